@@ -1,0 +1,26 @@
+# build/<preset>/resources is the app's package. Layouts and fonts are linked into it, so an edited layout needs no
+# build; art, sound and translations are made by tools/assetgen.
+set(RESOURCE_DIR ${CMAKE_BINARY_DIR}/resources)
+file(MAKE_DIRECTORY ${RESOURCE_DIR}/fonts)
+
+find_file(MAIN_FONT Roboto-Medium.ttf REQUIRED NO_DEFAULT_PATH PATHS /usr/share/fonts
+          PATH_SUFFIXES truetype/roboto/unhinted/RobotoTTF truetype/roboto TTF)
+find_file(FALLBACK_FONT wqy-microhei.ttc REQUIRED NO_DEFAULT_PATH PATHS /usr/share/fonts
+          PATH_SUFFIXES truetype/wqy wenquanyi/wqy-microhei)
+file(CREATE_LINK ${MAIN_FONT} ${RESOURCE_DIR}/fonts/main.ttf SYMBOLIC)
+file(CREATE_LINK ${FALLBACK_FONT} ${RESOURCE_DIR}/fonts/fallback.ttc SYMBOLIC)
+
+# The game asks for a layout by its bare name, so the feature folders are flattened.
+file(GLOB_RECURSE layouts CONFIGURE_DEPENDS assets/layouts/*.ccbi)
+file(REMOVE_RECURSE ${RESOURCE_DIR}/ccbi)
+file(MAKE_DIRECTORY ${RESOURCE_DIR}/ccbi)
+foreach(layout IN LISTS layouts)
+    cmake_path(GET layout FILENAME name)
+    if(IS_SYMLINK ${RESOURCE_DIR}/ccbi/${name})
+        message(FATAL_ERROR "Two layouts are called ${name}; the second is ${layout}")
+    endif()
+    file(CREATE_LINK ${layout} ${RESOURCE_DIR}/ccbi/${name} SYMBOLIC)
+endforeach()
+
+# Tests reach their fixtures through this link rather than through a path compiled into them.
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests ${CMAKE_BINARY_DIR}/test-sources SYMBOLIC)
