@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/Prelude.h"
+#include "mlib/c++/Json.h"
+
+/// The base of a record that the server sends. `T` supplies `parseJson` and gets the two autoreleasing factories.
+template <class T>
+class LData : public engine::Object {
+public:
+    static T* create() { return make<T>(); }
+
+    template <class... Args>
+    static T* createWithJson(JsonView json, const Args&... args) {
+        T* record = create();
+        record->parseJson(json, args...);
+        return record;
+    }
+};
