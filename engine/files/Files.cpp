@@ -1,0 +1,226 @@
+#include "engine/files/Files.h"
+
+#include "engine/base/Log.h"
+
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <unordered_map>
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct State {
+    std::recursive_mutex mutex;
+    std::string resourceRoot;
+    std::string writablePath;
+    std::string temporaryFolder;
+    std::vector<std::string> searchPaths;
+    std::unordered_map<std::string, std::string> found;
+};
+
+// Never destroyed: worker threads may still look for files while the process exits.
+State& state() {
+    static auto* instance = new State;
+    return *instance;
+}
+
+std::string asFolder(std::string path) {
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
+    return path;
+}
+
+std::string absoluteFolder(const std::string& path) {
+    std::error_code error;
+    return asFolder(fs::absolute(path, error).lexically_normal().string());
+}
+
+bool isAbsolute(const std::string& path) {
+    return path.starts_with('/');
+}
+
+bool isFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+std::string makeTemporaryFolder() {
+    std::error_code error;
+    std::string folder = (fs::temp_directory_path(error) / "cardbattle-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        log::error("cannot create %s: %s", folder.c_str(), std::strerror(errno));
+    }
+    if (state().temporaryFolder.empty()) {
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(state().temporaryFolder, ignored);
+        });
+    }
+    return state().temporaryFolder = asFolder(folder);
+}
+
+std::string search(const std::string& name) {
+    const std::string root = resourceRoot();
+    for (const auto& folder : state().searchPaths) {
+        std::string path = (isAbsolute(folder) ? "" : root) + asFolder(folder) + name;
+        if (isFile(path)) {
+            return path;
+        }
+    }
+    return isFile(root + name) ? root + name : "";
+}
+
+bool writeAll(int file, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t written = ::write(file, data.data(), data.size());
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        data.remove_prefix(written < 0 ? 0 : static_cast<size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string programFolder() {
+    std::error_code error;
+    return asFolder(fs::read_symlink("/proc/self/exe", error).parent_path().string());
+}
+
+std::string resourceRoot() {
+    std::lock_guard lock(state().mutex);
+    if (state().resourceRoot.empty()) {
+        state().resourceRoot = absoluteFolder(programFolder() + "../resources");
+    }
+    return state().resourceRoot;
+}
+
+void setResourceRoot(const std::string& folder) {
+    std::lock_guard lock(state().mutex);
+    state().resourceRoot = absoluteFolder(folder);
+    purgeCache();
+}
+
+std::string writablePath() {
+    std::lock_guard lock(state().mutex);
+    if (state().writablePath.empty()) {
+        state().writablePath = makeTemporaryFolder();
+    }
+    return state().writablePath;
+}
+
+void setWritablePath(const std::string& folder) {
+    std::lock_guard lock(state().mutex);
+    state().writablePath = absoluteFolder(folder);
+    std::error_code error;
+    fs::create_directories(state().writablePath, error);
+    if (error) {
+        log::error("cannot create %s: %s", folder.c_str(), error.message().c_str());
+    }
+}
+
+std::vector<std::string> searchPaths() {
+    std::lock_guard lock(state().mutex);
+    return state().searchPaths;
+}
+
+void setSearchPaths(std::vector<std::string> folders) {
+    std::lock_guard lock(state().mutex);
+    state().searchPaths = std::move(folders);
+    purgeCache();
+}
+
+void purgeCache() {
+    std::lock_guard lock(state().mutex);
+    state().found.clear();
+}
+
+std::string find(const std::string& name) {
+    if (name.empty() || isAbsolute(name)) {
+        return isFile(name) ? name : "";
+    }
+    std::lock_guard lock(state().mutex);
+    if (auto known = state().found.find(name); known != state().found.end()) {
+        return known->second;
+    }
+    std::string path = search(name);
+    if (!path.empty()) {
+        state().found.emplace(name, path);
+    }
+    return path;
+}
+
+std::string fullPath(const std::string& name) {
+    if (name.empty() || isAbsolute(name)) {
+        return name;
+    }
+    const std::string path = find(name);
+    return path.empty() ? resourceRoot() + name : path;
+}
+
+bool exists(const std::string& name) {
+    return !find(name).empty();
+}
+
+std::optional<std::string> read(const std::string& name) {
+    std::FILE* file = std::fopen(find(name).c_str(), "rbe");
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string data;
+    char chunk[32 * 1024];
+    while (const size_t size = std::fread(chunk, 1, sizeof chunk, file)) {
+        data.append(chunk, size);
+    }
+    const bool failed = std::ferror(file);
+    std::fclose(file);
+    return failed ? std::nullopt : std::optional(std::move(data));
+}
+
+bool writeAtomically(const std::string& path, std::string_view data) {
+    std::error_code ignored;
+    fs::create_directories(fs::path(path).parent_path(), ignored);
+
+    std::string draft = path + ".XXXXXX";
+    const int file = mkstemp(draft.data());
+    if (file < 0) {
+        log::error("cannot write %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    const bool written = writeAll(file, data) && fdatasync(file) == 0;
+    if (close(file) != 0 || !written || std::rename(draft.c_str(), path.c_str()) != 0) {
+        log::error("cannot write %s: %s", path.c_str(), std::strerror(errno));
+        fs::remove(draft, ignored);
+        return false;
+    }
+    return true;
+}
+
+bool clearFolder(const std::string& folder) {
+    std::error_code error;
+    const std::string target = asFolder(fs::weakly_canonical(folder, error).string());
+    const std::string allowed = asFolder(fs::weakly_canonical(writablePath(), error).string());
+    if (allowed.empty() || !target.starts_with(allowed)) {
+        log::error("refusing to clear %s: it is outside the app's storage", folder.c_str());
+        return false;
+    }
+    const std::vector<fs::path> entries(fs::directory_iterator(target, error), fs::directory_iterator());
+    bool cleared = true;
+    for (const auto& entry : entries) {
+        fs::remove_all(entry, error);
+        cleared = cleared && !error;
+    }
+    purgeCache();
+    return cleared;
+}
+
+}  // namespace engine::files
