@@ -24,3 +24,7 @@ endforeach()
 
 # Tests reach their fixtures through this link rather than through a path compiled into them.
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests ${CMAKE_BINARY_DIR}/test-sources SYMBOLIC)
+
+foreach(list IN ITEMS Info.plist Settings.plist)
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/${list} ${RESOURCE_DIR}/${list} SYMBOLIC)
+endforeach()

@@ -71,32 +71,32 @@ T heldOrEmpty(const Variant& value) {
 }  // namespace
 
 bool Value::asBool() const {
-    return heldOrEmpty<bool>(_value);
+    return heldOrEmpty<bool>(value_);
 }
 
 int64_t Value::asLong() const {
-    return heldOrEmpty<int64_t>(_value);
+    return heldOrEmpty<int64_t>(value_);
 }
 
 double Value::asDouble() const {
-    return std::holds_alternative<int64_t>(_value) ? static_cast<double>(asLong()) : heldOrEmpty<double>(_value);
+    return std::holds_alternative<int64_t>(value_) ? static_cast<double>(asLong()) : heldOrEmpty<double>(value_);
 }
 
 std::string Value::asString() const {
-    return heldOrEmpty<std::string>(_value);
+    return heldOrEmpty<std::string>(value_);
 }
 
 Value::Map Value::asMap() const {
-    return heldOrEmpty<Map>(_value);
+    return heldOrEmpty<Map>(value_);
 }
 
 std::string Value::describe() const {
     std::ostringstream text;
-    if (std::holds_alternative<bool>(_value)) {
+    if (std::holds_alternative<bool>(value_)) {
         text << std::boolalpha << asBool();
-    } else if (std::holds_alternative<int64_t>(_value)) {
+    } else if (std::holds_alternative<int64_t>(value_)) {
         text << asLong();
-    } else if (std::holds_alternative<double>(_value)) {
+    } else if (std::holds_alternative<double>(value_)) {
         text << asDouble();
     }
     for (const auto& [key, value] : asMap()) {

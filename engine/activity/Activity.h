@@ -27,12 +27,12 @@ public:
     using Map = std::map<std::string, std::string>;
 
     Value() = default;
-    Value(bool value) : _value(value) {}
-    Value(std::integral auto value) : _value(static_cast<int64_t>(value)) {}
-    Value(double value) : _value(value) {}
-    Value(const char* value) : _value(std::string(value)) {}
-    Value(std::string value) : _value(std::move(value)) {}
-    Value(Map value) : _value(std::move(value)) {}
+    Value(bool value) : value_(value) {}
+    Value(std::integral auto value) : value_(static_cast<int64_t>(value)) {}
+    Value(double value) : value_(value) {}
+    Value(const char* value) : value_(std::string(value)) {}
+    Value(std::string value) : value_(std::move(value)) {}
+    Value(Map value) : value_(std::move(value)) {}
 
     bool asBool() const;
     int asInt() const { return static_cast<int>(asLong()); }
@@ -45,7 +45,7 @@ public:
     std::string describe() const;
 
 private:
-    std::variant<std::monostate, bool, int64_t, double, std::string, Map> _value;
+    std::variant<std::monostate, bool, int64_t, double, std::string, Map> value_;
 };
 
 /// The arguments of a call; one past the end reads as an empty value.

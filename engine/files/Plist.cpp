@@ -31,11 +31,11 @@ public:
         const std::string_view tag = element.Name();
         Plist value;
         if (tag == "dict" || tag == "array") {
-            value._kind = tag == "dict" ? Plist::Kind::Dictionary : Plist::Kind::Array;
+            value.kind_ = tag == "dict" ? Plist::Kind::Dictionary : Plist::Kind::Array;
             readItems(element, value);
         } else {
-            value._kind = Plist::Kind::Scalar;
-            value._text = tag == "true" ? "1" : tag == "false" ? "0" : textOf(element);
+            value.kind_ = Plist::Kind::Scalar;
+            value.text_ = tag == "true" ? "1" : tag == "false" ? "0" : textOf(element);
         }
         return value;
     }
@@ -47,8 +47,8 @@ private:
             if (std::string_view(child->Name()) == "key") {
                 key = textOf(*child);
             } else {
-                container._items.push_back(read(*child));
-                container._items.back()._key.swap(key);
+                container.items_.push_back(read(*child));
+                container.items_.back().key_.swap(key);
             }
         }
     }
@@ -82,8 +82,8 @@ const Plist& Plist::operator[](std::string_view key) const {
     static const Plist null;
     if (isDictionary()) {
         // From the end: of two members with one name the later holds.
-        for (auto item = _items.rbegin(); item != _items.rend(); ++item) {
-            if (item->_key == key) {
+        for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+            if (item->key_ == key) {
                 return *item;
             }
         }
@@ -92,25 +92,25 @@ const Plist& Plist::operator[](std::string_view key) const {
 }
 
 int Plist::asInt() const {
-    return leadingNumber<int>(_text);
+    return leadingNumber<int>(text_);
 }
 
 unsigned Plist::asUnsigned() const {
-    return leadingNumber<unsigned>(_text);
+    return leadingNumber<unsigned>(text_);
 }
 
 float Plist::asFloat() const {
-    return leadingNumber<float>(_text);
+    return leadingNumber<float>(text_);
 }
 
 bool Plist::asBool() const {
-    return !_text.empty() && _text != "0" && _text != "false";
+    return !text_.empty() && text_ != "0" && text_ != "false";
 }
 
 std::vector<float> Plist::asNumbers() const {
     std::vector<float> numbers;
-    const char* end = _text.data() + _text.size();
-    for (const char* next = _text.data(); next < end;) {
+    const char* end = text_.data() + text_.size();
+    for (const char* next = text_.data(); next < end;) {
         float number = 0;
         const auto result = std::from_chars(next, end, number);
         if (result.ec == std::errc()) {

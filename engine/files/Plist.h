@@ -17,18 +17,18 @@ public:
     /// Yields null for a broken document, and logs it under `origin`.
     static Plist parse(std::string_view xml, const std::string& origin = "property list");
 
-    bool isNull() const { return _kind == Kind::Null; }
-    bool isArray() const { return _kind == Kind::Array; }
-    bool isDictionary() const { return _kind == Kind::Dictionary; }
+    bool isNull() const { return kind_ == Kind::Null; }
+    bool isArray() const { return kind_ == Kind::Array; }
+    bool isDictionary() const { return kind_ == Kind::Dictionary; }
     explicit operator bool() const { return !isNull(); }
 
     const Plist& operator[](std::string_view key) const;
     /// The elements of an array or the members of a dictionary, in document order.
-    const std::vector<Plist>& items() const { return _items; }
+    const std::vector<Plist>& items() const { return items_; }
     /// The name under which a dictionary holds this value.
-    const std::string& key() const { return _key; }
+    const std::string& key() const { return key_; }
 
-    const std::string& asString() const { return _text; }
+    const std::string& asString() const { return text_; }
     int asInt() const;
     unsigned asUnsigned() const;
     float asFloat() const;
@@ -39,10 +39,10 @@ public:
 private:
     friend class PlistReader;
 
-    Kind _kind = Kind::Null;
-    std::string _key;
-    std::string _text;
-    std::vector<Plist> _items;
+    Kind kind_ = Kind::Null;
+    std::string key_;
+    std::string text_;
+    std::vector<Plist> items_;
 };
 
 }  // namespace engine
