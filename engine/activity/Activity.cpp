@@ -4,7 +4,7 @@
 #include "engine/files/Files.h"
 
 #include <condition_variable>
-#include <future>
+#include <memory>
 #include <mutex>
 #include <sstream>
 
@@ -23,6 +23,8 @@ struct Bridge {
     std::function<void(const std::string&, const Arguments&)> observer;
     std::vector<std::function<void()>> queue;
     std::condition_variable queued;
+    std::condition_variable handedOver;
+    bool isShuttingDown = false;
 };
 
 // Never destroyed: worker threads may be waiting in it when the process exits.
@@ -53,13 +55,17 @@ void notifyObserver(const std::string& name, const Arguments& arguments) {
 }
 
 void runInMainThread(const Arguments& arguments) {
-    const auto done = std::make_shared<std::promise<void>>();
-    const auto finished = done->get_future();
-    post([done, arguments] {
+    std::unique_lock lock(bridge().mutex);
+    if (bridge().isShuttingDown) return;
+    const auto done = std::make_shared<bool>(false);
+    bridge().queue.push_back([done, arguments] {
         callNative(NATIVE_RUN, arguments);
-        done->set_value();
+        std::lock_guard doneLock(bridge().mutex);
+        *done = true;
+        bridge().handedOver.notify_all();
     });
-    finished.wait();
+    bridge().queued.notify_all();
+    bridge().handedOver.wait(lock, [&] { return *done || bridge().isShuttingDown; });
 }
 
 template <typename T, typename Variant>
@@ -190,6 +196,12 @@ size_t deliver() {
         work();
     }
     return batch.size();
+}
+
+void setShuttingDown(bool isShuttingDown) {
+    std::lock_guard lock(bridge().mutex);
+    bridge().isShuttingDown = isShuttingDown;
+    bridge().handedOver.notify_all();
 }
 
 bool waitForWork(std::chrono::milliseconds limit) {

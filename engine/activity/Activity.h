@@ -90,7 +90,7 @@ private:
 
 /// The entry point that starts the game, called with the surface's width and height in pixels.
 inline constexpr const char* NATIVE_INIT = "nativeInit";
-/// The entry point that runs the std::function<void()> whose address it is given.
+/// The entry point that runs the piece of work whose handle "runInMainThread" was given.
 inline constexpr const char* NATIVE_RUN = "funcRun";
 
 // The host's side.
@@ -116,6 +116,8 @@ void postNative(const std::string& name, Arguments arguments = {});
 void post(std::function<void()> work);
 /// Runs the work queued so far and tells how much it was. The rendering thread calls it between frames.
 size_t deliver();
+/// While set, "runInMainThread" releases the threads that wait in it and takes no more work.
+void setShuttingDown(bool isShuttingDown);
 /// Sleeps until work is queued or the time is up.
 bool waitForWork(std::chrono::milliseconds limit);
 
