@@ -16,3 +16,11 @@ public:
         return record;
     }
 };
+
+/// The records of a JSON list by one of their fields; a later record replaces an earlier one with the same key.
+template <class T>
+Dictionary<unsigned, T> recordsBy(Property<unsigned> T::*key, JsonView list) {
+    auto records = Dictionary<unsigned, T>::create();
+    for (T* record : list.objects<T>()) records.set((record->*key)(), record);
+    return records;
+}
