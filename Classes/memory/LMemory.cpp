@@ -1,5 +1,8 @@
 #include "Classes/memory/LMemory.h"
 
+#include "Classes/module/LBroadcastMessage.h"
+#include "Classes/module/LGuildChatInfo.h"
+#include "Classes/module/LMail.h"
 #include "Classes/module/LTroop.h"
 #include "mlib/c++/MHttpRequest.h"
 
