@@ -66,7 +66,22 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> _state;
+    std::unique_ptr<State> state_;
+};
+
+/// Draws in a space within the current one for as long as it lives.
+class LocalSpace {
+public:
+    LocalSpace(Renderer& renderer, const AffineTransform& toCurrent)
+        : renderer_(renderer), outer_(renderer.transform()) {
+        renderer.setTransform(toCurrent.then(outer_));
+    }
+    ~LocalSpace() { renderer_.setTransform(outer_); }
+    LocalSpace(const LocalSpace&) = delete;
+
+private:
+    Renderer& renderer_;
+    AffineTransform outer_;
 };
 
 }  // namespace engine

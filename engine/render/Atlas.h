@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Image;
+class Texture;
+
+/// The renderer's store of OpenGL textures. Small pictures share pages, so that a screen draws from one texture; when
+/// stale ones have pushed the live ones over several pages it starts afresh. A large picture has a texture of its own
+/// for as long as it keeps being drawn.
+class Atlas {
+public:
+    /// Where a picture lies: its top left corner and the size of one of its pixels, in texture coordinates.
+    struct Placement {
+        unsigned texture = 0;
+        float u = 0, v = 0;
+        float uPerPixel = 0, vPerPixel = 0;
+    };
+
+    Atlas();
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+
+    /// Evicts what is stale. Placements hold from one call to the next.
+    void beginFrame();
+    /// Uploads that part of the texture if need be. Nothing when the texture has no pixels.
+    std::optional<Placement> place(Texture& texture, const Rect& source);
+    /// A white pixel, in `preferredTexture` when that is a page.
+    Placement white(unsigned preferredTexture);
+
+private:
+    struct Region {
+        int x, y, width, height;
+        bool operator==(const Region&) const = default;
+    };
+    struct Key {
+        std::uint64_t textureId;
+        Region region;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+    struct Entry {
+        Placement placement;
+        std::uint64_t lastFrame = 0;
+        bool isPacked = false;
+    };
+    /// A row of pictures of about one height, filled from the left.
+    struct Shelf {
+        int y, height, filled;
+    };
+    struct Page {
+        unsigned texture = 0;
+        std::vector<Shelf> shelves;
+        std::optional<Region> allocate(int width, int height);
+    };
+
+    Entry pack(const Image& image, const Region& region);
+    Entry uploadAlone(const Image& image, const Region& region);
+    Page& addPage();
+    void dropPages();
+    void dropStaleLargePictures();
+
+    std::unordered_map<Key, Entry, KeyHash> entries_;
+    std::vector<Page> pages_;
+    std::uint64_t frame_ = 1;
+    /// Pixels in the pages, and how many of them this frame has drawn.
+    std::size_t packedArea_ = 0;
+    std::size_t liveArea_ = 0;
+    std::size_t largeArea_ = 0;
+};
+
+}  // namespace engine

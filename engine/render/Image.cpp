@@ -1,0 +1,89 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/files/Files.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface own(SDL_Surface* surface) {
+    return {surface, SDL_FreeSurface};
+}
+
+/// Downloaded bytes only ever reach the decoders that the game needs.
+Surface decodeKnownFormat(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return own(nullptr);
+    const bool isKnown = IMG_isPNG(stream) || IMG_isJPG(stream) || IMG_isTIF(stream) || IMG_isWEBP(stream);
+    Surface surface = own(isKnown ? IMG_Load_RW(stream, /*freesrc*/ 0) : nullptr);
+    SDL_RWclose(stream);
+    return surface;
+}
+
+}  // namespace
+
+Image* Image::load(const std::string& file) {
+    const auto bytes = files::read(file);
+    Image* image = bytes ? decode(*bytes) : nullptr;
+    if (!image) log::error("%s image %s", bytes ? "Broken" : "Missing", file.c_str());
+    return image;
+}
+
+Image* Image::decode(std::string_view bytes) {
+    const Surface decoded = decodeKnownFormat(bytes);
+    if (!decoded || decoded->w > MAX_SIDE || decoded->h > MAX_SIDE) return nullptr;
+    const Surface rgba = own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return nullptr;
+
+    Image* image = create(rgba->w, rgba->h);
+    const std::size_t rowLength = std::size_t(rgba->w) * BYTES_PER_PIXEL;
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(&image->bytes_[y * rowLength], static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rowLength);
+    }
+    return image;
+}
+
+Image* Image::create(int width, int height, Color4 fill) {
+    return make<Image>(width, height, fill);
+}
+
+Image::Image(int width, int height, Color4 fill)
+    : width_(std::clamp(width, 0, MAX_SIDE)),
+      height_(std::clamp(height, 0, MAX_SIDE)),
+      bytes_(std::size_t(width_) * height_ * BYTES_PER_PIXEL) {
+    if (fill == Color4{0, 0, 0, 0}) return;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) setPixel(x, y, fill);
+    }
+}
+
+Color4 Image::pixel(int x, int y) const {
+    if (!contains(x, y)) return {0, 0, 0, 0};
+    const std::uint8_t* pixel = &bytes_[(std::size_t(y) * width_ + x) * BYTES_PER_PIXEL];
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+void Image::setPixel(int x, int y, Color4 color) {
+    if (!contains(x, y)) return;
+    const std::uint8_t pixel[BYTES_PER_PIXEL] = {color.r, color.g, color.b, color.a};
+    std::memcpy(&bytes_[(std::size_t(y) * width_ + x) * BYTES_PER_PIXEL], pixel, sizeof pixel);
+}
+
+bool Image::savePng(const std::string& path) const {
+    const Surface surface =
+        own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes_.data()), width_, height_,
+                                               BYTES_PER_PIXEL * 8, width_ * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
+    if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
+    log::error("Cannot write the image %s: %s", path.c_str(), SDL_GetError());
+    return false;
+}
+
+}  // namespace engine

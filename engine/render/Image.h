@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Object.h"
+
+namespace engine {
+
+/// Pixels in memory: always four bytes each (red, green, blue, straight alpha), rows from the top, no padding.
+class Image : public Object {
+public:
+    static constexpr int BYTES_PER_PIXEL = 4;
+    static constexpr int MAX_SIDE = 8192;
+
+    /// Reads a PNG, JPEG, TIFF or WebP file, told apart by content. Null, with an error naming the file, on failure.
+    static Image* load(const std::string& file);
+    /// Null when the bytes are not an image.
+    static Image* decode(std::string_view bytes);
+    static Image* create(int width, int height, Color4 fill = {0, 0, 0, 0});
+
+    Image(int width, int height, Color4 fill);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+
+    std::span<std::uint8_t> bytes() { return bytes_; }
+    std::span<const std::uint8_t> bytes() const { return bytes_; }
+    /// Transparent outside the image.
+    Color4 pixel(int x, int y) const;
+    void setPixel(int x, int y, Color4 color);
+
+    bool savePng(const std::string& path) const;
+
+private:
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,218 @@
+#include "engine/text/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Text.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/Font.h"
+
+namespace engine {
+namespace {
+
+/// Shrinking stops at this share of the font size; below it text is no longer worth reading.
+constexpr float SMALLEST_SHARE = 0.55f;
+constexpr float SHRINK_STEP = 0.5f;
+constexpr float MAX_FONT_SIZE = 512;
+/// Larger letters are stretched from this size.
+constexpr float MAX_RASTER_SIZE = 256;
+
+bool isNear(float a, float b) {
+    return std::abs(a - b) < 1e-3f;
+}
+
+/// From raster pixels to a label's space. Upright text at its raster size is laid exactly on the screen's pixels.
+AffineTransform rasterToLabel(const AffineTransform& toPixels, float rasterScale) {
+    // A viewport is whole pixels, so its two axes scale slightly differently.
+    const auto matches = [&](float scale) { return std::abs(scale / rasterScale - 1) < 0.01f; };
+    if (!isNear(toPixels.b, 0) || !isNear(toPixels.c, 0) || !matches(toPixels.a) || !matches(toPixels.d)) {
+        return {1 / rasterScale, 0, 0, 1 / rasterScale, 0, 0};
+    }
+    const Point nudge{std::round(toPixels.tx) - toPixels.tx, std::round(toPixels.ty) - toPixels.ty};
+    return {1 / toPixels.a, 0, 0, 1 / toPixels.d, nudge.x / toPixels.a, nudge.y / toPixels.d};
+}
+
+}  // namespace
+
+/// A glyph's picture and its place, in raster pixels from the label's origin.
+struct Label::PlacedGlyph {
+    Ref<Texture> texture;
+    Point corner;
+};
+
+Label* Label::create(const std::string& text, float fontSize) {
+    return create(text, "", fontSize);
+}
+
+Label* Label::create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
+                     TextAlignment alignment, VerticalAlignment verticalAlignment) {
+    auto* label = make<Label>();
+    label->setFontName(fontName);
+    label->setFontSize(fontSize);
+    label->setDimensions(dimensions);
+    label->setAlignment(alignment);
+    label->setVerticalAlignment(verticalAlignment);
+    label->setText(text);
+    return label;
+}
+
+Label::Label() : font_(&Font::named("")) {
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+Label::~Label() = default;
+
+void Label::setText(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    characters_ = utf8::decode(text_);
+    layOut();
+}
+
+void Label::setFontName(const std::string& name) {
+    fontName_ = name;
+    Font* font = &Font::named(name);
+    if (std::exchange(font_, font) != font) layOut();
+}
+
+void Label::setFontSize(float size) {
+    fontSize_ = size > 1 ? std::min(size, MAX_FONT_SIZE) : 1;
+    layOut();
+}
+
+void Label::setDimensions(Size dimensions) {
+    dimensions_ = dimensions;
+    layOut();
+}
+
+void Label::setAlignment(TextAlignment alignment) {
+    alignment_ = alignment;
+    rasterScale_ = 0;
+}
+
+void Label::setVerticalAlignment(VerticalAlignment alignment) {
+    verticalAlignment_ = alignment;
+    rasterScale_ = 0;
+}
+
+void Label::setShrinksToFit(bool shrinks) {
+    shrinksToFit_ = shrinks;
+    layOut();
+}
+
+void Label::setMaxWidth(float width) {
+    maxWidth_ = width;
+    layOut();
+}
+
+void Label::enableStroke(Color3 color, float size) {
+    strokeColor_ = color;
+    if (std::exchange(strokeSize_, size) != size) rasterScale_ = 0;
+}
+
+void Label::enableShadow(Point offset, Color4 color) {
+    shadowOffset_ = offset;
+    shadowColor_ = color;
+}
+
+bool Label::overflows() const {
+    if (lines_.empty()) return false;
+    // The spacing of the last line may stick out: a box as high as the font size holds one line.
+    const float inkHeight = (lines_.size() - 1) * font_->lineHeight(fittedSize_) + fittedSize_;
+    return (dimensions_.height > 0 && inkHeight > dimensions_.height) ||
+           (maxWidth_ > 0 && widestOf(lines_) > maxWidth_);
+}
+
+Rect Label::textBounds() const {
+    const Size size{widestOf(lines_), lines_.size() * font_->lineHeight(fittedSize_)};
+    return {{(width() - size.width) * leadingShare(alignment_),
+             (height() - size.height) * (1 - leadingShare(verticalAlignment_))},
+            size};
+}
+
+void Label::layOut() {
+    breakAt(fontSize_);
+    while (needsShrinking() && fittedSize_ - SHRINK_STEP >= fontSize_ * SMALLEST_SHARE) {
+        breakAt(fittedSize_ - SHRINK_STEP);
+    }
+    Node::setContentSize({dimensions_.width > 0 ? dimensions_.width : std::ceil(widestOf(lines_)),
+                          dimensions_.height > 0 ? dimensions_.height : textBounds().size.height});
+    rasterScale_ = 0;
+}
+
+void Label::breakAt(float fontSize) {
+    fittedSize_ = fontSize;
+    std::vector<float> advances;
+    advances.reserve(characters_.size());
+    for (const char32_t character : characters_) advances.push_back(font_->advance(character, fontSize));
+    lines_ = breakLines(characters_, advances, dimensions_.width);
+}
+
+bool Label::needsShrinking() const {
+    if (!shrinksToFit_) return maxWidth_ > 0 && widestOf(lines_) > maxWidth_;
+    return overflows() ||
+           std::any_of(lines_.begin(), lines_.end(), [](const TextLine& line) { return line.splitsWord; });
+}
+
+/// A label at rest is rasterised exactly. While its scale is animated, powers of two keep the glyph cache small.
+float Label::rasterScaleFor(float screenScale) {
+    const float lastScale = std::exchange(lastScreenScale_, screenScale);
+    const bool isAtRest = lastScale == 0 || std::abs(lastScale / screenScale - 1) < 1e-5f;
+    const bool isCloseEnough = rasterScale_ > screenScale * 0.8f && rasterScale_ < screenScale * 2;
+    const float scale = isAtRest        ? screenScale
+                        : isCloseEnough ? rasterScale_
+                                        : std::exp2(std::ceil(std::log2(screenScale)));
+    return std::min(scale, MAX_RASTER_SIZE / fittedSize_);
+}
+
+void Label::rasterise(float scale) {
+    rasterScale_ = scale;
+    fillGlyphs_ = placeGlyphs(0);
+    strokeGlyphs_ = strokeSize_ > 0 ? placeGlyphs(strokeSize_ * scale) : std::vector<PlacedGlyph>{};
+}
+
+std::vector<Label::PlacedGlyph> Label::placeGlyphs(float outline) const {
+    std::vector<PlacedGlyph> placed;
+    float baseline = textBounds().maxY() - font_->ascent(fittedSize_);
+    for (const TextLine& line : lines_) {
+        float pen = (width() - line.width) * leadingShare(alignment_);
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const float exact = pen * rasterScale_ + 0.5f / Font::PHASES;
+            const Point pixel{std::floor(exact), std::round(baseline * rasterScale_)};
+            const int phase = static_cast<int>((exact - pixel.x) * Font::PHASES);
+            const Font::Glyph glyph = font_->glyph(characters_[i], fittedSize_ * rasterScale_, outline, phase);
+            if (glyph.texture) placed.push_back({glyph.texture, pixel + glyph.offset});
+            pen += font_->advance(characters_[i], fittedSize_);
+        }
+        baseline -= font_->lineHeight(fittedSize_);
+    }
+    return placed;
+}
+
+void Label::draw(Renderer& renderer) {
+    const Paint paint = displayedPaint();
+    const AffineTransform toPixels = renderer.pixelTransform();
+    const float screenScale = std::max(std::hypot(toPixels.a, toPixels.b), std::hypot(toPixels.c, toPixels.d));
+    const Rect text = textBounds();
+    const float margin = fittedSize_ / 2;
+    const Rect reach{text.minX() - margin, text.minY() - margin, text.size.width + 2 * margin,
+                     text.size.height + 2 * margin};
+    if (lines_.empty() || paint.color.a == 0 || !std::isnormal(screenScale) || !renderer.isVisible(reach)) return;
+
+    const float scale = rasterScaleFor(screenScale);
+    if (rasterScale_ == 0 || !isNear(scale / rasterScale_, 1)) rasterise(scale);
+    const LocalSpace space(renderer, rasterToLabel(toPixels, rasterScale_));
+    const auto drawGlyphs = [&](const std::vector<PlacedGlyph>& glyphs, Color4 color, Point offset) {
+        const Paint tinted{modulate(color, paint.color), paint.blend};
+        for (const auto& [texture, corner] : glyphs) {
+            renderer.drawImage(*texture, texture->bounds(), {corner + offset, texture->size()}, tinted);
+        }
+    };
+    if (shadowColor_.a > 0) {
+        drawGlyphs(strokeSize_ > 0 ? strokeGlyphs_ : fillGlyphs_, shadowColor_, shadowOffset_ * rasterScale_);
+    }
+    drawGlyphs(strokeGlyphs_, strokeColor_, {});
+    drawGlyphs(fillGlyphs_, fillColor_, {});
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/PaintedNode.h"
+#include "engine/text/Alignment.h"
+#include "engine/text/LineBreaker.h"
+
+namespace engine {
+
+class Font;
+
+/// Text in an outline font, anchored at its centre. Its content size is right as soon as anything is set; its glyphs
+/// are rasterised when it is drawn, at the size that they have on the screen.
+class Label : public PaintedNode {
+public:
+    static constexpr float DEFAULT_FONT_SIZE = 24;
+
+    static Label* create(const std::string& text = "", float fontSize = DEFAULT_FONT_SIZE);
+    static Label* create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions = {},
+                         TextAlignment alignment = TextAlignment::Center,
+                         VerticalAlignment verticalAlignment = VerticalAlignment::Top);
+    Label();
+    ~Label() override;
+
+    const std::string& text() const { return text_; }
+    virtual void setText(const std::string& text);
+    /// Any name that is not a font file stands for the main face.
+    const std::string& fontName() const { return fontName_; }
+    void setFontName(const std::string& name);
+    float fontSize() const { return fontSize_; }
+    void setFontSize(float size);
+
+    /// The box that the text wraps and is aligned in. A side of 0 follows the text.
+    Size dimensions() const { return dimensions_; }
+    void setDimensions(Size dimensions);
+    /// The same as `setDimensions`.
+    void setContentSize(Size size) override { setDimensions(size); }
+    TextAlignment alignment() const { return alignment_; }
+    void setAlignment(TextAlignment alignment);
+    VerticalAlignment verticalAlignment() const { return verticalAlignment_; }
+    void setVerticalAlignment(VerticalAlignment alignment);
+
+    /// Lets the font shrink until the text fits the dimensions with no word split.
+    bool shrinksToFit() const { return shrinksToFit_; }
+    void setShrinksToFit(bool shrinks);
+    /// For a label without a width of its own: the font shrinks to keep the text this narrow. 0 is no limit.
+    float maxWidth() const { return maxWidth_; }
+    void setMaxWidth(float width);
+    /// The font size after shrinking.
+    float fittedFontSize() const { return fittedSize_; }
+    /// Whether the text is taller than its dimensions or wider than its limit. It is drawn whole all the same.
+    bool overflows() const;
+    std::size_t lineCount() const { return lines_.size(); }
+    /// The box of the text itself, in the label's own space.
+    Rect textBounds() const;
+
+    /// The colour of the letters; the node's colour tints it, and the stroke too.
+    Color3 fillColor() const { return fillColor_; }
+    virtual void setFillColor(Color3 color) { fillColor_ = color; }
+    /// An outline round the letters. It does not count towards the content size.
+    void enableStroke(Color3 color, float size);
+    void disableStroke() { enableStroke(strokeColor_, 0); }
+    Color3 strokeColor() const { return strokeColor_; }
+    float strokeSize() const { return strokeSize_; }
+    void enableShadow(Point offset = {0, -2}, Color4 color = {0, 0, 0, 160});
+    void disableShadow() { shadowColor_.a = 0; }
+
+    void draw(Renderer& renderer) override;
+
+private:
+    struct PlacedGlyph;
+
+    void layOut();
+    void breakAt(float fontSize);
+    bool needsShrinking() const;
+    float rasterScaleFor(float screenScale);
+    void rasterise(float scale);
+    std::vector<PlacedGlyph> placeGlyphs(float outline) const;
+
+    std::string text_;
+    std::string fontName_;
+    Font* font_;
+    float fontSize_ = DEFAULT_FONT_SIZE;
+    Size dimensions_;
+    float maxWidth_ = 0;
+    TextAlignment alignment_ = TextAlignment::Center;
+    VerticalAlignment verticalAlignment_ = VerticalAlignment::Top;
+    bool shrinksToFit_ = false;
+
+    Color3 fillColor_;
+    Color3 strokeColor_{0, 0, 0};
+    float strokeSize_ = 0;
+    Point shadowOffset_;
+    Color4 shadowColor_{0, 0, 0, 0};
+
+    std::u32string characters_;
+    std::vector<TextLine> lines_;
+    float fittedSize_ = DEFAULT_FONT_SIZE;
+
+    /// Pixels per point of the glyphs below; 0 while they are out of date.
+    float rasterScale_ = 0;
+    float lastScreenScale_ = 0;
+    std::vector<PlacedGlyph> fillGlyphs_;
+    std::vector<PlacedGlyph> strokeGlyphs_;
+};
+
+}  // namespace engine
