@@ -1,0 +1,5 @@
+#include "Classes/specs/LCrossPVPSpec.h"
+
+LCrossPVPSpec* LCrossPVPSpec::getSpecById(unsigned id) {
+    return findBy(&LCrossPVPSpec::id, id);
+}

@@ -1,0 +1,5 @@
+#include "Classes/specs/LLevelConfigSpec.h"
+
+LLevelConfigSpec* LLevelConfigSpec::getLevelSpecByLevel(unsigned level) {
+    return findBy(&LLevelConfigSpec::level, level);
+}

@@ -1,0 +1,5 @@
+#include "Classes/specs/LProtectRewardConfigsSpec.h"
+
+LProtectRewardConfigsSpec* LProtectRewardConfigsSpec::getRewardByLevel(unsigned level) {
+    return findBy(&LProtectRewardConfigsSpec::level, level);
+}

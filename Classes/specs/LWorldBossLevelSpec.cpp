@@ -1,0 +1,5 @@
+#include "Classes/specs/LWorldBossLevelSpec.h"
+
+LWorldBossLevelSpec* LWorldBossLevelSpec::getLevelSpecByLevel(unsigned level) {
+    return findBy(&LWorldBossLevelSpec::level, level);
+}
