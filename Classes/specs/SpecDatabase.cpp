@@ -17,7 +17,7 @@ bool isSafeFolder(const std::string& version) {
 }  // namespace
 
 SpecDatabase::SpecDatabase(const std::string& fileName) {
-    const std::string& version = MAppManager::SharedInstance()->specVersion();
+    const std::string& version = MAppManager::sharedManager()->specVersion();
     if (!isSafeFolder(version)) {
         mlib::logError("refused spec version %s", version);
         return;
