@@ -204,8 +204,8 @@ public:
     Setting<unsigned> missionFreeTimes{this, "vavud_mission_free_times"};
     Setting<unsigned> missionNumberAccept{this, "vavud_mission_number_accepted"};
     Setting<unsigned> missionRefreshCost{this, "vavud_mission_refresh_cost"};
-    Setting<Numbers> missionTimeKills{this, "vavud_mission_time_kill"};      ///< speed-up prices
-    Setting<Numbers> missionTimePeriods{this, "vavud_mission_time_period"};  ///< remaining-time steps of those prices
+    Setting<Numbers> missionTimeKills{this, "vavud_mission_time_kill"};      ///< seconds per unit of cash
+    Setting<Numbers> missionTimePeriods{this, "vavud_mission_time_period"};  ///< the bounds between those rates
 
     // Features: the campaign id and the stage number whose clearing opens each
     Setting<Numbers> openStageEquip{this, "open_stage.equip"};
