@@ -95,7 +95,8 @@ private:
     Label* ownLabel(ControlState state);
     void replacePart(Node* oldPart, Node* newPart, int zOrder);
     Size naturalSize() const;
-    void shrinkTitleToFit();
+    /// The scale at which a title that is too long for its background is drawn.
+    float titleFit() const;
     void letGo();
 
     std::array<Look, 4> looks_;

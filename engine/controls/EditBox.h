@@ -69,13 +69,13 @@ public:
     void onExit() override;
 
 private:
-    void textTyped(const std::string& utf8) override;
+    void textTyped(const std::string& typed) override;
     void backspacePressed() override;
     void returnPressed() override;
     void focusLost() override;
     bool keepsFocusAt(Point world) const override;
 
-    bool admits(const std::string& character, const std::string& text) const;
+    bool admits(char32_t character, const std::u32string& text) const;
     void edit(const std::string& text);
     void showText();
 

@@ -28,6 +28,8 @@ public:
     Node* track() const { return track_; }
     Node* thumb() const { return thumb_; }
 
+    /// Stretches the track to the new width.
+    void setContentSize(Size size) override;
     void layout() override;
     bool isTouchInside(const Touch& touch) const override;
     bool touchBegan(const Touch& touch) override;
@@ -39,6 +41,7 @@ private:
     void follow(const Touch& touch);
 
     Ref<Node> track_;
+    Ref<Node> progress_;
     Ref<Node> filledPart_;
     Ref<Node> thumb_;
     float value_ = 0;
