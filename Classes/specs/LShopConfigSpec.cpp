@@ -16,9 +16,6 @@
 
 namespace {
 
-/// The kind of shop switch that puts an item of the item store on sale at its own price.
-constexpr int SWITCH_SALE = 1;
-
 bool isOfferedIn(const std::string& languages) {
     return languages.empty() ||
            specs::contains(mlib::split_string(languages, ","), LMemory::SharedInstance()->language());
@@ -34,7 +31,8 @@ bool isDailyShelf(unsigned shelf) {
 Array<LShopSwitch> salesOf(const LShopConfigSpec& item) {
     if (item.shelf() != LShopConfigSpec::SHELF_ITEM) return {};
     return LMemory::SharedInstance()->shopSwitch().filtered([&](auto* sale) {
-        return sale->getType() == SWITCH_SALE && static_cast<unsigned>(sale->getShopId()) == item.item_id();
+        return sale->getType() == LShopSwitch::TYPE_ITEM_SALE &&
+               static_cast<unsigned>(sale->getShopId()) == item.item_id();
     });
 }
 
@@ -45,7 +43,7 @@ LShopSwitch* runningSaleOf(const LShopConfigSpec& item) {
 /// A running sale brings its item into the store, whatever the item's own period.
 void addItemsOfRunningSales(Array<LShopConfigSpec> items) {
     for (auto* sale : LMemory::SharedInstance()->shopSwitch()) {
-        if (sale->getType() != SWITCH_SALE || !sale->isOnSale()) continue;
+        if (sale->getType() != LShopSwitch::TYPE_ITEM_SALE || !sale->isOnSale()) continue;
         if (items.find([&](auto* item) { return item->item_id() == static_cast<unsigned>(sale->getShopId()); }))
             continue;
         if (auto* item = LShopConfigSpec::getItemById(static_cast<unsigned>(sale->getShopId()))) items.add(item);
