@@ -3,7 +3,8 @@
 set(PCH_standard <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <set> <sstream> <string>
     <string_view> <unordered_map> <utility> <vector>)
 set(PCH_base ${PCH_standard} <json/json.h> <engine/base/Prelude.h>)
-set(PCH_scene ${PCH_base})
+set(PCH_scene ${PCH_base} <engine/actions/Actions.h> <engine/controls/Button.h> <engine/layout/Layout.h>
+    <engine/render/Sprite.h> <engine/text/Label.h>)
 
 # add_room(name PCH standard|base|scene [USES targets] FOLDERS folders [FILES patterns])
 # Adds every source under the folders to the game library.

@@ -1,10 +1,38 @@
 #include <cmath>
 
 #include "engine/actions/Actions.h"
+#include "engine/actions/Easing.h"
+
+namespace engine::easing {
+
+/// A fall and three rebounds, each a quarter as high as the one before, played backwards.
+float bounce(float t) {
+    float time = (1 - t) * 2.75f;
+    if (time < 1) return 1 - time * time;
+    time -= 1;
+    float half = 0.5f;
+    for (; half > 0.125f && time >= 2 * half; half /= 2) time -= 2 * half;
+    return time * (2 * half - time);
+}
+
+/// Pulls back by a tenth of the way first.
+float back(float t) {
+    constexpr float PULL = 1.70158f;
+    return t * t * ((PULL + 1) * t - PULL);
+}
+
+float elastic(float t, float period) {
+    return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * PI / period);
+}
+
+}  // namespace engine::easing
 
 namespace engine::actions {
 
 namespace {
+
+using easing::back;
+using easing::bounce;
 
 // Each family is written once, as its slow-start curve; the other two forms are derived from it.
 using Curve = std::function<float(float)>;
@@ -31,23 +59,7 @@ float exponential(float t) {
 
 Curve elastic(float period) {
     if (period <= 0) return exponential;
-    return [period](float t) { return exponential(t) * std::cos((t - 1) * 2 * PI / period); };
-}
-
-/// A fall and three rebounds, each a quarter as high as the one before, played backwards.
-float bounce(float t) {
-    float time = (1 - t) * 2.75f;
-    if (time < 1) return 1 - time * time;
-    time -= 1;
-    float half = 0.5f;
-    for (; half > 0.125f && time >= 2 * half; half /= 2) time -= 2 * half;
-    return time * (2 * half - time);
-}
-
-/// Pulls back by a tenth of the way first.
-float back(float t) {
-    constexpr float PULL = 1.70158f;
-    return t * t * ((PULL + 1) * t - PULL);
+    return [period](float t) { return easing::elastic(t, period); };
 }
 
 float usable(float rate) {

@@ -41,7 +41,8 @@ struct Track {
 
         const float progress = next->ease((time - previous.time) / (next->time - previous.time));
         Value value;
-        for (std::size_t i = 0; i < value.size(); ++i) value[i] = std::lerp(previous.value[i], next->value[i], progress);
+        for (std::size_t i = 0; i < value.size(); ++i)
+            value[i] = std::lerp(previous.value[i], next->value[i], progress);
         return value;
     }
 
@@ -85,10 +86,10 @@ Ease readEase(const LayoutAttribute& name) {
                               [](float t) { return t * t; },
                               [](float t) { return t * (2 - t); },
                               [](float t) { return t * t * (3 - 2 * t); },
-                              easing::backIn,
-                              easing::backOut,
-                              [](float t) { return easing::elasticOut(t); },
-                              easing::bounceOut,
+                              easing::back,
+                              [](float t) { return 1 - easing::back(1 - t); },
+                              [](float t) { return 1 - easing::elastic(1 - t, 0.3f); },
+                              [](float t) { return 1 - easing::bounce(1 - t); },
                               [](float) { return 0.f; }};
     return EASES[name.asChoice({"", "in", "out", "inOut", "backIn", "backOut", "elasticOut", "bounceOut", "step"})];
 }
@@ -141,8 +142,7 @@ namespace {
 
 class Playback : public Action {
 public:
-    Playback(std::shared_ptr<Timeline> timeline, Timelines& owner)
-        : timeline_(std::move(timeline)), owner_(owner) {}
+    Playback(std::shared_ptr<Timeline> timeline, Timelines& owner) : timeline_(std::move(timeline)), owner_(owner) {}
 
     float duration() const override {
         return timeline_->loops ? std::numeric_limits<float>::infinity() : timeline_->duration;
@@ -169,7 +169,8 @@ void Timelines::add(const LayoutElement& element) {
 
     auto timeline = std::make_shared<Timeline>();
     for (const LayoutElement& child : element.children) readTracks(child, view_, timeline->tracks);
-    for (const Track& track : timeline->tracks) timeline->duration = std::max(timeline->duration, track.keys.back().time);
+    for (const Track& track : timeline->tracks)
+        timeline->duration = std::max(timeline->duration, track.keys.back().time);
     timeline->duration = element.number("duration", timeline->duration);
     if (const auto* loop = element.find("loop")) timeline->loops = loop->asBool();
     if (const auto* next = element.find("next")) timeline->next = next->value;

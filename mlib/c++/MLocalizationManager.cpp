@@ -1,6 +1,7 @@
 #include "mlib/c++/MLocalizationManager.h"
 
 #include "engine/files/Files.h"
+#include "engine/layout/Element.h"
 #include "mlib/c++/Json.h"
 
 #include <json/value.h>
@@ -102,7 +103,13 @@ MLocalizationManager* MLocalizationManager::sharedInstance() {
 
 MLocalizationManager::~MLocalizationManager() = default;
 
+std::optional<std::string> MLocalizationManager::find(const std::string& source) const {
+    const auto found = dictionary_.find(source);
+    return found == dictionary_.end() ? std::nullopt : std::optional(found->second);
+}
+
 void MLocalizationManager::loadFile(const std::string& path) {
+    engine::setLayoutTranslator([](const std::string& key) { return sharedInstance()->find(key); });
     const auto text = engine::files::read(path);
     Json::Value root;
     if (!text || !parse_json(*text, root)) return;

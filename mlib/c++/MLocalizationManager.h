@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -21,13 +22,14 @@ public:
     static MLocalizationManager* sharedInstance();
     virtual ~MLocalizationManager();
 
-    /// Merges a JSON object of texts into the dictionary; later files win.
+    /// Merges a JSON object of texts into the dictionary; later files win. From then on it also translates layouts.
     void loadFile(const std::string& path);
     void addTranslation(const std::string& source, const std::string& translation);
     void clearDictionary();
 
     /// The translation, or the source itself when there is none.
     std::string operator[](const std::string& source) const;
+    std::optional<std::string> find(const std::string& source) const;
     /// Hears of every text that is looked up in vain, so that a tool can report untranslated ones.
     void onMissingTranslation(std::function<void(const std::string& source)> handler);
 
