@@ -1,0 +1,239 @@
+#include "engine/render/ClippingNode.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Scale9Sprite.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "tests/engine/render/Canvas.h"
+#include "tests/support/LogCapture.h"
+
+namespace engine {
+namespace {
+
+using Pixels = Canvas;
+
+Sprite* plain(Color4 color, int side = 20) {
+    return Sprite::create(Texture::create(Image::create(side, side, color)));
+}
+
+DrawNode* box(const Rect& rect, Color4 color = colors::WHITE) {
+    DrawNode* node = DrawNode::create();
+    node->drawRect(rect, color);
+    return node;
+}
+
+/// Red and green on top, blue and white below, 10 pixels each.
+Texture* quarters() {
+    const Color3 colors[2][2] = {{colors::RED, colors::GREEN}, {colors::BLUE, colors::WHITE}};
+    Image* image = Image::create(20, 20);
+    for (int i = 0; i < 400; ++i) image->setPixel(i % 20, i / 20, colors[i / 200][i % 20 / 10]);
+    return Texture::create(image);
+}
+
+TEST_F(Pixels, BlendsCombineWithWhatLiesBelow) {
+    put(box({0, 0, SIDE, SIDE}, {100, 100, 100, 255}));
+    const Color4 halfRed{200, 0, 0, 128};
+    put(plain(halfRed), {0, 0});
+    put(plain(halfRed), {20, 0})->setBlend(Blend::additive());
+    put(plain({128, 0, 0, 255}), {40, 0})->setBlend(Blend::screen());
+    put(box({60, 0, 20, 20}, colors::RED))->setBlend(Blend::multiply());
+    put(box({80, 0, 20, 20}, {90, 0, 0, 90}))->setBlend({BlendFactor::One, BlendFactor::OneMinusSourceAlpha});
+    Sprite* tinted = put(plain(colors::WHITE), {100, 0});
+    tinted->setColor(colors::GREEN);
+    tinted->setOpacity(128);
+    draw();
+
+    EXPECT_THAT(at(10, 10), IsColor(150, 50, 50));
+    EXPECT_THAT(at(30, 10), IsColor(200, 100, 100));
+    EXPECT_THAT(at(50, 10), IsColor(178, 100, 100));
+    EXPECT_THAT(at(70, 10), IsColor(100, 0, 0));
+    EXPECT_THAT(at(90, 10), IsColor(155, 65, 65));
+    EXPECT_THAT(at(110, 10), IsColor(50, 178, 50));
+}
+
+TEST_F(Pixels, SpritesFlipCropAndStretchWithoutBleeding) {
+    Texture* texture = quarters();
+    Sprite* upright = put(Sprite::create(texture));
+    Sprite* flipped = put(Sprite::create(texture), {30, 0});
+    flipped->setFlippedX(true);
+    flipped->setFlippedY(true);
+    put(Sprite::create(texture, {10, 0, 10, 10}), {60, 0})->setContentSize({80, 80});
+    Sprite* padded = put(Sprite::create(texture, {-10, 0, 30, 30}), {0, 100});
+    draw();
+
+    EXPECT_THAT(at(0, 19), IsColor(255, 0, 0));
+    EXPECT_THAT(at(19, 0), IsColor(255, 255, 255));
+    EXPECT_THAT(at(30, 19), IsColor(255, 255, 255));
+    EXPECT_THAT(at(30, 0), IsColor(0, 255, 0));
+    EXPECT_THAT(at(60, 0), IsColor(0, 255, 0));
+    EXPECT_THAT(at(139, 79), IsColor(0, 255, 0));
+    EXPECT_THAT(at(5, 125), IsColor(0, 0, 0));
+    EXPECT_THAT(at(15, 125), IsColor(255, 0, 0));
+    EXPECT_THAT(at(15, 105), IsColor(0, 0, 0));
+    EXPECT_EQ(padded->alphaAt({15, 25}), 255);
+    EXPECT_EQ(padded->alphaAt({15, 5}), 0);
+    EXPECT_EQ(upright->alphaAt({25, 5}), 0);
+}
+
+TEST_F(Pixels, NineSliceKeepsItsCornersUntilTheyMeet) {
+    SpriteFrame* frame = SpriteFrame::create(quarters());
+    put(Scale9Sprite::create(frame, {100, 100}))->setInsets({2, 12, 12, 2});
+    put(Scale9Sprite::create(frame, {8, 8}), {120, 0});
+    draw();
+
+    // With these insets the middle comes from the blue quarter.
+    EXPECT_THAT(at(0, 99), IsColor(255, 0, 0));
+    EXPECT_THAT(at(89, 90), IsColor(255, 0, 0));
+    EXPECT_THAT(at(90, 90), IsColor(0, 255, 0));
+    EXPECT_THAT(at(89, 89), IsColor(0, 0, 255));
+    EXPECT_THAT(at(90, 0), IsColor(255, 255, 255));
+    EXPECT_THAT(at(123, 4), IsColor(255, 0, 0));
+    EXPECT_THAT(at(124, 3), IsColor(255, 255, 255));
+    EXPECT_THAT(at(128, 3), IsColor(0, 0, 0));
+}
+
+TEST_F(Pixels, ProgressUncoversThePictureFromItsMidpoint) {
+    put(ProgressTimer::create(Sprite::create(quarters())))->setPercentage(75);
+    ProgressTimer* falling = put(ProgressTimer::create(Sprite::create(quarters())), {30, 0});
+    falling->setMidpoint({0, 1});
+    falling->setBarChangeRate({0, 1});
+    falling->setPercentage(25);
+    ProgressTimer* bare = put(ProgressTimer::create());
+    bare->setPercentage(140);
+    draw();
+
+    EXPECT_THAT(at(14, 15), IsColor(0, 255, 0));
+    EXPECT_THAT(at(15, 15), IsColor(0, 0, 0));
+    EXPECT_THAT(at(49, 15), IsColor(0, 255, 0));
+    EXPECT_THAT(at(49, 14), IsColor(0, 0, 0));
+    EXPECT_EQ(bare->percentage(), 100);
+}
+
+TEST_F(Pixels, StencilsAndScissorsNest) {
+    ClippingNode* scissor = put(ClippingNode::create(), {10, 10});
+    scissor->setContentSize({60, 60});
+    ClippingNode* outer = put(ClippingNode::create(box({20, 0, 80, 80})), {}, scissor);
+    ClippingNode* hole = put(ClippingNode::create(box({30, 30, 10, 10})), {}, outer);
+    hole->setInverted(true);
+    put(box({-50, -50, 300, 300}, colors::RED), {}, hole);
+    put(box({0, 32, 35, 2}, colors::GREEN), {}, outer);
+    put(box({0, 0, 5, 5}, colors::BLUE));
+    draw(2);
+
+    EXPECT_THAT(at(60, 20), IsColor(255, 0, 0));
+    EXPECT_THAT(at(139, 139), IsColor(255, 0, 0));
+    EXPECT_THAT(at(59, 20), IsColor(0, 0, 0)) << "left of the stencil";
+    EXPECT_THAT(at(140, 100), IsColor(0, 0, 0)) << "right of the scissor";
+    EXPECT_THAT(at(95, 95), IsColor(0, 0, 0)) << "in the hole";
+    EXPECT_THAT(at(85, 85), IsColor(0, 255, 0)) << "the hole is over, the outer stencil is not";
+    EXPECT_THAT(at(40, 85), IsColor(0, 0, 0));
+    EXPECT_THAT(at(5, 5), IsColor(0, 0, 255)) << "nothing clips what comes after";
+}
+
+TEST_F(Pixels, PolygonBorderStraddlesItsEdge) {
+    put(DrawNode::create())->drawRect({10, 10, 40, 40}, colors::RED, 4, colors::GREEN);
+    draw();
+    EXPECT_THAT(at(7, 30), IsColor(0, 0, 0));
+    EXPECT_THAT(at(8, 8), IsColor(0, 255, 0));
+    EXPECT_THAT(at(11, 30), IsColor(0, 255, 0));
+    EXPECT_THAT(at(12, 30), IsColor(255, 0, 0));
+}
+
+TEST_F(Pixels, EachSpriteHasItsOwnUniformsAndABrokenShaderDrawsPlainly) {
+    Shader* shader = Shader::create(
+        "uniform float u_blue; void main() { gl_FragColor = vec4(step(0.5, spritePoint()), u_blue, 1.0); }");
+    for (const int i : {0, 1}) {
+        Sprite* sprite = put(plain(colors::WHITE), {i * 20, 0});
+        sprite->setShader(shader);
+        sprite->setUniform("u_blue", i);
+    }
+    put(plain(colors::RED), {40, 0})->setShader(Shader::create("nonsense"));
+    support::LogCapture log;
+    draw();
+    draw();
+
+    EXPECT_THAT(at(15, 15), IsColor(255, 0, 0));
+    EXPECT_THAT(at(25, 5), IsColor(0, 255, 255));
+    EXPECT_THAT(at(50, 10), IsColor(255, 0, 0));
+    EXPECT_EQ(log.errors().size(), 1u);
+}
+
+TEST_F(Pixels, ParticlesStayBehindAMovingEmitter) {
+    TextureCache::shared().add("spark", Image::create(4, 4, colors::WHITE));
+    ParticleSettings settings;
+    settings.image = "spark";
+    settings.startColor = settings.endColor = colors::RED;
+    ParticleSystem* emitter = put(ParticleSystem::create(settings), {20, 20});
+    emitter->setScale(0.5f);
+    emitter->update(0.1f);
+    emitter->setPosition(100, 100);
+    draw();
+
+    EXPECT_THAT(at(23, 23), IsColor(255, 0, 0));
+    EXPECT_THAT(at(25, 25), IsColor(0, 0, 0));
+    EXPECT_THAT(at(100, 100), IsColor(0, 0, 0));
+}
+
+TEST_F(Pixels, ImagesTextFillsAndLightShareOneDrawCall) {
+    for (int i = 0; i < 30; ++i) {
+        put(box({i, 0, 10, 10}));
+        put(plain({i, 0, 0, 255}), {i, 20})->setBlend(i % 2 ? Blend::additive() : Blend::normal());
+        put(Label::create(std::to_string(i)), {i, 50})->enableStroke(colors::BLACK, 2);
+    }
+    draw();
+    EXPECT_EQ(drawCalls(), 1);
+}
+
+TEST_F(Pixels, StalePicturesDoNotSplitTheBatchForGood) {
+    put(plain(colors::GREEN));
+    int splitFrames = 0;
+    // Nine of these fill a page.
+    for (int i = 0; i < 14; ++i) {
+        Sprite* passing = put(plain({i * 10, 0, 0, 255}, 512), {50, 0});
+        draw();
+        passing->removeFromParent();
+        splitFrames += drawCalls() > 1;
+        ASSERT_THAT(at(10, 10), IsColor(0, 255, 0));
+        ASSERT_THAT(at(60, 10), IsColor(i * 10, 0, 0));
+    }
+    EXPECT_EQ(splitFrames, 1);
+}
+
+TEST_F(Pixels, TextHasFillStrokeAndShadowUnderTheNodeTint) {
+    put(box({0, 0, SIDE, SIDE}, colors::BLUE));
+    Label* label = put(Label::create("I", 120), {50, 20});
+    label->setFillColor(colors::WHITE);
+    label->enableStroke(colors::RED, 4);
+    label->enableShadow({30, 0}, colors::GREEN);
+    label->setColor({255, 128, 255});
+    draw();
+
+    std::vector<Color4> bands;
+    for (int x = 0; x < SIDE - 1; ++x) {
+        const bool isFlat = at(x, 90) == at(x + 1, 90);
+        if (isFlat && (bands.empty() || bands.back() != at(x, 90))) bands.push_back(at(x, 90));
+    }
+    const auto blue = IsColor(0, 0, 255), red = IsColor(255, 0, 0);
+    EXPECT_THAT(bands, testing::ElementsAre(blue, red, IsColor(255, 128, 255), red, blue, IsColor(0, 128, 0), blue));
+}
+
+TEST_F(Pixels, TextStaysSharpWhenTheWindowGrows) {
+    put(Label::create("I", 30), {10.3f, 5.6f});
+    draw();
+    // The first frame after a change may still stretch the glyphs.
+    draw(3.7f);
+    draw(3.7f);
+
+    int solid = 0, blurred = 0;
+    for (int x = 0; x < SIDE; ++x) {
+        solid += at(x, 90).r == 255;
+        blurred += at(x, 90).r > 0 && at(x, 90).r < 255;
+    }
+    EXPECT_GT(solid, 10);
+    EXPECT_LE(blurred, 2);
+}
+
+}  // namespace
+}  // namespace engine

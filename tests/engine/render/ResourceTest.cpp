@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "engine/files/Files.h"
+#include "engine/render/Image.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Skeleton.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/BitmapLabel.h"
+#include "tests/support/Folders.h"
+#include "tests/support/LogCapture.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Puts a folder of its own on the search paths.
+class Resources : public testing::Test {
+protected:
+    Resources() { files::setSearchPaths({folder.path()}); }
+    ~Resources() override {
+        files::setSearchPaths({});
+        SpriteFrameCache::shared().clear();
+        TextureCache::shared().clear();
+    }
+
+    std::string writeImage(const std::string& name, int width, int height) {
+        const std::string path = folder.write(name, "");
+        Image::create(width, height, {10, 20, 30, 40})->savePng(path);
+        return path;
+    }
+    void writePlist(const std::string& name, const std::string& members) {
+        folder.write(name, "<plist><dict>" + members + "</dict></plist>");
+    }
+
+    support::TemporaryFolder folder;
+    support::LogCapture log;
+};
+
+TEST_F(Resources, APngIsMeasuredAtOnceAndDecodedOnDemand) {
+    writeImage("whole.png", 300, 7);
+    EXPECT_EQ(Sprite::create("whole.png")->texture()->image()->pixel(299, 6), Color4(10, 20, 30, 40));
+
+    folder.write("cut.png", support::readFile(writeImage("cut.png", 300, 7)).substr(0, 40));
+    Sprite* cut = Sprite::create("cut.png");
+    EXPECT_EQ(cut->contentSize(), Size(300, 7));
+    EXPECT_TRUE(log.errors().empty());
+    EXPECT_EQ(cut->alphaAt({1, 1}), 0);
+    EXPECT_EQ(cut->alphaAt({1, 1}), 0);
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("cut.png")));
+}
+
+TEST_F(Resources, AMissingImageIsReportedOnceAndFoundWhenItArrives) {
+    writeImage("old.png", 4, 4);
+    Sprite* sprite = Sprite::create("old.png");
+    EXPECT_FALSE(sprite->setImage("late.png"));
+    EXPECT_EQ(Sprite::create("late.png")->frame(), nullptr);
+    EXPECT_EQ(sprite->imageName(), "old.png");
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("late.png")));
+
+    writeImage("late.png", 8, 6);
+    EXPECT_TRUE(sprite->setImage("late.png"));
+    EXPECT_EQ(sprite->contentSize(), Size(8, 6));
+}
+
+TEST_F(Resources, BrokenFilesAreNamedInTheLog) {
+    const std::map<std::string, std::function<void(const std::string&)>> readers = {
+        {".jpg", [](auto& file) { EXPECT_EQ(Sprite::create(file)->frame(), nullptr); }},
+        {".plist", [](auto& file) { EXPECT_TRUE(SpriteFrameCache::shared().loadSheet(file).empty()); }},
+        {"-sparks.plist", [](auto& file) { ParticleSystem::create(file)->update(1); }},
+        {".fnt", [](auto& file) { EXPECT_EQ(BitmapLabel::create("1", file)->contentSize(), Size()); }},
+        {".json", [](auto& file) { EXPECT_EQ(Skeleton::create(file, "none.atlas")->duration("idle"), 0); }},
+    };
+    int serial = 0;
+    for (const char* content : {"", "\xff\xd8\xff junk", "<plist><dict></dict></plist>", R"({"bones": [7]})"}) {
+        for (const auto& [ending, read] : readers) {
+            const std::string file = "broken" + std::to_string(++serial) + ending;
+            folder.write(file, content);
+            read(file);
+            EXPECT_THAT(log.errors(), testing::Contains(HasSubstr(file)));
+        }
+    }
+}
+
+TEST_F(Resources, SheetFramesComeBeforeFilesAndOutliveAPurge) {
+    writeImage("fx/hit.png", 64, 32);
+    writeImage("hit_01.png", 1, 1);
+    writePlist("fx/hit.plist",
+               "<key>frames</key><dict><key>hit_01.png</key><string>32,0,30,20</string>"
+               "<key>hit_00.png</key><string>0,0,32,32</string></dict>");
+    EXPECT_THAT(SpriteFrameCache::shared().loadSheet("fx/hit.plist"), ElementsAre("hit_01.png", "hit_00.png"));
+    Ref<Sprite> sprite = Sprite::create("hit_01.png");
+    EXPECT_EQ(sprite->textureRect(), Rect(32, 0, 30, 20));
+
+    const auto purge = [] {
+        drainAutoreleasePool();
+        SpriteFrameCache::shared().clear();
+        TextureCache::shared().removeUnused();
+    };
+    purge();
+    EXPECT_EQ(TextureCache::shared().find("fx/hit.png"), sprite->texture());
+    sprite.reset();
+    purge();
+    EXPECT_EQ(TextureCache::shared().find("fx/hit.png"), nullptr);
+    SpriteFrameCache::shared().loadSheet("fx/hit.plist");
+    EXPECT_NE(SpriteFrameCache::shared().find("hit_00.png"), nullptr);
+}
+
+TEST_F(Resources, BitmapLabelIsAsWideAsItsKernedAdvances) {
+    writeImage("digits.png", 64, 32);
+    folder.write("digits.fnt",
+                 "common lineHeight=30\npage id=0 file=\"digits.png\"\n"
+                 "char id=49 x=0 y=0 width=10 height=20 xoffset=0 yoffset=0 xadvance=12\n"
+                 "char id=50 x=10 y=0 width=16 height=20 xoffset=0 yoffset=0 xadvance=18\n"
+                 "kerning first=49 second=50 amount=-3\n");
+    BitmapLabel* label = BitmapLabel::create("12?1", "digits.fnt");
+    EXPECT_EQ(label->contentSize(), Size(39, 30));
+    label->setText("1\n22");
+    EXPECT_EQ(label->contentSize(), Size(36, 60));
+}
+
+TEST_F(Resources, ParticlesKeepTheirRateAndLeaveWhenFinished) {
+    writeImage("dot.png", 4, 4);
+    writePlist("rain.plist",
+               "<key>image</key><string>dot.png</string><key>maxParticles</key><integer>40</integer>"
+               "<key>duration</key><real>1</real><key>life</key><real>2</real>");
+    Node* parent = Node::create();
+    ParticleSystem* rain = ParticleSystem::create("rain.plist");
+    rain->setRemovesWhenFinished(true);
+    parent->addChild(rain);
+    const auto run = [&](int eighths) {
+        while (eighths-- > 0) rain->update(0.125f);
+    };
+    run(12);
+    EXPECT_EQ(rain->particleCount(), 20u);
+    run(11);
+    EXPECT_EQ(rain->parent(), parent);
+    run(1);
+    EXPECT_EQ(rain->parent(), nullptr);
+}
+
+TEST_F(Resources, SkeletonMovesChildBonesAndChainsAnimations) {
+    writePlist("ogre.atlas", "<key>frames</key><dict/>");
+    folder.write("ogre.json", R"({"bones": [{"name": "arm", "y": 10}, {"name": "hand", "parent": "arm", "y": 100}],
+        "animations": {"idle": {"duration": 2, "tracks": {"arm": [{"time": 0}, {"time": 2, "x": 8}]}},
+                       "attack": {"duration": 1, "tracks": {"arm": [{"time": 0}, {"time": 1, "rotation": 180}]}}}})");
+    Skeleton* ogre = Skeleton::create("ogre.json", "ogre.atlas");
+    EXPECT_EQ(ogre->duration("attack"), 1);
+
+    ogre->play("attack", false, [&] { ogre->play("idle", true); });
+    ogre->update(0.5f);
+    EXPECT_LT(ogre->bonePosition("hand").distanceTo({100, 10}), 0.01f);
+    ogre->update(0.5f);
+    EXPECT_EQ(ogre->currentAnimation(), "idle");
+    ogre->update(3);
+    EXPECT_EQ(ogre->bonePosition("hand"), Point(4, 110));
+    EXPECT_TRUE(log.errors().empty());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Text.h"
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
+#include "engine/text/RichText.h"
+#include "tests/support/Folders.h"
+#include "tests/support/LogCapture.h"
+
+namespace engine {
+namespace {
+
+TEST(LineBreaker, WrapsAtTheBestPlace) {
+    // Every character is one wide and a line holds six.
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"one two three", "one|two|three|"},
+        {"ab cde   f", "ab cde|f|"},
+        {"a\n\nb\n", "a||b||"},
+        {"непобедимый я", "непобе|димый|я|"},
+        {"кто-нибудь", "кто-|нибудь|"},
+        {"atk -100", "atk|-100|"},
+        {"一二三四五六。七", "一二三四五|六。七|"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const std::u32string characters = utf8::decode(text);
+        std::string joined;
+        for (const TextLine& line : breakLines(characters, std::vector<float>(characters.size(), 1), 6)) {
+            joined += utf8::encode(characters.substr(line.begin, line.end - line.begin)) + "|";
+        }
+        EXPECT_EQ(joined, expected);
+    }
+}
+
+TEST(Label, HasItsSizeAtOnceWithoutAContext) {
+    Label* label = Label::create("Лесной дух", "Some Unknown Face", 24);
+    const Size oneLine = label->contentSize();
+    EXPECT_EQ(oneLine, Label::create("Лесной дух", 24)->contentSize());
+    EXPECT_NEAR(oneLine.width, 130, 10);
+
+    label->setDimensions({oneLine.width, 0});
+    EXPECT_EQ(label->contentSize(), oneLine);
+    label->setDimensions({100, 0});
+    EXPECT_EQ(label->contentSize(), Size(100, 2 * oneLine.height));
+    EXPECT_EQ(Label::create("")->contentSize(), Size());
+    EXPECT_EQ(Label::create("森林", 20)->width(), 40) << "from the fallback face";
+}
+
+TEST(Label, AlignsWithinItsDimensions) {
+    Label* label = Label::create("Дуб", "", 20, {200, 100}, TextAlignment::Right, VerticalAlignment::Bottom);
+    EXPECT_FLOAT_EQ(label->textBounds().maxX(), 200);
+    EXPECT_EQ(label->textBounds().minY(), 0);
+    label->setVerticalAlignment(VerticalAlignment::Top);
+    EXPECT_EQ(label->textBounds().maxY(), 100);
+}
+
+TEST(Label, ShrinksOnlyAsFarAsNeededAndGrowsBack) {
+    Label* label = Label::create("Получить награду", "", 24, {170, 30});
+    EXPECT_TRUE(label->overflows());
+    label->setShrinksToFit(true);
+    EXPECT_FALSE(label->overflows());
+    EXPECT_EQ(label->lineCount(), 1u);
+    EXPECT_GT(label->textBounds().size.width, 160);
+    label->setText("Да");
+    EXPECT_EQ(label->fittedFontSize(), 24);
+    label->setText(std::string(200, 'W'));
+    EXPECT_TRUE(label->overflows());
+
+    Label* narrow = Label::create("Получить награду", 24);
+    narrow->setMaxWidth(170);
+    EXPECT_THAT(narrow->width(), testing::AllOf(testing::Gt(160), testing::Le(170)));
+}
+
+TEST(Font, ABrokenFileIsNamedAndStillMeasures) {
+    support::TemporaryFolder folder;
+    support::LogCapture log;
+    Font font(folder.write("broken.ttf", "not a font"));
+    EXPECT_THAT(log.errors(), testing::ElementsAre(testing::HasSubstr("broken.ttf")));
+    EXPECT_GT(font.advance(U'a', 20), 0);
+    EXPECT_GT(font.lineHeight(20), 20);
+}
+
+TEST(Markup, YieldsTheTextOfAnyInput) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<html><head><title>x</title></head><body>\n <p>a \n b </p> <P>c<br/><br>d</p></body></html>", "a b\nc\n\nd"},
+        {"1 &lt; 2 &amp;&#1071;&#x44F; &bogus; & 3 < 4", "1 < 2 &Яя &bogus; & 3 < 4"},
+        {"<!-- <p> --></font>a<font color>b<i =\"x>c<a href='", "abc<a href='"},
+        {"</html>", ""},
+    };
+    for (const auto& [html, expected] : cases) EXPECT_EQ(utf8::encode(parseMarkup(html, {}).characters), expected);
+}
+
+TEST(Markup, StylesNestAndEndWithTheirElement) {
+    const StyledText text = parseMarkup(
+        R"(<font color="#ff8000" size=30>a<font color=red>b<a href='http://x/?p=1&amp;q=2'>c</font>d</font>e)", {});
+    ASSERT_EQ(text.characters, U"abcde");
+    EXPECT_EQ(text.styleAt(0).color, Color3(255, 128, 0));
+    EXPECT_EQ(text.styleAt(1).color, colors::RED);
+    EXPECT_EQ(text.styleAt(1).fontSize, 30);
+    EXPECT_EQ(text.styleAt(2).link, "http://x/?p=1&q=2");
+    EXPECT_EQ(text.styleAt(3), text.styleAt(0));
+    EXPECT_EQ(text.styleAt(4), TextStyle{});
+}
+
+TEST(RichText, KeepsItsWidthAndTakesItsTextsHeight) {
+    RichText* text = RichText::create("<html>раз два три</html>", 400);
+    const float oneLine = text->height();
+    text->setContentSize({50, 999});
+    EXPECT_EQ(text->contentSize(), Size(50, 3 * oneLine));
+}
+
+TEST(RichText, OnlyATapOnAVisibleLinkOpensIt) {
+    RichText* text = RichText::create("<html>plain<br><a href=\"https://example.org\">link</a></html>", 300);
+    std::vector<std::string> opened;
+    text->setLinkHandler([&](const std::string& address) { opened.push_back(address); });
+    const auto touch = [&](Point from, Point to) {
+        if (text->touchBegan({0, from, from, from})) text->touchEnded({0, to, from, from});
+    };
+    const Point onLink{10, 14};
+    touch({10, 42}, {10, 42});
+    touch(onLink, {10, 80});
+    EXPECT_TRUE(opened.empty());
+    touch(onLink, onLink);
+    text->setTouchArea({0, 30, 300, 100});
+    touch(onLink, onLink);
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org"));
+}
+
+}  // namespace
+}  // namespace engine
