@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/base/Object.h"
+#include "mlib/c++/android/mlib_thread.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ class DrainAfterEachTest : public testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    mlib::setMainThread();
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new DrainAfterEachTest);
     return RUN_ALL_TESTS();

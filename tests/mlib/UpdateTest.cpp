@@ -1,0 +1,285 @@
+#include "engine/files/Files.h"
+#include "engine/files/UserDefaults.h"
+#include "mlib/c++/TextFormat.h"
+#include "mlib/c++/mlib_utils.h"
+#include "mlib/ccext/MAppManager.h"
+#include "mlib/ccext/MFileDownloader.h"
+#include "mlib/ccext/android/MFileUtilsAndroid.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Http.h"
+#include "tests/support/LogCapture.h"
+
+#include <gmock/gmock.h>
+#include <minizip/zip.h>
+#include <future>
+
+using namespace mlib;
+namespace files = engine::files;
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+namespace {
+
+using Contents = std::vector<std::pair<std::string, std::string>>;
+
+std::string signature(const std::string& bytes) {
+    return md5_string(bytes).substr(0, 4);
+}
+
+std::string listOf(const Contents& contents) {
+    std::string list;
+    for (const auto& [name, bytes] : contents)
+        list += format_text(R"(%s{"name": "%s", "sig": "%s", "capacity": 2})", list.empty() ? "" : ",", name,
+                            signature(bytes));
+    return "[" + list + "]";
+}
+
+/// Uncompressed, so that a test can find and damage an entry's bytes.
+std::string zipOf(const Contents& contents) {
+    const support::TemporaryFolder folder;
+    const fs::path path = folder.path() / "a.zip";
+    zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    for (const auto& [name, bytes] : contents) {
+        zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+        zipWriteInFileInZip(archive, bytes.data(), static_cast<unsigned>(bytes.size()));
+        zipCloseFileInZip(archive);
+    }
+    zipClose(archive, nullptr);
+    return support::readFile(path);
+}
+
+class Update : public testing::Test {
+protected:
+    Update() {
+        folder.write("app/ui/a.png", "packaged a");
+        folder.write("app/ui/b.png", "packaged b");
+        folder.write("app/Info.plist", "<plist><dict><key>CFBundleVersion</key><string>1.0.0</string></dict></plist>");
+        files::setResourceRoot(folder.path() / "app");
+        files::setWritablePath(folder.path() / "data");
+        store.setPathAndSyncFiles({{"ui", "ui"}}, false);
+        engine::userDefaults::setString(MFileUtils::KEY_CURRENT_VERSION, "");
+
+        server->Get("/half", [this](auto&, auto& reply) {
+            reply.set_content_provider(4'000'000, "text/plain", [this](auto, auto, httplib::DataSink& sink) {
+                sink.write(std::string(2'000'000, 'x').data(), 2'000'000);
+                released.wait();
+                return false;
+            });
+        });
+        server->Get("/(.*)", [this](auto& request, auto& reply) {
+            const std::lock_guard lock(mutex);
+            fetched.push_back(request.matches[1]);
+            if (served.contains(request.matches[1]))
+                reply.set_content(served[request.matches[1]], "text/plain");
+            else
+                reply.status = 404;
+        });
+        server.start();
+        app->resBaseUrl(server.url("/"));
+        app->version("1.0.1");
+        app->isNeedRestart(false);
+
+        store.addEventListener(MFileUtils::EVENT_FILES_UPDATED, [this] { trace += "updated"; });
+        store.addEventListener(MFileUtils::EVENT_FILES_UPDATE_FAILED, [this] { trace += "failed"; });
+        store.addEventListener(MFileUtils::EVENT_FILE_DOWNLOADED, [this](MEvent* event) {
+            unsigned count = 0;
+            unsigned current = 0;
+            event->buffer().seekBegin() >> count >> current;
+            trace += format_text("%u/%u ", current, count);
+        });
+    }
+    ~Update() override {
+        gate = {};
+        files::setResourceRoot(previousRoot);
+        files::setWritablePath(previousWritablePath);
+        files::setSearchPaths({});
+    }
+
+    void serve(const std::string& name, const std::string& bytes) {
+        const std::lock_guard lock(mutex);
+        served[name] = bytes;
+    }
+    std::string finish() {
+        loop.runUntilIdle();
+        return std::exchange(trace, "");
+    }
+    std::string runList(const std::string& list, bool background = false) {
+        serve("list", list);
+        store.updateFiles(server.url("/list"), server.url("/"), background, !background);
+        return finish();
+    }
+    std::string runPackage(const std::string& name, const std::string& bytes) {
+        serve(name, bytes);
+        store.downLoad({{{"name", name}, {"sig", signature(bytes)}}}, server.url("/"), false, true);
+        return finish();
+    }
+    MFileDownloader* download(const std::vector<std::string>& names) {
+        auto* downloader = new MFileDownloader;
+        downloader->addEventListener(MFileDownloader::EVENT_DOWNLOAD_COMPLETE, [this] { trace += "complete"; });
+        downloader->addEventListener(MFileDownloader::EVENT_DOWNLOAD_FAILED, [this] { trace += "failed"; });
+        downloader->download(names, MFileTypeResources);
+        return downloader;
+    }
+    static std::string found(const std::string& name) { return files::read(name).value_or("missing"); }
+
+    const std::string previousRoot = files::resourceRoot();
+    const std::string previousWritablePath = files::writablePath();
+    MAppManager* app = MAppManager::sharedManager();
+    support::LogCapture log;
+    support::TemporaryFolder folder;
+    std::mutex mutex;
+    std::map<std::string, std::string> served;
+    std::vector<std::string> fetched;
+    std::string trace;
+    std::promise<void> gate;
+    std::shared_future<void> released = gate.get_future().share();
+    support::LoopbackServer server;
+    support::MainLoop loop;
+    MFileUtilsAndroid store;
+};
+
+TEST_F(Update, SavedFilesShadowPackagedOnesUntilCleared) {
+    EXPECT_EQ(found("a.png"), "packaged a");
+    EXPECT_TRUE(store.saveFile("abc", "ui/a.png", MFileTypeResources));
+    EXPECT_EQ(store.getFileSignature("a.png"), "9001");
+    EXPECT_EQ(store.getFileSignature("none.png"), "");
+    store.setPathAndSyncFiles({{"ui", "ui"}}, true);
+    EXPECT_EQ(found("a.png"), "packaged a");
+
+    EXPECT_TRUE(store.saveFile("x", "a/b/c..png", MFileTypeCache));
+    EXPECT_EQ(support::readFile(folder.path() / "data/cache/a/b/c..png"), "x");
+    for (const char* name : {"", "/abs", "../out", "a/../../out", "a/b", "a/b/c..png/d/e"})
+        EXPECT_FALSE(store.saveFile("x", name, MFileTypeCache)) << name;
+    EXPECT_FALSE(fs::exists(folder.path() / "data/out"));
+}
+
+TEST_F(Update, FetchesOnlyWhatDiffers) {
+    const Contents remote{{"ui/a.png", "new a"}, {"ui/b.png", "packaged b"}, {"3/configs.db", "tables"}};
+    for (const auto& [name, bytes] : remote) serve(name, bytes);
+    EXPECT_EQ(runList(listOf(remote)), "1/2 2/2 2/2 updated");
+    EXPECT_EQ(found("a.png") + found("3/configs.db"), "new atables");
+    EXPECT_EQ(runList(listOf(remote)), "updated");
+    EXPECT_THAT(fetched, ElementsAre("list", "ui/a.png", "3/configs.db", "list"));
+}
+
+TEST_F(Update, ABackgroundRunFetchesNoNewFiles) {
+    serve("ui/a.png", "new a");
+    EXPECT_EQ(runList(listOf({{"ui/new.png", "n"}, {"ui/a.png", "new a"}}), true), "1/1 1/1 updated");
+}
+
+TEST_F(Update, ABadRunFailsOnceAndReplacesNothing) {
+    serve("ui/a.png", "tampered");
+    serve("ui/b.png", "new b");
+    serve("blocked/c.png", "c");
+    store.saveFile("a file, not a folder", "blocked", MFileTypeResources);
+    const auto before = [](const std::string& name, const std::string& bytes) {
+        return listOf({{name, bytes}, {"ui/b.png", "new b"}});
+    };
+    const Contents cases{
+        {"{broken", "failed"},
+        {before("../evil", "x"), "failed"},
+        {before("ui/a.png", "new a"), "1/2 failed"},
+        {before("ui/gone.png", "x"), "1/2 failed"},
+        {before("blocked/c.png", "c"), "1/2 failed"},
+        {"{}", "updated"},
+        {"", "updated"},
+    };
+    for (const auto& [list, expected] : cases) {
+        EXPECT_EQ(runList(list), expected) << list;
+        EXPECT_EQ(found("a.png") + found("b.png"), "packaged apackaged b") << list;
+    }
+    store.updateFiles(server.url("/no-list"), "", false, true);
+    EXPECT_EQ(finish(), "failed");
+}
+
+TEST_F(Update, ReportsProgressAndFailsWhenInterrupted) {
+    serve("one", "1");
+    store.downLoad({{{"name", "one"}, {"sig", signature("1")}}, {{"name", "half"}}, {{"name", "x"}}, {{"name", "y"}}},
+                   server.url("/"), false, true);
+    loop.runUntil([&] { return store.getUpdatedCapacity() == 3; });
+    EXPECT_FLOAT_EQ(store.getUpdateProgress(false), 0.375f);
+    EXPECT_FLOAT_EQ(store.getUpdateProgress(true), 0.5f);
+    gate = {};
+    EXPECT_EQ(finish(), "1/4 2/4 failed");
+    EXPECT_EQ(found("half"), "missing");
+    EXPECT_EQ(store.getUpdateProgress(false), 0);
+}
+
+TEST_F(Update, ANewRunReplacesTheOldOne) {
+    serve("ui/a.png", "new a");
+    store.resolveFileListData(listOf({{"ui/a.png", "new a"}}), server.url("/"), false, true);
+    EXPECT_EQ(runPackage("plain", "p"), "1/1 1/1 1/1 updated");
+    EXPECT_EQ(found("a.png"), "packaged a");
+}
+
+TEST_F(Update, AHotFixReplacesTheDownloadedCopies) {
+    store.saveFile("stale", "ui/b.png", MFileTypeResources);
+    const std::string zip = zipOf({{"ui/a.png", "fixed a"}, {"ui/sub/", ""}, {"ui/sub/c.png", "c"}});
+    const std::string list = listOf({{"hotfix.zip", zip}, {"other.zip", "never chosen"}});
+    EXPECT_EQ(store.resolveNewVerFileListData(list),
+              (MFileUtils::NewVersionFiles{{{"name", "hotfix.zip"}, {"sig", signature(zip)}, {"capacity", "2"}}}));
+
+    EXPECT_EQ(runPackage("hotfix.zip", zip), "1/1 1/1 updated");
+    EXPECT_EQ(found("a.png") + found("b.png") + found("sub/c.png"), "fixed apackaged bc");
+    EXPECT_FALSE(app->isNeedRestart());
+    EXPECT_THAT(store.resolveNewVerFileListData(listOf({{"hotfix2.zip", "same version"}})), testing::IsEmpty());
+}
+
+TEST_F(Update, ABadArchiveLeavesTheOldFilesWholeAndCanBeRetried) {
+    store.saveFile("old", "ui/a.png", MFileTypeResources);
+    store.saveFile("old", "ui/sub/c.png", MFileTypeResources);
+    const auto after = [](const std::string& name) { return zipOf({{"ui/a.png", "fixed"}, {name, "payload"}}); };
+    for (const std::string& zip :
+         {std::string("no archive"), after("../evil"), after(folder.path() / "evil"), after("new/file"),
+          after("ui/sub/d.png"), string_replace(after("b"), "payload", "damaged")}) {
+        EXPECT_EQ(runPackage("hotfix.zip", zip), "1/1 failed");
+        EXPECT_EQ(found("a.png") + found("hotfix.zip"), "oldmissing");
+    }
+    EXPECT_FALSE(fs::exists(folder.path() / "data/evil") || fs::exists(folder.path() / "evil"));
+    EXPECT_EQ(engine::userDefaults::getString(MFileUtils::KEY_CURRENT_VERSION), "");
+}
+
+TEST_F(Update, ALibraryIsChosenByItsOriginalAndAsksForARestart) {
+    const auto listFor = [](const std::string& original) {
+        return format_text(R"([{"name": "libgame.so", "orgin_name": "a.png", "orgin_sig": "%s"}])",
+                           signature(original));
+    };
+    EXPECT_EQ(store.resolveNewVerFileListData(listFor("packaged a")).size(), 0u);
+    EXPECT_EQ(store.resolveNewVerFileListData(listFor("other")).size(), 1u);
+    EXPECT_EQ(runPackage("libgame.so", "code"), "1/1 1/1 updated");
+    EXPECT_TRUE(app->isNeedRestart());
+}
+
+TEST(Versions, CompareByThreeNumericFields) {
+    for (const auto& [a, b, expected] :
+         {std::tuple{"1.9", "1.10", 1}, {"1.10", "1.9", -1}, {"", "0", 0}, {"1.2.3.9", "1.2.3", 0}})
+        EXPECT_EQ(MFileUtils::compareVersion(a, b), expected) << a;
+    for (const auto& [version, expected] : {std::pair{"1.2.3", 1.2f}, {"1", 1.f}, {"", 0.f}})
+        EXPECT_FLOAT_EQ(MFileUtils::getBigVersion(version), expected);
+}
+
+TEST_F(Update, ADownloaderStoresNamesAndUrls) {
+    serve("card.png", "card");
+    serve("x/y.png", "y");
+    download({"card.png", server.url("/x/y.png")});
+    EXPECT_EQ(finish(), "complete");
+    EXPECT_EQ(found("card.png"), "card");
+    EXPECT_TRUE(MFileDownloader::isFileExist(server.url("/x/y.png")));
+    EXPECT_EQ(MFileDownloader::getLocalFilePath("https://host/x/y.png"), "http/host_x_y.png");
+}
+
+TEST_F(Update, ADownloaderFailsOnceOrIsDeletedInSilence) {
+    serve("card.png", "card");
+    serve("blocked/c.png", "c");
+    store.saveFile("a file, not a folder", "blocked", MFileTypeResources);
+    for (const std::vector<std::string>& names :
+         {std::vector<std::string>{"gone", "gone too"}, {"blocked/c.png"}, {"../card.png"}}) {
+        download(names);
+        EXPECT_EQ(finish(), "failed") << names[0];
+    }
+    delete download({"card.png"});
+    EXPECT_EQ(finish(), "");
+    EXPECT_EQ(found("card.png"), "missing");
+}
+
+}  // namespace
