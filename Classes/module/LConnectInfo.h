@@ -13,6 +13,8 @@ public:
     static LConnectInfo* create() { return make<LConnectInfo>(); }
     /// The entry of a kind, for the account's bindings as they are now.
     static LConnectInfo* init(ThirdPartyName_t type);
+    /// Whether the account has an e-mail address or is bound to any other service.
+    static bool isAnyAccountBound();
 
     Property<ThirdPartyName_t> type;
     Property<bool> isShow;

@@ -53,6 +53,10 @@ public:
     static LReward* create(LUserSpirit* spirit);
     static LReward* create(LUserMount* mount);
     static LReward* create(LSpecsBase* spec);
+    /// With a fresh item of the table id as context, where the type is an item's and the id has a row.
+    static LReward* createById(unsigned type, unsigned id);
+    /// An item of a star that is yet to be drawn.
+    static LReward* createRandom(unsigned type, unsigned star);
     static LReward* createWithJson(JsonView json);
     /// Reads a text such as "m,10001,2;cash,500". Unknown kinds and unknown items are left out.
     static Array<LReward> parsePreviewRewards(const std::string& text);

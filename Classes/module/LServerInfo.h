@@ -1,9 +1,12 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "engine/base/Prelude.h"
+
+namespace engine {
+class Plist;
+}
 
 /// One game server of the remote configuration's list.
 class LServerInfo : public engine::Object {
@@ -11,7 +14,7 @@ public:
     static constexpr unsigned STATUS_BUSY = 1;
 
     static LServerInfo* create() { return make<LServerInfo>(); }
-    static LServerInfo* serverInfoFromDict(const std::map<std::string, std::string>& dictionary);
+    static LServerInfo* serverInfoFromDict(const engine::Plist& dictionary);
 
     Property<unsigned> serverId;
     Property<std::string> serverName;

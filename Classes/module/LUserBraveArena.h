@@ -137,7 +137,7 @@ public:
 
     void parseJson(JsonView json);
 
-    Property<LBraveArenaSpec*> spec;
+    Property<Ref<LBraveArenaSpec>> spec;
     Property<unsigned> stage;
     Property<unsigned> reward_received;
     Property<unsigned> opponent_user_id;

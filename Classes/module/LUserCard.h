@@ -32,7 +32,7 @@ public:
     /// Any kind but `CharacterKind` reads an equipment card. Fields of the other kind keep their values.
     void parseJson(JsonView json, unsigned kind);
 
-    Property<LSpecsBase*> cardSpec;
+    Property<Ref<LSpecsBase>> cardSpec;
     Property<unsigned> recordId;
     Property<unsigned> user_id;
     Property<unsigned> level{1};

@@ -39,7 +39,7 @@ public:
     /// The item behind a card from `asCard()`, or a new item like any other equipment card; null for other cards.
     static LUserEquipCard* fromCard(LUserCard* card);
 
-    Property<LEquipSpec*> cardSpec;
+    Property<Ref<LEquipSpec>> cardSpec;
     Property<unsigned> recordId;
     Property<unsigned> user_id;
     Property<unsigned> level{1};

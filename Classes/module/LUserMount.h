@@ -16,7 +16,7 @@ public:
     static LUserMount* create(LMountSpec* spec);
     void parseJson(JsonView json);
 
-    Property<LMountSpec*> mountSpec;
+    Property<Ref<LMountSpec>> mountSpec;
     Property<unsigned> recordId;
     Property<unsigned> mountId;
     Property<unsigned> level;

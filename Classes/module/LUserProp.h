@@ -38,9 +38,9 @@ public:
     /// Also looks up the rows.
     void propId(unsigned id);
     Property<int> amount;
-    Property<LPropSpec*> propSpec;
-    Property<LMainSpec*> mainSpec;    ///< what a card fragment fuses into
-    Property<LEquipSpec*> equipSpec;  ///< what an equipment fragment fuses into
+    Property<Ref<LPropSpec>> propSpec;
+    Property<Ref<LMainSpec>> mainSpec;    ///< what a card fragment fuses into
+    Property<Ref<LEquipSpec>> equipSpec;  ///< what an equipment fragment fuses into
 
     /// Looks up the prop's row, and for a fragment the row it fuses into.
     LPropSpec* getProp();
@@ -74,7 +74,7 @@ public:
     Property<bool> isFuse;           ///< `isFragmentFuse()` at creation
     Property<unsigned> soulPropNum;  ///< universal soul fragments held at creation
     Property<Ref<LUserProp>> userProp;
-    Property<LMainSpec*> mainSpec;
+    Property<Ref<LMainSpec>> mainSpec;
 
     bool isFragmentFuse() const;
     bool isCardFuse() const { return isFuse(); }

@@ -50,7 +50,7 @@ public:
 
     static LUserQuest* create() { return make<LUserQuest>(); }
 
-    Property<LQuestSpec*> spec;
+    Property<Ref<LQuestSpec>> spec;
     Property<unsigned> value;
     Property<bool> isPrerequisiteMet;  ///< may be shown
     Property<bool> isExpectationMet;   ///< may be claimed

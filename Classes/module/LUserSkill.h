@@ -16,8 +16,8 @@ public:
     bool initWithSpec(LSkillSpec* spec);
     void parseJson(JsonView json);
 
-    Property<LSkillSpec*> skillSpec;
-    Property<LSkillLevelSpec*> skillLevelSpec;
+    Property<Ref<LSkillSpec>> skillSpec;
+    Property<Ref<LSkillLevelSpec>> skillLevelSpec;
     Property<unsigned> recordId;
     Property<unsigned> userId;
     Property<unsigned> main;  ///< the card's record id

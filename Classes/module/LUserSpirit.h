@@ -21,7 +21,7 @@ public:
     void parseBattlecries(JsonView json);
     static void parseBattlecryRecord(JsonView json, std::map<std::string, unsigned>& record);
 
-    Property<LSpiritSpec*> cardSpec;
+    Property<Ref<LSpiritSpec>> cardSpec;
     Property<unsigned> recordId;
     Property<unsigned> spirit_id;
     Property<unsigned> level{1};

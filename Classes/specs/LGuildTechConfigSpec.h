@@ -9,6 +9,7 @@ public:
     using SpecTable::SpecTable;
 
     enum Technology : unsigned {
+        ENERGY_INTERVAL = 1,
         ENERGY_LIMIT = 2,
         SHOP_DISCOUNT = 4,
         DAMAGE_AND_HP = 11,
