@@ -4,6 +4,7 @@
 #include "Classes/module/LGuildChatInfo.h"
 #include "Classes/module/LMail.h"
 #include "Classes/module/LTroop.h"
+#include "Classes/specs/LCampaignConfigSpec.h"
 #include "mlib/c++/MHttpRequest.h"
 
 namespace {
@@ -187,7 +188,7 @@ void LMemory::resetModeValues() {
     mopupStagesVec({});
     activityUpdateTime(0);
     getDreamlandCampignsTime(0);
-    dreamlandCampaignType(6);
+    dreamlandCampaignType(CAMPAIGN_DREAMLAND_FIRST);
     dreamlandCampignPage(1);
     isInDreamlandCampaign(false);
     isDreamlandAutoMove(false);

@@ -867,7 +867,7 @@ public:
     void setUpgradeActivityState(std::function<void()> done);
     bool isItemExchangeVisible() const;
     bool hasEnterItemExchangeView() const;
-    bool hasItemExchangeNotify() const;
+    bool hasItemExchangeNotify();
     bool isGrowthFundVisible() const;
     bool hasGrowthFundNotify() const;
     bool monthCardVisible() const;

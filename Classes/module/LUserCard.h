@@ -142,6 +142,10 @@ public:
     bool isInPeakArenaBand() const;
     bool isInSelectPeakArenaBand() const;
     bool isInMisiionBand() const { return inMission(); }
+    /// Locked or in a team, and so neither to be sold nor used up.
+    bool isBusy() const {
+        return locked() || isInBand() || isInArenaBand() || isInPeakArenaBand() || isInMisiionBand();
+    }
 
 private:
     std::string imagePath(const char* suffix) const;
