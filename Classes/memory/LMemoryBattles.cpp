@@ -13,7 +13,7 @@
 #include "Classes/specs/LBraveArenaSpec.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/specs/LConfig.h"
-#include "Classes/utils/BraveArenaPages.h"
+#include "Classes/utils/BraveArena.h"
 #include "Classes/utils/OpenConditions.h"
 
 #include <algorithm>
