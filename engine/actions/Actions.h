@@ -45,7 +45,7 @@ Action* tintBy(float seconds, int red, int green, int blue);
 Action* blink(float seconds, int blinks);
 /// Flips the node like a card (see `Node::setTurn`) and leaves it turned. An axis of 90 flips it top over bottom.
 Action* orbit(float seconds, float startAngle, float angleChange, float axisAngle = 0);
-/// For a `ProgressTimer`, in percent. `progressTo` starts a full bar again from empty.
+/// For a `ProgressTimer`, in percent.
 Action* progressTo(float seconds, float percent);
 Action* progressFromTo(float seconds, float from, float to);
 /// For a `Sprite`. A null or empty animation ends at once.

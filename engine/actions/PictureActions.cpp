@@ -15,13 +15,10 @@ namespace {
 
 using Run = Tween::Run;
 
-constexpr float FULL_PERCENT = 100;
-
 Run filling(Node& node, std::optional<float> from, float to) {
     auto* bar = cast<ProgressTimer>(&node);
     if (!expect(bar, "A progress action needs a ProgressTimer")) return {};
-    const bool startsOver = bar->percentage() == FULL_PERCENT && to < FULL_PERCENT;
-    const float start = from.value_or(startsOver ? 0 : bar->percentage());
+    const float start = from.value_or(bar->percentage());
     return {[bar, start, to](float t) { bar->setPercentage(std::lerp(start, to, t)); }};
 }
 

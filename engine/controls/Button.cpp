@@ -204,8 +204,11 @@ Size Button::naturalSize() const {
 void Button::layout() {
     if (isLoading_) return;
     const ControlState current = state();
+    // Without any title colour the label keeps its own.
+    const bool isColored =
+        std::any_of(looks_.begin(), looks_.end(), [](const Look& look) { return look.titleColor.has_value(); });
     for (const ControlState shown : {ControlState::Normal, current})
-        showTitle(titleNode(shown), title(shown), inherited(&Look::titleColor, shown));
+        showTitle(titleNode(shown), title(shown), isColored ? std::optional(titleColor(shown)) : std::nullopt);
 
     const Size natural = naturalSize();
     Control::setContentSize({preferredSize_.width > 0 ? preferredSize_.width : natural.width,
