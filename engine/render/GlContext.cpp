@@ -21,8 +21,7 @@ std::unique_ptr<GlContext> GlContext::openOffscreen(int width, int height) {
 
 std::unique_ptr<GlContext> GlContext::open(const std::string& title, int width, int height, unsigned windowFlags) {
     std::unique_ptr<GlContext> self(new GlContext);
-    self->ownsVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (self->ownsVideo_) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -38,6 +37,8 @@ std::unique_ptr<GlContext> GlContext::open(const std::string& title, int width, 
         log::error("Cannot open an OpenGL ES 2 surface: %s", SDL_GetError());
         return nullptr;
     }
+    // The driver stays loaded for the life of the process: Mesa leaks its tables each time it is unloaded.
+    SDL_GL_LoadLibrary(nullptr);
     self->renderer_ = std::make_unique<Renderer>();
     return self;
 }
@@ -46,7 +47,6 @@ GlContext::~GlContext() {
     renderer_.reset();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Size GlContext::pixelSize() const {

@@ -31,7 +31,6 @@ private:
     GlContext() = default;
     static std::unique_ptr<GlContext> open(const std::string& title, int width, int height, unsigned windowFlags);
 
-    bool ownsVideo_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
