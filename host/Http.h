@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace host {
+
+struct HttpReply {
+    long status = 0;  ///< 0 when no reply came; the body then says why.
+    std::string body;
+};
+
+/// A blocking POST of JSON to a server on this machine.
+HttpReply postJson(const std::string& url, const std::string& json);
+
+/// A blocking GET of an http or https page of moderate size.
+HttpReply fetchPage(const std::string& url);
+
+/// Whether the text is an http or https address, with nothing in it that is not allowed in one.
+bool isWebAddress(const std::string& text);
+
+}  // namespace host

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <json/value.h>
+#include <sys/types.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace host {
+
+/// The local server did not start, or refused a control call.
+struct ServerError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The local game server, running as a child process for as long as this object lives.
+class LocalServer {
+public:
+    /// The server program beside the running one.
+    static std::string program();
+    /// Starts it on a free port and waits until it listens. Throws ServerError.
+    static std::unique_ptr<LocalServer> start(const std::string& dataFolder, const std::string& path = program());
+
+    /// Takes charge of a server that this process started before it was replaced by a new run.
+    LocalServer(pid_t process, std::string address) : process_(process), address_(std::move(address)) {}
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+    ~LocalServer();
+
+    pid_t process() const { return process_; }
+    /// "http://127.0.0.1:PORT"
+    const std::string& address() const { return address_; }
+
+    /// A call of the control protocol (docs/devserver.md). Throws ServerError.
+    Json::Value control(const std::string& name, const Json::Value& body = Json::objectValue) const;
+
+private:
+    pid_t process_;
+    std::string address_;
+};
+
+}  // namespace host

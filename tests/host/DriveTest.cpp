@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "host/Process.h"
+#include "tests/support/Folders.h"
+
+namespace {
+
+struct Case {
+    const char* name;
+    const char* script;
+    const char* complaint;
+};
+
+class DriveFails : public testing::TestWithParam<Case> {};
+
+TEST_P(DriveFails, AndSaysWhereAndWhy) {
+    const support::TemporaryFolder folder;
+    folder.write("failing/Playground.ccbi", support::readFile(support::fixture("journeys/driver/Playground.ccbi")));
+    folder.write("failing/Broken.ccbi", "<Layer>\n<Sprite image=\"no_such_picture.png\"/></Layer>");
+    folder.write("failing/Chinese.ccbi", "<Layer><Label text=\"=出售\"/></Layer>");
+    const std::string name = GetParam().name;
+    const std::string script =
+        folder.write("failing/" + name + ".drive", "layout Playground\n\n" + std::string(GetParam().script));
+
+    std::FILE* output = std::fopen((folder.path() / "output").c_str(), "w");
+    int status = 0;
+    waitpid(host::startChild({support::buildFolder() / "bin/drive", script}, fileno(output)), &status, 0);
+    std::fclose(output);
+
+    const std::string report = support::readFile(folder.path() / "output");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << report;
+    EXPECT_THAT(report, testing::HasSubstr("FAILED " + script + ":3: "));
+    EXPECT_THAT(report, testing::HasSubstr(GetParam().complaint));
+
+    const auto pictures = support::buildFolder() / "gallery" / ("failing-" + name);
+    EXPECT_TRUE(std::filesystem::exists(pictures / "failure.png"));
+    std::filesystem::remove_all(pictures);
+}
+
+const Case CASES[] = {
+    {"covered", "tap btnCovered", "is taken by Button 'btnCover'"},
+    {"coveredTitle", "tap \"Под\"", "is taken by Button 'btnCover'"},
+    {"disabled", "tap btnDisabled", "it is disabled"},
+    {"hidden", "tap btnHidden", "is inside the hidden Layer 'drawer'"},
+    {"scrolledAway", "tap tag=20", "scrolled out of sight"},
+    {"partOfAText", "see \"Строка\"", "there is no \"Строка\""},
+    {"wrongScope", "see form btnOk", "there is no btnOk in LayerColor 'form'"},
+    {"stillThere", "gone list", "is still on the screen"},
+    {"notInTheList", "scroll to \"Строка 25\"", "from end to end"},
+    {"brokenLayout", "layout Broken", "no_such_picture.png"},
+    {"untranslated", "layout Chinese", "Chinese text is on the screen"},
+    {"unknownVerb", "tapp btnOk", "there is no verb"},
+    {"surplusWord", "wait 1 2", "did not expect \"2\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Drive, DriveFails, testing::ValuesIn(CASES), [](auto& info) { return info.param.name; });
+
+}  // namespace
