@@ -32,6 +32,12 @@ Size fittingSize() {
     return PREFERRED_SIZE * std::min(1.f, screen.h * SHARE_OF_SCREEN / PREFERRED_SIZE.height);
 }
 
+/// Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
+bool fellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+}
+
 void paste() {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     const std::string all = text ? text.get() : "";
@@ -66,7 +72,7 @@ void serveWorkersUntil(Clock::time_point deadline) {
 std::unique_ptr<Window> Window::open(std::optional<Size> size) {
     const Size chosen = size ? *size : fittingSize();
     auto surface = GlContext::openWindow(TITLE, static_cast<int>(chosen.width), static_cast<int>(chosen.height));
-    return surface ? std::make_unique<Window>(std::move(surface)) : nullptr;
+    return surface && !fellBackToNoDisplay() ? std::make_unique<Window>(std::move(surface)) : nullptr;
 }
 
 Window::Window(std::unique_ptr<GlContext> surface) : surface_(std::move(surface)) {

@@ -20,7 +20,7 @@ class Host;
 /// game to the background.
 class Window : public Desktop {
 public:
-    /// Without a size the window is portrait and fits the screen. Null, with a logged error, when there is no display.
+    /// Without a size the window is portrait and fits the screen. Null when there is no display.
     static std::unique_ptr<Window> open(std::optional<engine::Size> size);
     explicit Window(std::unique_ptr<engine::GlContext> surface);
     ~Window() override;

@@ -20,7 +20,7 @@ enum class JavaClass {
     Helper,  ///< The engine's utility class: deleting files, the text-entry dialogue.
 };
 
-/// An argument or a result. Whole numbers are 64 bits wide whatever the signature says, so an address fits.
+/// An argument or a result. Whole numbers are 64 bits wide whatever the signature says.
 /// Reading a value as another kind yields 0, false or empty.
 class Value {
 public:
