@@ -20,7 +20,9 @@
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/specs/LCardUpgradeSpec.h"
 #include "Classes/specs/LEquipSpec.h"
+#include "Classes/specs/LInfluenceSpec.h"
 #include "Classes/specs/LMainSpec.h"
+#include "Classes/specs/LMountPromoteSpec.h"
 #include "Classes/specs/LMountSpec.h"
 #include "Classes/specs/LPartnerSpec.h"
 #include "mlib/c++/MLocalizationManager.h"
@@ -267,6 +269,49 @@ TEST_F(Cards, MountStarFollowsTheFlooredSpeed) {
     EXPECT_THAT(elk->getDecomposeStoneRangeCount(), ElementsAre(3, 8));
     EXPECT_THAT(LUserMount::create(LMountSpec::getMountSpecById(62))->getDecomposeStoneRangeCount(), ElementsAre(1, 1));
     EXPECT_THAT(LUserMount::create()->getDecomposeStoneRangeCount(), IsEmpty());
+}
+
+TEST_F(Cards, BreakthroughNeedsTalentAndSpeed) {
+    set(config->mountSpeed5, 200);
+    set(config->mountPromoteQuality, 25);
+    auto* firstStep = LMountPromoteSpec::create();
+    firstStep->mountSpeed(250);
+    set(config->mountPromoteSpecs, Dictionary<unsigned, LMountPromoteSpec>::create());
+    config->mountPromoteSpecs().set(1, firstStep);
+
+    const auto mounts = JsonView(json(R"([{'speed': 300, 'talent': 24}, {'speed': 175, 'talent': 25},
+        {'speed': 200, 'talent': 25}, {'speed': 300, 'talent': 25, 'bkth_level': 1}])"))
+                            .objects<LUserMount>();
+    std::vector<std::pair<bool, bool>> answers;
+    for (auto* mount : mounts) answers.emplace_back(mount->isCanBreakthrough(), mount->isSpeedEnoughToNextBKTHLevel());
+    EXPECT_THAT(answers, ElementsAre(Pair(false, true), Pair(false, false), Pair(true, false), Pair(true, false)));
+
+    auto* filter = LCardFilter::create();
+    filter->star5(false);
+    filter->star6(false);
+    const auto shown = filter->filterMounts(mounts);
+    EXPECT_TRUE(shown.size() == 1 && shown.first() == mounts[1]);
+}
+
+TEST_F(Cards, ImagesFallBackToTheCardId) {
+    auto* fox = own(FOX);
+    EXPECT_EQ(fox->srcSmall(), "images/10_spt.jpg");
+    fox->mainSpec()->image("fox");
+    EXPECT_EQ(fox->srcLarge(), "images/fox_l.png");
+    auto* item = equip(31, 251);
+    item->cardSpec()->image("thorn");
+    EXPECT_EQ(item->srcMedium(), "images/thorn_m.png");
+}
+
+TEST_F(Cards, ABraveArenaTeamIsMadeOfTheFrozenCards) {
+    table<LInfluenceSpec>("influence_id", "(81), (82)");
+    own("{'record_id': 1, 'card_id': 11, 'influence': 81}");
+    memory->braveArenaSelfCards(JsonView(json("[{'card_record_id': 1, 'card': {'card_id': 10, 'influence': 82}}]"))
+                                    .objects<LUserBraveArenaSelfCard>());
+    auto* team = LUserFormation::createWithJson(json("{'captain': 1, 'slot1': 1, 'slot2': 404}"));
+    EXPECT_EQ(std::pair(team->supply(), team->supplyForBrave()), std::pair(15u, 12u));
+    EXPECT_EQ(team->getInfluence(), LInfluenceSpec::getRecords()[0]);
+    EXPECT_EQ(team->getInfluenceForBrave(), LInfluenceSpec::getRecords()[1]);
 }
 
 TEST_F(Cards, FilterByKindStarAndCoinCards) {
