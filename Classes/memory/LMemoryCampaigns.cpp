@@ -28,8 +28,9 @@ constexpr unsigned HERO_CAMPAIGN_BASE = 300;
 constexpr unsigned OPENING_CAMPAIGN = 100;
 constexpr unsigned HERO_GUIDE_CONVERSATION = 171;
 
-void sortByEndTime(Array<LActivity>& list) {
-    sortBy(list, [](LActivity* activity) { return activity->endTime(); });
+/// Earliest end first.
+bool compareActivity(const LActivity* a, const LActivity* b) {
+    return a->endTime() < b->endTime();
 }
 
 Array<LCampaignConfigSpec> campaignsUpTo(unsigned type, unsigned reached) {
@@ -80,12 +81,12 @@ bool isForStage(const LUserDailyStageAdmission* admission, unsigned campaign, un
 
 void LMemory::activities(Array<LActivity> list) {
     activities_ = list;
-    sortByEndTime(activities_);
+    activities_.sort(compareActivity);
 }
 
 void LMemory::dreamlandOpenCampaigns(Array<LActivity> list) {
     dreamlandOpenCampaigns_ = list;
-    sortByEndTime(dreamlandOpenCampaigns_);
+    dreamlandOpenCampaigns_.sort(compareActivity);
 }
 
 LActivity* LMemory::getActivity(unsigned campaignId) const {

@@ -109,8 +109,9 @@ void LMemory::removeUserCard(LUserCard* card) {
     const Ref<LUserCard> keptAlive = card;
     const unsigned recordId = card->recordId();
     withdrawFromEnhancement(*this, recordId);
-    withdrawFromEvolution(*this, recordId);
     if (isCard(studyInfluenceCard(), recordId)) studyInfluenceCard(nullptr);
+    // Last, as it may take the card's record id away.
+    withdrawFromEvolution(*this, recordId);
     dispatchEvent(mlib::MEvent(EVENT_REMOVE_USER_CARD, card));
     mainCards().remove(card);
 }

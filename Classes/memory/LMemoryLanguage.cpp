@@ -61,7 +61,6 @@ float fontSizeOf(LabelType kind) {
 mlib::MFontDefinition LMemory::getFontDefinition(const std::string& designFont, float size) const {
     for (const auto& substitution : FONT_SUBSTITUTIONS) {
         if (!substitution.languages.contains(language()) || !substitution.designFonts.contains(designFont)) continue;
-        // Copperplate's letters are small for their size; its substitutes are not.
         if (designFont.starts_with("Copperplate")) size -= language() == "zh-cn" ? 8 : 6;
         return {substitution.localFont, size};
     }

@@ -18,13 +18,16 @@ unsigned rankOf(const LUserProp* prop) {
     return prop->propSpec() ? prop->propSpec()->rank() : UINT_MAX;
 }
 
-/// New entries that each hold at most one stack; a limit of 0 is no limit.
+/// New entries that each hold at most one stack. A limit of 0 is no limit.
 Array<LUserProp> stacksOf(const Array<LUserProp>& props) {
+    // An absurd amount must not exhaust the memory: the last stack takes whatever is left.
+    constexpr int MAX_STACKS_OF_A_PROP = 10000;
     const unsigned limit = LConfig::sharedInstance()->invPropStackLimit();
     auto stacks = Array<LUserProp>::create();
     for (auto* prop : props) {
-        for (int rest = prop->amount(); rest > 0;) {
-            const int amount = limit == 0 ? rest : static_cast<int>(std::min<unsigned>(rest, limit));
+        for (int rest = prop->amount(), number = 1; rest > 0; ++number) {
+            const bool isLimited = limit != 0 && number < MAX_STACKS_OF_A_PROP;
+            const int amount = isLimited ? static_cast<int>(std::min<unsigned>(rest, limit)) : rest;
             stacks.add(LUserProp::create(prop->propId(), amount));
             rest -= amount;
         }

@@ -50,7 +50,7 @@ unsigned LMemory::getLevelInServer(unsigned serverId) const {
 }
 
 unsigned LMemory::getServerIdByMaxLvl() const {
-    // A tie goes to the newer server.
+    // A tie goes to the higher id.
     std::pair<unsigned, unsigned> best;
     for (const auto& [serverId, level] : serverRoleLevels) best = std::max(best, {level, serverId});
     return best.second;

@@ -61,8 +61,7 @@ std::string LGuildEvent::getFormattedMessage() const {
                        param2(), param1());
         case LEADER_REPLACED:
             return trf(
-                "由于本zu村原“Sheveth”已经连续 %s 天没有登录游戏了，现在由除原“Sheveth”外贡献最高的活跃玩家—— %s "
-                "接任“Sheveth”的职务。",
+                "由于本zu村原“Sheveth”已经连续 %s 天没有登录游戏了，现在由除原“Sheveth”外贡献最高的活跃玩家—— %s 接任“Sheveth”的职务。",
                 param2(), param3());
         case BADGE_BOUGHT:
             if (param3() == "0") return trf("%s 为zu村购买了 %s", param2(), param1());

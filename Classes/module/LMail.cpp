@@ -43,29 +43,18 @@ std::string legendResult(JsonView params) {
     switch (params["won_round"].asUInt()) {
         case 0:
             return tr(
-                "    "
-                "在和Vashtari的战斗中，您并没有取得预期中的胜利，但是您的英勇表现将被世人铭记。请再接再厉，在后来的战斗"
-                "中提升自己的实力，为所有zu村人民的幸福和安逸生活继续战斗。");
+                "    在和Vashtari的战斗中，您并没有取得预期中的胜利，但是您的英勇表现将被世人铭记。请再接再厉，在后来的战斗中提升自己的实力，为所有zu村人民的幸福和安逸生活继续战斗。");
         case 1:
             return trf(
-                "    "
-                "在和Vashtari的战斗中，您成功地通过了第一关的考验。虽然没有取得最终的胜利，但是您的英勇表现将被世人铭记"
-                "。请再接再厉，为所有zu村人民的幸福和安逸生活继续努力。同时您也为所有为您助威的 %u 名玩家赢得了合计 "
-                "%ux%u 金币的奖励。",
+                "    在和Vashtari的战斗中，您成功地通过了第一关的考验。虽然没有取得最终的胜利，但是您的英勇表现将被世人铭记。请再接再厉，为所有zu村人民的幸福和安逸生活继续努力。同时您也为所有为您助威的 %u 名玩家赢得了合计 %ux%u 金币的奖励。",
                 cheers, cheers, firstCash);
         case 2:
             return trf(
-                "    "
-                "在和Vashtari的战斗中，您几乎就要取得最终的胜利了，我相信所有玩家都会铭记您的英勇表现。请继续提升自己的"
-                "战斗力和装备水平，为所有zu村人民的幸福和安逸生活再次出征，挑战Vashtari。同时您也为所有为您助威的 %u "
-                "名玩家赢得了合计 %ux%u 金币的奖励。",
+                "    在和Vashtari的战斗中，您几乎就要取得最终的胜利了，我相信所有玩家都会铭记您的英勇表现。请继续提升自己的战斗力和装备水平，为所有zu村人民的幸福和安逸生活再次出征，挑战Vashtari。同时您也为所有为您助威的 %u 名玩家赢得了合计 %ux%u 金币的奖励。",
                 cheers, cheers, secondCash);
         case 3:
             return trf(
-                "全知全能的 %s ：\n    "
-                "您已经手刃了Vashtari，经历了战斗的洗礼，在世人的见证下，成为了万人尊崇的zu之神。人民将歌颂您的功绩，孩"
-                "童将传唱关于您伟大事迹的歌谣，您的石像将被雕刻在圣山之巅。此外您还为 %u 名为您助威的玩家获得了合计 "
-                "%ux%u 金币的奖励。\n    愿和平长存，战乱不再。",
+                "全知全能的 %s ：\n    您已经手刃了Vashtari，经历了战斗的洗礼，在世人的见证下，成为了万人尊崇的zu之神。人民将歌颂您的功绩，孩童将传唱关于您伟大事迹的歌谣，您的石像将被雕刻在圣山之巅。此外您还为 %u 名为您助威的玩家获得了合计 %ux%u 金币的奖励。\n    愿和平长存，战乱不再。",
                 player ? player->nickname() : "", cheers, cheers, thirdCash);
         default: return "";
     }
@@ -79,18 +68,15 @@ std::string cheerReward(JsonView params) {
     switch (params["won_round"].asUInt()) {
         case 1:
             return trf(
-                "    您所支持的 %s，在和Vashtari的战斗中，成功通过了第一关。您也因此而获得了 %u "
-                "金币的奖励，可以通过本邮件领取。",
+                "    您所支持的 %s，在和Vashtari的战斗中，成功通过了第一关。您也因此而获得了 %u 金币的奖励，可以通过本邮件领取。",
                 name, cash);
         case 2:
             return trf(
-                "    您所支持的 %s，在和Vashtari的战斗中，成功通过了第二关。您也因此而获得了 %u "
-                "金币的奖励，可以通过本邮件领取。",
+                "    您所支持的 %s，在和Vashtari的战斗中，成功通过了第二关。您也因此而获得了 %u 金币的奖励，可以通过本邮件领取。",
                 name, cash);
         case 3:
             return trf(
-                "    %s 已经手刃了Vashtari，经历了战斗的洗礼，在世人的见证下，成为了万人尊崇的zu之神。您也因此而获得了 "
-                "%u 金币的奖励，可以通过本邮件领取。但是和平的征程还未结束，下一界的挑战将在下周继续。加油吧，zu们！",
+                "    %s 已经手刃了Vashtari，经历了战斗的洗礼，在世人的见证下，成为了万人尊崇的zu之神。您也因此而获得了 %u 金币的奖励，可以通过本邮件领取。但是和平的征程还未结束，下一界的挑战将在下周继续。加油吧，zu们！",
                 name, cash);
         default: return "";
     }
@@ -124,48 +110,35 @@ std::optional<std::string> composeBody(unsigned type, JsonView params) {
                        params["rank"].asUInt());
         case LMail::LEGEND_ELECTED:
             return tr(
-                "    "
-                "您本周在挑战中获得的勋章数量为全服第一。作为最强的zu，您将代表本服所有玩家挑战传说级zu——Vashtari。战斗"
-                "将在周日进行，请您届时准时参加。");
+                "    您本周在挑战中获得的勋章数量为全服第一。作为最强的zu，您将代表本服所有玩家挑战传说级zu——Vashtari。战斗将在周日进行，请您届时准时参加。");
         case LMail::LEGEND_CHEERED:
             return trf(
-                "    非常感谢您为 %s 助威，他将带着你的期盼和意志去勇敢地作战。为了对您这种正义行为进行表彰，您获得了 "
-                "%u 金币的助威奖励，可以通过本邮件领取。",
+                "    非常感谢您为 %s 助威，他将带着你的期盼和意志去勇敢地作战。为了对您这种正义行为进行表彰，您获得了 %u 金币的助威奖励，可以通过本邮件领取。",
                 name, params["cash"].asUInt());
         case LMail::LEGEND_BATTLE_DAY:
             return tr(
-                "    "
-                "决战之日已到，今日任何时候您都可以带着全服玩家的助威和期待去和Vashtari决战。若今日之内，您没有进行战斗"
-                "则视为放弃此次机会。您可以通过本邮件即刻开始战斗。");
+                "    决战之日已到，今日任何时候您都可以带着全服玩家的助威和期待去和Vashtari决战。若今日之内，您没有进行战斗则视为放弃此次机会。您可以通过本邮件即刻开始战斗。");
         case LMail::LEGEND_RESULT: return legendResult(params);
         case LMail::LEGEND_CHEER_REWARD: return cheerReward(params);
         case LMail::LEGEND_CHALLENGER_LOST:
             return trf(
-                "    在和Vashtari的战斗中，%s "
-                "并没有取得预期中的胜利，但是也请您记住他的英勇表现。我们的征程还未结束，下一界的挑战将在下周继续。加油"
-                "吧，zu们！",
+                "    在和Vashtari的战斗中，%s 并没有取得预期中的胜利，但是也请您记住他的英勇表现。我们的征程还未结束，下一界的挑战将在下周继续。加油吧，zu们！",
                 name);
         case LMail::LEGEND_MISSED:
             return tr(
-                "    "
-                "由于您没有在规定时间内和Vashtari战斗，她将继续在各个zu村捕捉Gorrath，继续他邪恶的计划。那些追随您的人"
-                "也没有获得任何收益，他们期待着下一位最强zu的诞生，来终结世界的噩梦。");
+                "    由于您没有在规定时间内和Vashtari战斗，她将继续在各个zu村捕捉Gorrath，继续他邪恶的计划。那些追随您的人也没有获得任何收益，他们期待着下一位最强zu的诞生，来终结世界的噩梦。");
         case LMail::LEGEND_CHALLENGER_MISSED:
             return trf(
-                "    由于 %s "
-                "没有在规定时间和Vashtari战斗，她将继续在各个zu村捕捉Gorrath，继续她邪恶的计划，直到下一位最强zu出现。",
+                "    由于 %s 没有在规定时间和Vashtari战斗，她将继续在各个zu村捕捉Gorrath，继续她邪恶的计划，直到下一位最强zu出现。",
                 name);
         case LMail::LEADER_AWAY:
         case LMail::LEADER_STILL_AWAY:
             return trf(
-                "尊敬的“Sheveth”，您已经连续 %d "
-                "天没有登录游戏了。为了贵zu村全体成员的利益，希望您能勤于zu村管理。如果连续 %d "
-                "日不登陆游戏，您“Sheveth”的职务将被转交给其他玩家。",
+                "尊敬的“Sheveth”，您已经连续 %d 天没有登录游戏了。为了贵zu村全体成员的利益，希望您能勤于zu村管理。如果连续 %d 日不登陆游戏，您“Sheveth”的职务将被转交给其他玩家。",
                 params["leave_day"].asInt(), params["limit_day"].asInt());
         case LMail::LEADER_REPLACED:
             return trf(
-                "由于本zu村原“Sheveth”已经连续 %d 天没有登录游戏了，现在由除原“Sheveth”外贡献最高的活跃玩家—— %s "
-                "接任“Sheveth”的职务。",
+                "由于本zu村原“Sheveth”已经连续 %d 天没有登录游戏了，现在由除原“Sheveth”外贡献最高的活跃玩家—— %s 接任“Sheveth”的职务。",
                 params["leave_day"].asInt(), params["new_founder_name"].asString());
         case LMail::CAMPAIGN_RANKING:
             return trf("     恭喜您在历练进度排名活动中，获得了第%u名，奖励随本邮件发送，请查收。", place);

@@ -24,7 +24,7 @@ Json::Value parseVipPurchases(const std::string& text) {
     return purchases;
 }
 
-/// The client state's lists are asked rather than the shop's texts, since a purchase is noted there first.
+/// From the client state, which keeps the current shop's lists already split.
 std::vector<std::string> boughtIds(unsigned kind) {
     auto* memory = LMemory::SharedInstance();
     switch (kind) {
