@@ -1,6 +1,7 @@
 #include "Classes/network/LHttpRequest.h"
 
 #include "Classes/network/ScreenHooks.h"
+#include "engine/base/Clock.h"
 #include "mlib/c++/android/mlib_thread.h"
 
 namespace {

@@ -41,7 +41,7 @@ unsigned short LHttpResponse::decode() {
     if (!mlib::parse_json(responseData(), envelope)) return RC_INVALID_JSON;
     const Json::Value& code = JsonView(envelope)["rc"].raw();
     if (!code.isUInt64()) {
-        logError("response is not a valid json");
+        mlib::logError("response is not a valid json");
         return RC_INVALID_JSON;
     }
     const unsigned short narrowed = narrowCode(code.asUInt64());
