@@ -96,10 +96,11 @@ Node* LayoutReader::build(const LayoutElement& element, Node* parent, Size room,
     return node;
 }
 
-void LayoutReader::apply(Node* node, const NodeLoader& loader, const LayoutAttribute& attribute, const LayoutElement& element) {
+void LayoutReader::apply(Node* node, const NodeLoader& loader, const LayoutAttribute& attribute,
+                         const LayoutElement& element) {
     if (attribute.name == "name") return bindMember(node, attribute);
     if (const unsigned events = eventsOf(attribute, element)) return bindHandler(node, attribute, events);
-    if (attribute.name == "events" || isPlacementAttribute(attribute, element)) return;
+    if (attribute.name == "events" || attribute.name == "offstage" || isPlacementAttribute(attribute, element)) return;
     if (!loader.apply(node, attribute)) attribute.complain("is not a property of " + element.className);
 }
 
