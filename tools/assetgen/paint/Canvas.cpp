@@ -29,6 +29,14 @@ Box deviceBounds(cairo_t* context, const Box& box, double margin) {
     return {left, top, right - left, bottom - top};
 }
 
+/// A bitmap drawn between pixels would be resampled, and lose its sharpness.
+Point onWholePixel(cairo_t* context, Point point) {
+    cairo_user_to_device(context, &point.x, &point.y);
+    point = {std::round(point.x), std::round(point.y)};
+    cairo_device_to_user(context, &point.x, &point.y);
+    return point;
+}
+
 }  // namespace
 
 Point polar(double angle, double radius) {
@@ -143,13 +151,6 @@ void Canvas::placed(Point origin, double angle, Point scale, const std::function
     cairo_restore(context);
 }
 
-void Canvas::additive(const std::function<void()>& drawing) {
-    cairo_save(context);
-    cairo_set_operator(context, CAIRO_OPERATOR_ADD);
-    drawing();
-    cairo_restore(context);
-}
-
 void Canvas::light(const Box& box, const Color& color) {
     placed(box.center(), 0, {box.w / 2, box.h / 2}, [&] {
         circle({}, 1).fill(Paint::radial({}, 1,
@@ -189,7 +190,7 @@ void Canvas::emoji(const std::string& glyph, const Box& box) {
     Image picture = emojiImage(glyph);
     const Point size{1.0 * picture.width(), 1.0 * picture.height()};
     double scale = std::min(box.w / (size.x - 2 * EMOJI_MARGIN), box.h / (size.y - 2 * EMOJI_MARGIN));
-    const Point origin = box.center() - size * (scale / 2);
+    const Point origin = onWholePixel(context, box.center() - size * (scale / 2));
     if (scale > WORTH_SHARPENING) {
         const double factor = std::min(scale, MOST_SHARPENING);
         picture = picture.enlarged(factor);

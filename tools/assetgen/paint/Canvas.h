@@ -104,8 +104,6 @@ public:
     void inside(const std::function<void()>& drawing);
     /// Runs `drawing` with the origin moved, turned and scaled.
     void placed(Point origin, double angle, Point scale, const std::function<void()>& drawing);
-    /// Runs `drawing` with light adding up instead of covering.
-    void additive(const std::function<void()>& drawing);
 
     /// A round light that fades to nothing at the edge of `box`.
     void light(const Box& box, const Color& color);

@@ -69,7 +69,7 @@ void crescent(Canvas& c, double tail, double head, double thickness, const Color
     constexpr int STEPS = 24;
     std::vector<Point> outline(2 * STEPS + 2);
     for (int i = 0; i <= STEPS; ++i) {
-        const double share = 1.0 * i / STEPS, angle = -PI / 2 + (std::lerp(tail, head, share) - 0.5) * 1.25;
+        const double share = 1.0 * i / STEPS, angle = -PI / 2 + (std::lerp(tail, head, share) - 0.5) * 1.45;
         outline[i] = Point{0, 1.38} + polar(angle, 1.5);
         outline[2 * STEPS + 1 - i] = Point{0, 1.38} + polar(angle, 1.5 - thickness * hump(share * share));
     }
@@ -82,8 +82,9 @@ void slash(Canvas& canvas) {
     luminous(canvas, 1, [&](Canvas& c) {
         for (int i = 0; i < count; ++i) {
             const double time = ramp(c.time, i * 0.06, 1), head = easeOut(ramp(time, 0, 0.42)),
-                         tail = std::pow(ramp(time, 0.25, 1), 1.5);
-            const double thickness = 0.3 * (1 - 0.6 * time) / std::sqrt(count), offset = (i - (count - 1) / 2.0) * 0.2;
+                         tail = std::pow(ramp(time, 0.35, 1), 2);
+            const double thickness = 0.3 * ramp(time, 1.05, 0.3) * ramp(head - tail, 0, 0.7) / std::sqrt(count),
+                         offset = (i - (count - 1) / 2.0) * 0.2;
             const double scale = count > 1 ? 0.85 : 1;
             c.placed({offset, offset}, -0.75, {-scale, scale}, [&] {
                 crescent(c, tail, head, thickness * 1.7, color.faded(0.35));
@@ -134,7 +135,7 @@ void fire(Canvas& canvas) {
     const double height = canvas.args.has("loop") ? 1 : 0.35 + 0.65 * easeOut(ramp(canvas.time, 0, 0.5));
     luminous(canvas, presence(canvas), [&](Canvas& c) {
         // Three coats of tongues, each smaller and hotter than the one behind it.
-        const Color coats[] = {color.darker(0.22), color.lighter(0.18),
+        const Color coats[] = {color.darker(0.1), color.lighter(0.2).mix(Color::hex(0xffe060), 0.35),
                                color.lighter(0.5).mix(Color::hex(0xfff6b0), 0.6)};
         double scale = 1;
         for (const Color& coat : coats) {
@@ -286,7 +287,7 @@ void beam(Canvas& canvas) {
     const Color color = canvas.args.color("color");
     const double width = 0.5 * presence(canvas) * (1 + 0.1 * std::sin(canvas.time * 3 * TURN));
     luminous(canvas, presence(canvas), [&](Canvas& c) {
-        c.light(Box::around({}, width * 3.6, 2), color);
+        c.light(Box::around({}, width * 2.3, 2), color);
         c.oval(Box::around({}, width * 0.8, 1.86))
             .fill(Paint::linear({-width * 0.4, 0}, {width * 0.4, 0},
                                 {{0, color.faded(0.3)}, {0.35, WHITE}, {0.65, WHITE}, {1, color.faded(0.3)}}));
@@ -352,7 +353,7 @@ void orbit(Canvas& canvas) {
                 const double strength = 1 - 1.0 * back / TAIL;
                 c.line({onRoundedSquare(head - back * step, roundness),
                         onRoundedSquare(head - (back - 1) * step, roundness)})
-                    .stroke(color.lighter(strength * 0.8).faded(strength), 0.015 + 0.06 * strength);
+                    .stroke(color.lighter(strength * 0.8), 0.075 * strength);
             }
             c.glint(onRoundedSquare(head, roundness), 0.17, color);
         }

@@ -135,7 +135,7 @@ Plane edgeStrength(const std::vector<Plane>& planes, double factor) {
                 sum += plane.slopeX(x, y) * plane.slopeX(x, y) + plane.slopeY(x, y) * plane.slopeY(x, y);
             }
             const float strength = std::sqrt(sum) * factor;
-            edges(x, y) = strength / (strength + 0.12f);
+            edges(x, y) = strength / (strength + 0.25f);
         }
     }
     return edges;
@@ -212,15 +212,17 @@ void Image::desaturate() {
 Image Image::enlarged(double factor) const {
     Image large(static_cast<int>(std::ceil(width() * factor)), static_cast<int>(std::ceil(height() * factor)));
     cairo_scale(large.context(), factor, factor);
-    large.draw(*this, 0, 0);
+    cairo_set_source_surface(large.context(), surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(large.context()), CAIRO_FILTER_BEST);
+    cairo_paint(large.context());
     cairo_identity_matrix(large.context());
-    large.blur(factor * 0.55);
+    large.blur((factor - 1) * 0.4);
 
     // Warp sharpening: each pixel is fetched from a little further away from its nearest edge, which squeezes
     // the soft ramp that enlarging made back to the width of a pixel or two.
     const std::vector<Plane> planes = planesOf(large);
-    const Plane edges = blurred(edgeStrength(planes, factor), factor * 1.1);
-    const auto reach = static_cast<float>(factor * (factor - 1) * 2.6), limit = static_cast<float>(factor * 0.8);
+    const Plane edges = blurred(edgeStrength(planes, factor), factor * 0.8);
+    const auto reach = static_cast<float>(factor * (factor - 1) * 3.4), limit = static_cast<float>(factor * 0.7);
     edit(large, [&](int x, int y, Premultiplied& pixel) {
         const float fromX = x - std::clamp(edges.slopeX(x, y) * reach, -limit, limit);
         const float fromY = y - std::clamp(edges.slopeY(x, y) * reach, -limit, limit);

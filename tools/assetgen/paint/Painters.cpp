@@ -6,7 +6,7 @@
 namespace assetgen {
 namespace {
 
-constexpr const char* FILTERS[] = {"bevel",  "tint",  "gray", "dark", "outline", "blur", "glow",
+constexpr const char* FILTERS[] = {"bevel",  "tint",  "mono", "dark", "outline", "blur", "glow",
                                    "shadow", "alpha", "add",  "clip", "cut",     "mask", "behind"};
 
 Box placeIn(const Arguments& args, double parentWidth, double parentHeight) {
@@ -31,7 +31,7 @@ cairo_operator_t blendOf(const Arguments& args) {
 
 void applyFilters(Image& image, const Arguments& args, double side) {
     if (args.has("bevel")) image.bevel(args.number("bevel", 0, 3), 0.8);
-    if (args.has("gray")) image.desaturate();
+    if (args.has("mono")) image.desaturate();
     if (args.has("tint")) image.tint(args.color("tint"), args.number("tint", 1, 100) / 100);
     if (args.has("dark")) image.tint(INK, args.number("dark", 0, 35) / 100);
     if (args.has("outline")) image.outline(args.color("outline", INK), args.number("outline", 1, 2));

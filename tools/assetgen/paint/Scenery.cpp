@@ -103,7 +103,13 @@ void drawBranch(Canvas& c, const Color& wood, Point from, double angle, double l
 }
 
 void drawTower(Canvas& c, const Tones& tones) {
-    c.rect({-0.4, -0.26, 0.8, 0.3}).fill(tones.shade);
+    c.rect({-0.4, -0.26, 0.8, 0.3})
+        .fill(Paint::vertical(-0.26, 0.04, {{0, tones.shade}, {1, tones.shade.darker(0.3)}}));
+    for (int row = 0; row < 5; ++row) {
+        for (double x = -0.39 + row % 2 * 0.05; x < 0.3; x += 0.1) {
+            c.rect({x, -0.245 + row * 0.055, 0.09, 0.045}, 0.008).fill(tones.lit.faded(c.random.between(0.05, 0.3)));
+        }
+    }
     for (double x = -0.4; x < 0.38; x += 0.09) c.rect({x, -0.3, 0.05, 0.05}).fill(tones.shade);
     c.rect({-0.1, -0.66, 0.2, 0.7}).rect({-0.125, -0.72, 0.25, 0.08}).fill(sideLit(tones, 0.125));
     c.polygon({{-0.155, -0.72}, {0, -1.05}, {0.155, -0.72}}).fill(tones.wood);
@@ -142,7 +148,7 @@ void drawProp(Canvas& c, Prop prop, const Tones& tones) {
         case Oak:
             c.polygon({{-0.06, 0.01}, {-0.028, -0.1}, {-0.025, -0.45}, {0.025, -0.45}, {0.03, -0.1}, {0.06, 0.01}})
                 .fill(tones.wood);
-            return drawPuffs(c, tones, {0, -0.54}, {0.25, 0.2}, 0.105, 26);
+            return drawPuffs(c, tones, {0, -0.54}, {0.27, 0.22}, 0.078, 64);
         case DeadTree: return drawBranch(c, tones.shade, {}, -PI / 2 + c.random.around(0.15), 0.32, 4);
         case Cactus:
             c.line({{0, 0}, {0, -0.5}})

@@ -204,7 +204,7 @@ private:
 
         add(recipe);
         if (hasPressed) add(stateOf(recipe, "_p", {{"dark", "28"}, {"at", "50,51.5"}}));
-        if (hasDisabled) add(stateOf(recipe, "_d", {{"gray", ""}, {"dark", "22"}}));
+        if (hasDisabled) add(stateOf(recipe, "_d", {{"mono", ""}, {"dark", "22"}}));
     }
 
     std::vector<Layer> readLayers(const Words& words, Kind kind, int depth) const {
@@ -212,9 +212,12 @@ private:
         std::vector<Layer> layers;
         for (const Words& layer : splitAt(words, "|")) {
             if (layer.empty()) throw Error("a layer is empty");
-            const bool isLeftOut = layer.size() > 1 && layer[1] == "none";
-            if (!isLeftOut) layers.push_back(readLayer(layer[0], {layer.begin() + 1, layer.end()}, kind, depth));
+            layers.push_back(readLayer(layer[0], {layer.begin() + 1, layer.end()}, kind, depth));
         }
+        // This lets a macro take an optional emoji.
+        std::erase_if(layers, [](const Layer& layer) {
+            return layer.values.count("glyph") && layer.values.at("glyph") == "none";
+        });
         return layers;
     }
 

@@ -1,6 +1,6 @@
 #include "tools/assetgen/recipe/Recipe.h"
 
-#include <cctype>
+#include <string_view>
 
 namespace assetgen {
 namespace {
@@ -10,7 +10,7 @@ void describeColors(const std::string& text, const Palette& palette, std::string
     constexpr int MAX_ALIAS_DEPTH = 8;
     std::string word;
     for (char letter : text + ' ') {
-        if (std::isalpha(static_cast<unsigned char>(letter))) {
+        if (std::string_view(" ,>+-/").find(letter) == std::string_view::npos) {
             word += letter;
             continue;
         }
