@@ -27,8 +27,9 @@ include_directories(${CMAKE_SOURCE_DIR})
 # Card and mount figures must round as they do on the server, hence no contraction of floating-point operations.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -fno-semantic-interposition -pipe)
 
-# These two misfire inside the standard library when g++ 12 optimises.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+# These misfire inside the standard library when g++ 12 optimises.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized
+                    "$<$<CONFIG:Release>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 
 # A target opts out of the sanitizers by setting its UNSANITIZED property.
 if(CARDBATTLE_SANITIZE)
