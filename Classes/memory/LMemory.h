@@ -531,7 +531,7 @@ public:
 
     // ---- Campaigns and stages ----
 
-    Property<LStageConfigSpec*> curStage;
+    Property<Ref<LStageConfigSpec>> curStage;
     Property<Ref<LCampaignConfigSpec>> currentCampaignSpec;
     Property<Ref<LUserOngoingCampaign>> ongoingCampaign;
     Property<Ref<LGUserCampaignRating>> capaignRating;

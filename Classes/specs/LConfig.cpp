@@ -39,6 +39,12 @@ bool LConfig::initConfig() {
     return true;
 }
 
+LConfig::Texts LConfig::settingKeys() const {
+    Texts keys;
+    for (const Binding& setting : bindings) keys.push_back(setting.key);
+    return keys;
+}
+
 void LConfig::initFirstCards() {
     convertValue(userFirstCards(), "user.first_cards");
 }

@@ -49,6 +49,9 @@ public:
     void loadGuildCfgSpecsForShrine();
     void loadMountPromoteSpec();
 
+    /// The keys of the settings below.
+    Texts settingKeys() const;
+
     /// A missing key reads as 0 or empty, but leaves a list as it is. A text keeps only its first word.
     static void convertValue(unsigned& value, const std::string& key);
     static void convertValue(int& value, const std::string& key);

@@ -24,7 +24,7 @@ INSERT INTO roster VALUES
     (118, 'Улитка Капля', 2, 1, 3, 102, 207, 0, 'Вышла на войну заранее, прошлой весной.'),
     (119, 'Барсук Ворчун', 2, 3, 5, 101, 215, 220, 'Ворчит так грозно, что отряд сам рвётся в бой.'),
     (120, 'Древень Корень', 2, 5, 6, 102, 223, 281, 'Старший брат всех дубов. На нём живут три белки.'),
-    (121, 'Лань Росинка', 4, 3, 5, 105, 211, 281, 'Где она ступит, там к утру вырастает подорожник.'),
+    (121, 'Олень Росток', 4, 3, 5, 105, 211, 281, 'Где он ступит, там к утру вырастает подорожник.'),
     (122, 'Лягушка Квака', 4, 2, 4, 105, 212, 0, 'Её отвары ужасны на вкус и всегда помогают.'),
     (123, 'Мышка Кроха', 4, 1, 3, 105, 212, 0, 'Носит сумку с травами вдвое больше себя.'),
     (124, 'Единорог Светоч', 4, 5, 6, 105, 211, 281, 'Хранит последнюю искру Великого Фонаря.'),
@@ -129,7 +129,7 @@ SELECT family * 100 + code, family, 2, star, star, max_level, max(3 * star - 3, 
        family < 550, 10, weapon * 100 + 20, armor * 100 + 20, necklace * 100 + 20
 FROM bestiary JOIN professions USING (profession) JOIN grades USING (star) WHERE form = 0 ORDER BY 1;
 
--- The greatest acorn is fused from universal clones alone.
+-- The greatest chestnut is fused from universal clones alone.
 INSERT INTO main_specs (
     card_id, family_id, type, star, max_star, max_level, supply, profession, name, "desc", image, origin, hp, damage,
     price, exp, skill, influence, fragment_id, fragment_cost, fuse_cost, rank, equip_weapon, equip_armor, equip_necklace)
@@ -137,8 +137,8 @@ SELECT column1, column1 / 100, 2, column1 / 10 % 10, column1 / 10 % 10, 1, 1, 8,
        iif(column1 < 90500, 'Даёт герою много опыта при усилении.', 'Продайте, чтобы получить монеты.'), column1,
        'События, задания', 50, 10, column3, column4, 104, 11, iif(column1 = 90450, 641, 0), iif(column1 = 90450, 20, 0),
        iif(column1 = 90450, 2000, 0), 20, 60420, 61120, 62120
-FROM (VALUES (90430, 'Жёлудь знаний', 100, 500), (90440, 'Жёлудь мудрости', 200, 2000),
-             (90450, 'Жёлудь прозрения', 400, 8000), (90530, 'Медная копилка', 2000, 10),
+FROM (VALUES (90430, 'Каштан знаний', 100, 500), (90440, 'Каштан мудрости', 200, 2000),
+             (90450, 'Каштан прозрения', 400, 8000), (90530, 'Медная копилка', 2000, 10),
              (90540, 'Серебряная копилка', 8000, 10), (90550, 'Золотая копилка', 30000, 10));
 
 -- Partners: heroes who fight better side by side.

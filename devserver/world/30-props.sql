@@ -33,7 +33,7 @@ INSERT INTO prop_specs (prop_id, family, shelf, star, price, cash, property, cos
 INSERT INTO prop_specs (prop_id, family, shelf, star, price, property, name, "desc") VALUES
     (711, 71, 1, 3, 200, '711', 'Корзина лесника', 'Внутри материалы для эволюции.'),
     (712, 71, 1, 4, 400, '712', 'Шкатулка ювелира', 'Внутри случайный самоцвет.'),
-    (721, 72, 1, 5, 1000, '721', 'Дар старейшины', 'Внутри редкий герой или ценный жёлудь.');
+    (721, 72, 1, 5, 1000, '721', 'Дар старейшины', 'Внутри редкий герой или ценный каштан.');
 
 -- The pieces of the three scrolls that summon spirits.
 INSERT INTO prop_specs (prop_id, family, shelf, star, price, property, name, "desc")

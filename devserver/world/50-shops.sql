@@ -55,9 +55,9 @@ INSERT INTO shop_configs (item_id, rank, shelf, type, show_effect, is_batch, cos
     (804, 4, 0, 2, 2, 0, 1, 1800, 5, 2, 2, 2, 'offer_804.jpg', 'shop', 'name_804.png',
      'Великий зов', 'Герой 5 звёзд. Без всякого риска.'),
     (321, 1, 32, 2, 3, 1, 3, 100, 3, 0, 0, 0, '', '', 'shop_friendship.jpg',
-     'Призыв дружбы', 'Герой до 3 звёзд или жёлудь.'),
+     'Призыв дружбы', 'Герой до 3 звёзд или каштан.'),
     (104, 104, 1, 4, 3, 0, 1, 100, 5, 0, 0, 0, '', '', 'shop_sage_chest.jpg',
-     'Сундук мудреца', 'Редкие материалы, свитки или жёлуди.');
+     'Сундук мудреца', 'Редкие материалы, свитки или каштаны.');
 
 -- The weights are per hero, by the hero's first star.
 INSERT INTO reward_packs (reward_id, reward, weight)
