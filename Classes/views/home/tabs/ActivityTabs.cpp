@@ -1,0 +1,21 @@
+#include "Classes/views/home/tabs/TabRow.h"
+
+namespace {
+
+const TabRow rows[] = {
+    // The required number is its `missionId`. `type` is 3.
+    {TAB_MISSION_SELECT, [] { comingSoon("LMissionSelectListView"); }},
+
+    {TAB_QUESTS, [] { comingSoon("LQuestsView"); }},
+
+    // An optional number is its `eventIdx`.
+    {TAB_EVENTS, [] { comingSoon("LEventsEntryView"); }},
+
+    // Made at the window's size.
+    {TAB_BLESSING, [] { comingSoon("LBlessingView"); }},
+
+    // An optional number is its `activityIdx`.
+    {TAB_ACTIVITIES, [] { comingSoon("LActivityEntryView"); }},
+};
+
+}  // namespace

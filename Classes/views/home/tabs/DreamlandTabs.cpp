@@ -1,0 +1,16 @@
+#include "Classes/views/home/tabs/TabRow.h"
+
+namespace {
+
+const TabRow rows[] = {
+    {TAB_DREAMLAND, [] { comingSoon("LDreamlandEntry"); }},
+
+    // Optional text, read as a boolean, is its `shouldFixPos`.
+    {TAB_DREAMLAND_STAGES, [] { comingSoon("LDreamlandStageView"); }},
+
+    {TAB_DREAMLAND_TEAM, [] { comingSoon("LDreamlandTeamView"); }},
+
+    {TAB_DREAMLAND_TEAM_SELECT, [] { comingSoon("LDreamlandTeamSelectListView"); }},
+};
+
+}  // namespace

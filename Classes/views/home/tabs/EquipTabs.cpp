@@ -1,0 +1,17 @@
+#include "Classes/views/home/tabs/TabRow.h"
+
+namespace {
+
+const TabRow rows[] = {
+    // The required number is its `selectType`.
+    {TAB_EQUIP_SELECT, [] { comingSoon("LEquipSelectView"); }},
+
+    {TAB_MAIN_CARD_FOR_EQUIP, [] { comingSoon("LMainCardForEquipView"); }},
+
+    {TAB_EQUIP_HELP, [] { comingSoon("LEquipHelpView"); }},
+
+    // An optional number is its `curMod`, and then `type` is 1.
+    {TAB_EQUIP_GROWTH, [] { comingSoon("LMainSceneEquipGrowthView"); }},
+};
+
+}  // namespace

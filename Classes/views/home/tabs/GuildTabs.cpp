@@ -1,0 +1,32 @@
+#include "Classes/views/home/tabs/TabRow.h"
+
+namespace {
+
+const TabRow rows[] = {
+    {TAB_GUILD_JOIN_CREATE, [] { comingSoon("LGuildJoinCreateTab"); }},
+
+    {TAB_GUILD_GREAT_HALL, [] { comingSoon("LGuildGreatHallView"); }},
+
+    {TAB_GUILD_SHRINE, [] { comingSoon("LGuildShrineView"); }},
+
+    {TAB_GUILD_ALTAR_BOSS_LIST, [] { comingSoon("LGuildShrineAltarBossListView"); }},
+
+    {TAB_GUILD_RESEARCH, [] { comingSoon("LGuildResearchView"); }},
+
+    // Optional text is its `action`.
+    {TAB_GUILD_RECRUIT, [] { comingSoon("LGuildRecruitTab"); }},
+
+    {TAB_GUILD_TRANSFER_LIST, [] { comingSoon("LGuildTransferListView"); }},
+
+    {TAB_GUILD_UPGRADE, [] { comingSoon("LGuildUpgradeView"); }},
+
+    {TAB_GUILD_DONATE, [] { comingSoon("LGuildDonateView"); }},
+
+    {TAB_GUILD_EVENTS, [] { comingSoon("LGuildEventsView"); }},
+
+    {TAB_GUILD_BULLETIN, [] { comingSoon("LGuildBulletinTab"); }},
+
+    {TAB_GUILD_BADGES, [] { comingSoon("LBadgeSceneBgView"); }},
+};
+
+}  // namespace

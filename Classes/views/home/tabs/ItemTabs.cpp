@@ -1,0 +1,23 @@
+#include "Classes/views/home/tabs/TabRow.h"
+
+namespace {
+
+const TabRow rows[] = {
+    {TAB_PROP_INVENTORY, [] { comingSoon("LPropInventoryView"); }},
+
+    {TAB_GEM_FUSE, [] { comingSoon("LGemFuseView"); }},
+
+    // The required number is its `type`.
+    {TAB_GEM_MOUNTING, [] { comingSoon("LGemMountingView"); }},
+
+    {TAB_GEM, [] { comingSoon("LGemView"); }},
+
+    {TAB_GEM_BAG, [] { comingSoon("LGemBagView"); }},
+
+    // The required number is its `type`.
+    {TAB_EQUIP_AND_GEMS, [] { comingSoon("LMainSceneGemView"); }},
+
+    {TAB_FRAGMENTS, [] { comingSoon("LMainSceneFragmentView"); }},
+};
+
+}  // namespace
