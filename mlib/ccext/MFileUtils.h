@@ -59,6 +59,8 @@ public:
     /// The first four hex digits of the MD5 of the file that the search finds, or "".
     std::string getFileSignature(const std::string& name);
 
+    /// Whether a name from outside stays within the folder that it is joined to.
+    static bool isSafeName(const std::string& name);
     /// Replaces the file whole or not at all, making its folders. Refuses a name that leads out of the kind's folder.
     bool saveFile(const std::string& data, const std::string& name, MFileType_t kind);
     /// One level only. True also when the folder was there.
@@ -97,7 +99,6 @@ private:
         double total = 0;
     };
 
-    static bool isSafeName(const std::string& name);
     static std::string signatureOf(const std::string& bytes);
     bool createParentDirectories(const std::string& path);
     bool unpack(const std::string& zipName, MFileType_t kind, const std::vector<std::string>& foldersToClear);

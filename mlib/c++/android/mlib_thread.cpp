@@ -82,6 +82,10 @@ void runInMainThread(std::function<void()> work) {
     PendingWork::shared().take(handle);
 }
 
+int handleForCallback(std::function<void()> callback) {
+    return PendingWork::shared().add(std::move(callback));
+}
+
 HandOffBarrier::HandOffBarrier() {
     activity::setShuttingDown(true);
 }

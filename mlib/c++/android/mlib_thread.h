@@ -14,6 +14,9 @@ bool isMainThread();
 /// it or the program is shutting down.
 void runInMainThread(std::function<void()> work);
 
+/// The number by which the activity can have `callback` run, once, through the "funcRun" entry point.
+int handleForCallback(std::function<void()> callback);
+
 /// For shutdown, on the main thread: while one exists, threads get no work through and wait for none.
 class HandOffBarrier {
 public:

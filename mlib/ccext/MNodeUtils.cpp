@@ -1,0 +1,136 @@
+#include "mlib/ccext/MNodeUtils.h"
+
+#include "engine/controls/Button.h"
+#include "engine/files/Files.h"
+#include "engine/render/Image.h"
+#include "engine/render/Scale9Sprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+#include "engine/text/BitmapLabel.h"
+#include "mlib/c++/MLogger.h"
+#include "mlib/c++/mlib_utils.h"
+#include "mlib/ccext/MSprite.h"
+#include "mlib/ccext/MUtils.h"
+
+using namespace engine;
+
+namespace mlib {
+namespace {
+
+constexpr const char* GRAY_KEY_SUFFIX = "#gray";
+/// A mask is a JPEG, so its black is not quite black.
+constexpr int DARKEST_VISIBLE_MASK = 127;
+
+Image* copyPixels(const SpriteFrame& frame) {
+    const Image* sheet = frame.texture()->image();
+    if (!sheet) return nullptr;
+    const Rect& area = frame.rect();
+    Image* copy = Image::create(area.size.width, area.size.height);
+    for (int y = 0; y < copy->height(); ++y) {
+        for (int x = 0; x < copy->width(); ++x) copy->setPixel(x, y, sheet->pixel(area.minX() + x, area.minY() + y));
+    }
+    return copy;
+}
+
+void cutOut(Image& image, const Image& mask) {
+    const auto pixels = image.bytes();
+    const auto maskPixels = mask.bytes();
+    for (std::size_t i = 0; i < pixels.size(); i += Image::BYTES_PER_PIXEL) {
+        if (maskPixels[i] >= DARKEST_VISIBLE_MASK)
+            pixels[i + 3] = maskPixels[i];
+        else
+            std::fill_n(&pixels[i], Image::BYTES_PER_PIXEL, 0);
+    }
+}
+
+}  // namespace
+
+SpriteFrame* get_sprite_frame(const std::string& name) {
+    return SpriteFrame::named(name);
+}
+
+SpriteFrame* get_gray_sprite_frame(const std::string& name) {
+    const std::string key = name + GRAY_KEY_SUFFIX;
+    Texture* texture = TextureCache::shared().find(key);
+    if (!texture) {
+        const SpriteFrame* colored = get_sprite_frame(name);
+        Image* image = colored ? copyPixels(*colored) : nullptr;
+        if (!image) return nullptr;
+        image_to_gray(image);
+        texture = TextureCache::shared().add(key, image);
+    }
+    return make<SpriteFrame>(texture, texture->bounds(), name);
+}
+
+void change_sprite_frame(Sprite* sprite, const std::string& name) {
+    if (!sprite) return;
+    if (auto* reloadable = cast<MSprite>(sprite)) {
+        reloadable->srcPath(name);
+        reloadable->reloadSrc();
+    } else if (SpriteFrame* frame = get_sprite_frame(name)) {
+        sprite->setFrame(frame);
+    }
+}
+
+ChangeResult change_s9sprite_frame(Scale9Sprite* sprite, const std::string& name, Size size, const Rect& insets) {
+    if (!sprite || name.empty()) return BAD_ARGUMENT;
+    SpriteFrame* frame = get_sprite_frame(name);
+    if (!frame) return NO_IMAGE;
+    sprite->setFrame(frame);
+    sprite->setInsets(
+        {.left = insets.origin.x, .top = insets.size.width, .right = insets.origin.y, .bottom = insets.size.height});
+    sprite->setPreferredSize(size);
+    return CHANGED;
+}
+
+ChangeResult change_sprite_texture_to_gray(Sprite* sprite, const std::string& file) {
+    if (!sprite || file.empty()) return BAD_ARGUMENT;
+    if (!get_sprite_frame(file)) return NO_IMAGE;
+    SpriteFrame* gray = get_gray_sprite_frame(file);
+    if (!gray) return NO_TEXTURE;
+    sprite->setFrame(gray);
+    return CHANGED;
+}
+
+ChangeResult change_sprite_texture_by_mask(Sprite* sprite, const std::string& file, const std::string& maskFile,
+                                           bool gray) {
+    if (!sprite) return BAD_ARGUMENT;
+    Texture* texture = create_mask_texture_by_opacity(file, maskFile, gray);
+    if (!texture) return NO_IMAGE;
+    sprite->setTexture(texture);
+    return CHANGED;
+}
+
+Image* get_ccimage(const std::string& file) {
+    // Compressed textures have no pixels to read; the decoder tells every other format by its content.
+    if (to_lowercase(file).ends_with(".pvr")) return nullptr;
+    const auto bytes = files::read(file);
+    return bytes ? Image::decode(*bytes) : nullptr;
+}
+
+Image* get_special_ccimage(const std::string& file, const std::string& maskFile) {
+    Image* image = get_ccimage(file);
+    const Image* mask = get_ccimage(maskFile);
+    if (!image || !mask || image->bytes().size() != mask->bytes().size()) {
+        logError("error file");
+        return nullptr;
+    }
+    cutOut(*image, *mask);
+    return image;
+}
+
+Texture* create_mask_texture_by_opacity(const std::string& file, const std::string& maskFile, bool gray) {
+    Image* image = get_special_ccimage(file, maskFile);
+    return gray ? create_gray_texture(image) : Texture::create(image);
+}
+
+Size get_content_size(Node* node) {
+    if (!node) return {};
+    const std::type_info& kind = typeid(*node);
+    const bool isScaled =
+        kind == typeid(Sprite) || kind == typeid(Button) || kind == typeid(Scale9Sprite) || kind == typeid(BitmapLabel);
+    return node->contentSize() * (isScaled ? node->scale() : 1);
+}
+
+}  // namespace mlib

@@ -1,0 +1,162 @@
+#include "mlib/ccext/MRemoteSprite.h"
+
+#include "engine/base/NotificationCenter.h"
+#include "engine/layout/Loader.h"
+#include "engine/render/Texture.h"
+#include "mlib/c++/mlib_utils.h"
+#include "mlib/ccext/MFileDownloader.h"
+#include "mlib/ccext/MFileUtils.h"
+#include "mlib/ccext/MNodeUtils.h"
+#include "mlib/ccext/MUtils.h"
+
+using namespace engine;
+
+namespace mlib {
+namespace {
+
+constexpr const char* EVENT_COME_TO_FOREGROUND = "event_come_to_foreground";
+
+const LayoutLoader<MRemoteSprite> MRemoteSpriteLoader;
+
+std::vector<std::string> missingFiles(const std::string& name) {
+    std::vector<std::string> files{name};
+    if (MRemoteSprite::isSpecialSrc(name)) files.push_back(MRemoteSprite::getOpacitySrc(name));
+    std::erase_if(files, MFileDownloader::isFileExist);
+    return files;
+}
+
+Image* loadPicture(const std::string& path) {
+    if (MRemoteSprite::isSpecialSrc(path)) return get_special_ccimage(path, MRemoteSprite::getOpacitySrc(path));
+    if (MRemoteSprite::isSpecialSrcSmall(path)) return get_special_ccimage(path, MRemoteSprite::getOpacitySrcSmall());
+    return get_ccimage(path);
+}
+
+}  // namespace
+
+MRemoteSprite* MRemoteSprite::create() {
+    auto* sprite = make<MRemoteSprite>();
+    sprite->listenBackToForeground();
+    return sprite;
+}
+
+MRemoteSprite::~MRemoteSprite() {
+    delete downloader_;
+    NotificationCenter::instance().removeAllObservers(this);
+}
+
+bool MRemoteSprite::isSpecialSrc(const std::string& name) {
+    return name.find("_sp.jpg") != name.npos;
+}
+
+std::string MRemoteSprite::getOpacitySrc(const std::string& name) {
+    return string_replace(name, "_sp", "_spo");
+}
+
+bool MRemoteSprite::isSpecialSrcSmall(const std::string& name) {
+    return name.find("_spt.jpg") != name.npos;
+}
+
+std::string MRemoteSprite::getOpacitySrcSmall() {
+    return "card_small_mask.jpg";
+}
+
+void MRemoteSprite::setSrc(const std::string& name) {
+    if (name == source_) {
+        if (isRedrawPending_) rebuildIfLocal();
+        return;
+    }
+    removeSprite();
+    source_.clear();
+    abandonDownload();
+    if (name.empty() || !MFileUtils::isSafeName(MFileDownloader::getLocalFilePath(name))) return;
+
+    const auto missing = missingFiles(name);
+    if (missing.empty()) return setLocalSrc(name);
+    dispatchEvent(EVENT_CARD_SKETCH);
+    download(name, missing);
+}
+
+void MRemoteSprite::setLocalSrc(const std::string& name) {
+    const std::string path = MFileDownloader::getLocalFilePath(name);
+    removeSprite();
+    if (Image* image = loadPicture(path)) {
+        showTexture(isGray_ ? create_gray_texture(image) : Texture::create(image));
+        source_ = path;
+        isRedrawPending_ = false;
+    }
+    dispatchEvent(EVENT_CARD_DOWNLOAD_OK);
+}
+
+void MRemoteSprite::listenBackToForeground() {
+    NotificationCenter::instance().addObserver(this, EVENT_COME_TO_FOREGROUND, [this](Object*) { rebuildIfLocal(); });
+}
+
+void MRemoteSprite::rebuildIfLocal() {
+    if (!source_.empty() && missingFiles(source_).empty()) setLocalSrc(source_);
+}
+
+void MRemoteSprite::download(const std::string& name, const std::vector<std::string>& files) {
+    abandonDownload();
+    source_ = name;
+    downloader_ = new MFileDownloader;
+    const auto onComplete = [this, name] {
+        downloader_ = nullptr;
+        setLocalSrc(name);
+    };
+    const auto onFailed = [this] {
+        downloader_ = nullptr;
+        source_.clear();
+    };
+    downloader_->addEventListener(MFileDownloader::EVENT_DOWNLOAD_COMPLETE, onComplete, this);
+    downloader_->addEventListener(MFileDownloader::EVENT_DOWNLOAD_FAILED, onFailed, this);
+    downloader_->download(files, MFileTypeResources);
+}
+
+/// The files still arrive, ready for whoever shows them next.
+void MRemoteSprite::abandonDownload() {
+    if (downloader_) std::exchange(downloader_, nullptr)->removeEventListenerFor(this);
+}
+
+void MRemoteSprite::showTexture(Texture* texture) {
+    const Size shown = sizeShow() == Size() ? texture->size() : sizeShow();
+    sprite_ = MSprite::createWithTexture(texture, {texture->size().center() - shown.center(), shown});
+    const float level = alignment() == Alignment::Bottom ? 0 : 0.5f;
+    sprite_->setAnchorPoint({0.5f, level});
+    sprite_->setPosition(width() / 2, height() * level);
+    sprite_->setColor(Layer::color());
+    sprite_->setOpacity(Layer::opacity());
+    addChild(sprite_);
+}
+
+void MRemoteSprite::removeSprite() {
+    if (sprite_) sprite_->removeFromParent();
+    sprite_ = nullptr;
+}
+
+void MRemoteSprite::isGray(bool gray) {
+    if (std::exchange(isGray_, gray) != gray) isRedrawPending_ = true;
+}
+
+void MRemoteSprite::saveCurrentOpacity() {
+    if (sprite_) Layer::setOpacity(sprite_->opacity());
+}
+
+Color3 MRemoteSprite::color() const {
+    return sprite_ ? sprite_->color() : colors::WHITE;
+}
+
+void MRemoteSprite::setColor(Color3 color) {
+    Layer::setColor(color);
+    if (sprite_) sprite_->setColor(color);
+}
+
+uint8_t MRemoteSprite::opacity() const {
+    return sprite_ ? sprite_->opacity() : 255;
+}
+
+void MRemoteSprite::setOpacity(uint8_t opacity) {
+    Layer::setOpacity(opacity);
+    if (sprite_) sprite_->setOpacity(opacity);
+}
+
+}  // namespace mlib
