@@ -33,6 +33,8 @@ void show_login_third_party();
 void login_game_after_has_login_pexa();
 /// Success wakes a waiting boot scene with events::THIRD_PARTY_LOGGED_IN, or starts a new one.
 void send_pexa_login_msg(const std::string& token, const std::string& uid);
+/// Wakes the boot scene if it waits for the platform's login, and tells whether it did.
+bool resume_waiting_login();
 /// Closing the alert forgets the account and restarts at the boot scene.
 void showLoginError();
 

@@ -17,7 +17,7 @@ std::string get_animation_filename(const std::string& name);
 std::string get_animation_sprite_filename(const std::string& name, int frame);
 /// In seconds, at 24 frames a second unless the animation was built before; 0 for an empty name.
 float get_animation_duration(const std::string& name);
-/// The animation must have been built, which loads its sheet.
+/// Empty unless the animation has been built, which loads its sheet.
 engine::Sprite* get_sprite_for_animation(const std::string& name, float scale, int frame);
 /// The action that plays the animation once.
 engine::Action* animate_sheet(const std::string& name, int framesPerSecond);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/module/ScreenHooks.h"
+#include "Classes/network/ScreenHooks.h"
 #include "engine/base/Prelude.h"
 
 class LIconTooltipView;
@@ -19,6 +20,9 @@ class Scene;
 /// What the utilities and the Java bridge need of the views, which define it in common/UtilsHooks.cpp. Texts arrive
 /// translated. A `create` function makes its view at the window's size and does not show it; callers bear a null one.
 namespace screens {
+
+/// How long a tooltip explains a refusal.
+inline constexpr float TOOLTIP_SECONDS = 1.5f;
 
 // Alerts, all with the alert sound
 

@@ -1,0 +1,194 @@
+// The scenes and screens that the utilities and the data classes open. The alerts and tooltips are in WidgetHooks.cpp.
+
+#include "Classes/module/LReward.h"
+#include "Classes/utils/ComingSoon.h"
+#include "Classes/utils/Details.h"
+#include "Classes/utils/ScreenHooks.h"
+#include "Classes/views/home/MainScene.h"
+#include "Classes/views/shared/LTransitionView.h"
+#include "engine/scene/Director.h"
+#include "mlib/ccext/MScreenManager.h"
+
+namespace screens {
+
+using engine::Node;
+using mlib::MScreenManager;
+
+// The main scene
+
+Node* runningMainScene() {
+    return MainScene::getRunningView();
+}
+
+void switchTab(unsigned tab, engine::Object* context) {
+    MainScene::switchTab(tab, context);
+}
+
+void pushTab(unsigned tab, engine::Object* context) {
+    MainScene::pushTab(tab, context);
+}
+
+void switchToStage(unsigned stage, engine::Object* context) {
+    MainScene::switchToStage(stage, context);
+}
+
+void showDepositShop(unsigned backTab) {
+    MainScene::showDepositShop(static_cast<int>(backTab));
+}
+
+void switchToPeakArena() {
+    if (MainScene::switchTab(TAB_PEAK_ARENA)) comingSoon("LPeakArenaView");
+}
+
+void pushEquipGrowth(unsigned page, [[maybe_unused]] LUserEquipCard* equip) {
+    if (MainScene::pushTab(TAB_EQUIP_GROWTH, tabNumber(page))) comingSoon("LMainSceneEquipGrowthView");
+}
+
+float infoBarWidth() {
+    const MainScene* mainScene = MainScene::getRunningView();
+    return mainScene ? mainScene->viewInfoBar()->width() : engine::winSize().width;
+}
+
+void showInfoBar(Node* bar, Point position) {
+    MainScene::showInforBar(bar, position, false, false);
+}
+
+void closeInfoBar(Node* bar) {
+    MainScene::closeInforBar(bar);
+}
+
+// Scenes
+
+engine::Scene* createLandingScene() {
+    comingSoon("LandingScene");
+    return nullptr;
+}
+
+engine::Scene* createCampaignScene() {
+    comingSoon("CampaignScene");
+    return nullptr;
+}
+
+engine::Scene* createBraveArenaScene() {
+    comingSoon("BraveArenaScene");
+    return nullptr;
+}
+
+Node* createTransitionView() {
+    comingSoon("LTransitionView");
+    return nullptr;
+}
+
+void setTransitionProgress(Node* view, unsigned percent) {
+    if (view) static_cast<LTransitionView*>(view)->setProg(percent);
+}
+
+bool isBattleView(const Node* node) {
+    return node->className() == "LBattleView";
+}
+
+// Shops
+
+Node* createEnergyPrompt() {
+    comingSoon("LEnergyPromptView");
+    return nullptr;
+}
+
+Node* createChestConfirmation([[maybe_unused]] LShopConfigSpec* item) {
+    comingSoon("LConfirmTreasureChests");
+    return nullptr;
+}
+
+Node* createLuckyCardView([[maybe_unused]] LShopConfigSpec* item, [[maybe_unused]] Array<LReward> rewards) {
+    comingSoon("LLuckyCardView");
+    return nullptr;
+}
+
+void pointAtLuckyCardStart([[maybe_unused]] Node* luckyCardView, [[maybe_unused]] unsigned conversation) {
+    comingSoon("LLuckyCardView");
+}
+
+Node* createLuckyBoxView([[maybe_unused]] LShopConfigSpec* item, [[maybe_unused]] Array<LReward> rewards) {
+    comingSoon("LLuckyBoxView");
+    return nullptr;
+}
+
+Node* createGiftPackTrigger() {
+    comingSoon("LCustomGiftPackTriggerView");
+    return nullptr;
+}
+
+Node* createGiftPackView() {
+    comingSoon("LCustomGiftPackView");
+    return nullptr;
+}
+
+// Details
+
+Node* createCardDetail([[maybe_unused]] LUserCard* card) {
+    comingSoon("LCardDetailView");
+    return nullptr;
+}
+
+Node* createEquipDetail([[maybe_unused]] LUserEquipCard* equip) {
+    comingSoon("LCardDetailView");
+    return nullptr;
+}
+
+Node* createPropDetail([[maybe_unused]] LPropSpec* prop) {
+    comingSoon("LPropDetailView");
+    return nullptr;
+}
+
+Node* createSpiritDetail([[maybe_unused]] LUserSpirit* spirit) {
+    comingSoon("LSpiritCardDetailView");
+    return nullptr;
+}
+
+Node* createMountDetail([[maybe_unused]] LUserMount* mount) {
+    comingSoon("LMountDetailView");
+    return nullptr;
+}
+
+Node* createMountDetail([[maybe_unused]] LMountSpec* spec) {
+    comingSoon("LMountDetailView");
+    return nullptr;
+}
+
+void showCardDetail([[maybe_unused]] LUserCard* card) {
+    comingSoon("LCardDetailView");
+}
+
+void showEquipDetail([[maybe_unused]] LUserEquipCard* equip) {
+    comingSoon("LCardDetailView");
+}
+
+void showPropDetail(unsigned propId) {
+    MScreenManager::popup(lutils::openCardDetailViewForProp(propId));
+}
+
+void showSpiritDetail(LUserSpirit* spirit) {
+    MScreenManager::popup(createSpiritDetail(spirit));
+}
+
+void showMountDetail(LUserMount* mount) {
+    MScreenManager::popup(createMountDetail(mount));
+}
+
+void showMountDetail(LMountSpec* spec) {
+    MScreenManager::popup(createMountDetail(spec));
+}
+
+// The guild
+
+Node* createGuildChat() {
+    comingSoon("LGuildChatView");
+    return nullptr;
+}
+
+Node* createGuildRename() {
+    comingSoon("LChangeGuildNameView");
+    return nullptr;
+}
+
+}  // namespace screens
