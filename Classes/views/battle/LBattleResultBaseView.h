@@ -1,0 +1,40 @@
+#pragma once
+
+#include <ctime>
+
+#include "engine/base/Prelude.h"
+#include "engine/layout/Layout.h"
+#include "mlib/c++/MEventDispatcher.h"
+
+class LGeneralRewardView;
+
+/// Keeps the taps of a player who is still hammering on the fight from closing its result unseen.
+class ResultCloseGuard {
+public:
+    /// The result has just been shown.
+    void start();
+    /// Call it on every tap: it also blocks the screen for a moment.
+    bool allowsClosing() const;
+
+private:
+    std::time_t shownAt = 0;
+};
+
+/// The plain result of a fight: the victory or defeat banner. Its host closes it.
+class LBattleResultBaseView : public FromLayout<LBattleResultBaseView, "BattleResultBaseView.ccbi">,
+                              public mlib::MEventDispatcher {
+public:
+    static constexpr const char* EVENT_CLOSE_BATTLE_RESULT_VIEW = "EVENT_CLOSE_BATTLE_RESULT_VIEW";
+
+    Property<bool> won;
+    Property<Ref<LGeneralRewardView>> viewGeneral;
+
+    void reloadData() {}
+    void onCloseTapped();
+    void onEnter() override;
+
+private:
+    void bind(engine::Bindings& layout) override;
+
+    ResultCloseGuard closeGuard;
+};
