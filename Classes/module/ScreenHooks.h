@@ -14,7 +14,7 @@ namespace screens {
 /// A text tooltip that closes itself.
 void showTooltip(const std::string& text, float seconds);
 
-/// The card detail view as a pop-up, with its enhance and evolve buttons hidden.
+/// The card detail view through `lutils::popup_card_detail_view`, with its enhance and evolve buttons hidden.
 void showCardDetail(LUserCard* card);
 void showEquipDetail(LUserEquipCard* equip);
 

@@ -12,7 +12,6 @@
 namespace screens {
 
 using engine::Node;
-using mlib::MScreenManager;
 
 // The main scene
 
@@ -164,19 +163,19 @@ void showEquipDetail([[maybe_unused]] LUserEquipCard* equip) {
 }
 
 void showPropDetail(unsigned propId) {
-    MScreenManager::popup(lutils::openCardDetailViewForProp(propId));
+    mlib::MScreenManager::popup(lutils::openCardDetailViewForProp(propId));
 }
 
 void showSpiritDetail(LUserSpirit* spirit) {
-    MScreenManager::popup(createSpiritDetail(spirit));
+    lutils::popup_card_detail_view(createSpiritDetail(spirit));
 }
 
 void showMountDetail(LUserMount* mount) {
-    MScreenManager::popup(createMountDetail(mount));
+    lutils::popup_card_detail_view(createMountDetail(mount));
 }
 
 void showMountDetail(LMountSpec* spec) {
-    MScreenManager::popup(createMountDetail(spec));
+    lutils::popup_card_detail_view(createMountDetail(spec));
 }
 
 // The guild
