@@ -1,0 +1,224 @@
+#include "Classes/audio/LAudio.h"
+#include "Classes/utils/LayoutAdjusters.h"
+#include "Classes/views/common/LAbilityView.h"
+#include "Classes/views/common/LAlertView.h"
+#include "Classes/views/common/LGeneralRewardView.h"
+#include "Classes/views/common/LLoadingView.h"
+#include "Classes/views/common/ThemedButtons.h"
+#include "Classes/views/common/ThemedLabels.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/layout/Document.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/BitmapLabel.h"
+#include "mlib/ccext/MScreenManager.h"
+#include "tests/support/ClientStateTest.h"
+
+using engine::Layer;
+using mlib::MScreenManager;
+using testing::ElementsAre;
+
+namespace {
+
+class CommonWidgets : public support::ClientStateTest {
+protected:
+    CommonWidgets() {
+        std::vector<std::string> folders{folder.path()};
+        for (const auto& entry : std::filesystem::directory_iterator(engine::files::resourceRoot()))
+            folders.push_back(entry.path());
+        engine::files::setSearchPaths(folders);
+        memory.language("ru-ru");
+        memory.effectOn(true);
+        mlib::MLocalizationManager::sharedInstance()->loadFile(engine::files::fullPath("ru-ru/lang.json"));
+        engine::audio::setObserver([this](const std::string& file) { heard.push_back(file); });
+        engine::director().replaceScene(engine::Scene::create());
+        engine::director().tick(0);
+    }
+    ~CommonWidgets() override {
+        MScreenManager::closeAllPopups();
+        engine::audio::setObserver({});
+        engine::director().reset();
+        EXPECT_THAT(log.errors(), testing::IsEmpty());
+    }
+
+    template <class T>
+    T* load(const std::string& xml) {
+        folder.write("Sample.ccbi", xml);
+        engine::purgeLayoutDocuments();
+        T* node = engine::loadLayout<T>("Sample", engine::winSize());
+        engine::director().runningScene()->addChild(node);
+        return node;
+    }
+
+    static void run(float seconds) {
+        for (long frames = std::lround(seconds * 30); frames > 0; --frames) engine::director().tick(1.f / 30);
+    }
+    static void tap(engine::Node* node) {
+        const Point middle = node->worldBoundingBox().center();
+        engine::TouchDispatcher::instance().began(middle);
+        engine::TouchDispatcher::instance().ended(middle);
+    }
+};
+
+TEST_F(CommonWidgets, ThemedLabelsTakeTheirLookAndSize) {
+    const struct {
+        std::string className;
+        float size;
+        int fill;
+        float stroke;
+    } cases[] = {{"LLabel", 22, 0x112233, 0},
+                 {"LLabelStrokeNormal", 22, 0xffffff, 2},
+                 {"LLabelStrokeBlue", 22, 0x8af8ff, 2},
+                 {"LLabelTitle", 24, 0xffe527, 2},
+                 {"LLabelStrokeBlack", 20, 0x112233, 2},
+                 {"LLabelOverflow", 20, 0x112233, 0},
+                 {"LGoldenLabel", 26, 0xfff8d2, 1}};
+    for (const auto& each : cases) {
+        const auto* label = load<engine::Label>("<" + each.className + R"( font="20" fill="#123"/>)");
+        EXPECT_EQ(label->fontSize(), each.size) << each.className;
+        EXPECT_EQ(label->fillColor(), Color3::hex(each.fill)) << each.className;
+        EXPECT_EQ(label->strokeSize(), each.stroke) << each.className;
+    }
+}
+
+TEST_F(CommonWidgets, OverflowLabelCutsBetweenCharacters) {
+    auto* label = LLabelOverflow::create();
+    for (auto [text, shown] :
+         {std::pair{"0123456789", "0123456789"}, {"0123456789a", "0123456..."}, {"Медведь", "Мед..."}}) {
+        label->setMaxString(text, 10);
+        EXPECT_EQ(label->text(), shown);
+    }
+}
+
+TEST_F(CommonWidgets, AdjustedButtonsWidenToTheirTitle) {
+    const auto* blue = load<engine::Button>(R"(<LButtonBlueAdjust size="100,60" font="20" title="=Обновить"/>)");
+    EXPECT_EQ(blue->titleFontSize(), 26);
+    EXPECT_EQ(blue->contentSize(), Size(blue->titleNode()->width() + 40, 60));
+    const auto* title = load<engine::Button>(R"(<LButtonTitleAdjust size="100,60" title="=Обновить"/>)");
+    EXPECT_EQ(title->width(), title->titleNode()->width() + 124);
+    EXPECT_EQ(load<engine::Button>(R"(<LButtonRedAdjust size="300,60" title="=Да"/>)")->width(), 300);
+}
+
+TEST_F(CommonWidgets, ButtonsClickUnlessSilencedAndATickedBoxToo) {
+    auto* button = load<LControlButton>(R"(<LControlButton size="100"/>)");
+    button->isPlayEffect(false);
+    tap(button);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    tap(load<LCheckButton>(R"(<LCheckButton selected="true"/>)"));
+    EXPECT_THAT(heard, ElementsAre("button_down.mp3"));
+}
+
+TEST_F(CommonWidgets, SoundFollowsTheSwitches) {
+    memory.musicOn(false);
+    LAudio::playMusic(AudioMusic_t::Battle);
+    LAudio::playMusic(AudioMusic_t::Battle);
+    EXPECT_FALSE(engine::audio::isMusicPlaying());
+    LAudio::resumeMusic();
+    EXPECT_TRUE(engine::audio::isMusicPlaying());
+
+    EXPECT_EQ(LAudio::playEffect(AudioEffect_t{46}), LAudio::NOT_PLAYED);
+    LAudio::playSkillEffect("NONE");
+    LAudio::pauseAll();
+    EXPECT_EQ(LAudio::playEffect(AudioEffect_t::Alert), LAudio::NOT_PLAYED);
+    LAudio::resumeAll();
+    LAudio::playSkillEffect("fire");
+    memory.effectOn(false);
+    LAudio::playEffect(AudioEffect_t::Alert);
+    EXPECT_THAT(heard, ElementsAre("bgm_battle.mp3", "skill_fire.mp3"));
+}
+
+TEST_F(CommonWidgets, EveryNumberedSoundIsPackaged) {
+    for (int effect = 0; effect <= static_cast<int>(AudioEffect_t::SkillLevelUp); ++effect)
+        LAudio::playEffect(AudioEffect_t{effect});
+    EXPECT_EQ(heard.size(), 83u);
+}
+
+TEST_F(CommonWidgets, AlertGrowsForATallBody) {
+    const LAlertView* plain = LAlertView::ShowAlertWithParameters({.decorator = Layer::create({480, 150})});
+    const LAlertView* tall = LAlertView::ShowAlertWithParameters({.decorator = Layer::create({480, 190})});
+    for (const char* name : {"spriteBg", "nodeTitleLabelBg", "lblTitle", "btnClose"})
+        EXPECT_EQ(tall->findByName(name)->boundingBox().maxY(), plain->findByName(name)->boundingBox().maxY() + 40);
+    EXPECT_EQ(tall->boundingBox().center(), engine::winSize().center());
+}
+
+TEST_F(CommonWidgets, RaisedAlertAnswersThroughLaterPopups) {
+    LAlertView* raised = LAlertView::ShowAlertTextWithHighestPriority("", [&](auto& key) { heard.push_back(key); });
+    raised->addEventListener(LAlertView::EVENT_ALERT_CLOSED, [&] { heard.push_back("closed"); });
+    LAlertView* later = LAlertView::ShowAlertWithText("");
+    run(0.5f);
+    heard.clear();
+    tap(raised->findByName("btn1"));
+    EXPECT_THAT(heard, ElementsAre("button_down.mp3", "closed", "button1"));
+    EXPECT_TRUE(MScreenManager::isOpen(later));
+}
+
+TEST_F(CommonWidgets, BusyOverlayBlocksAtOnceAndShowsLater) {
+    auto* button = load<LControlButton>(R"(<LControlButton size="100"/>)");
+    LLoadingView* overlay = LLoadingView::show();
+    const engine::Node* spinner = overlay->findByName("spriteLoading");
+    tap(button);
+    MScreenManager::closeAllPopups();
+    run(0.27f);
+    EXPECT_FALSE(spinner->isVisibleInTree());
+    run(0.13f);
+    EXPECT_TRUE(spinner->isVisibleInTree());
+    EXPECT_FLOAT_EQ(spinner->rotation(), 90);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    MScreenManager::closePopup(overlay);
+}
+
+TEST_F(CommonWidgets, AbilityCountEndsOnItsTarget) {
+    for (auto [from, to, ticks] : {std::tuple{100, 210, 11u}, {0, 131, 12u}, {210, 100, 11u}, {50, 50, 1u}}) {
+        const Ref<LAbilityView> view = LAbilityView::createWithCCB(engine::winSize());
+        view->abilityCur(from);
+        view->ability(to);
+        MScreenManager::popup(view);
+        run(2);
+        EXPECT_EQ(cast<engine::BitmapLabel>(view->findByName("lblAbility"))->text(), std::to_string(to));
+        EXPECT_EQ(std::exchange(heard, {}).size(), ticks);
+        EXPECT_FALSE(view->isRunning());
+    }
+}
+
+TEST_F(CommonWidgets, BannerShowsOnePanelFromTheNextFrame) {
+    auto* banner = cast<LGeneralRewardView>(load<Layer>("<Layer><LGeneralRewardView/></Layer>")->children()[0]);
+    EXPECT_GT(banner->showEff(false), 0);
+    EXPECT_FALSE(banner->findByName("viewDefeat")->isVisible());
+    run(0.1f);
+    EXPECT_TRUE(banner->findByName("viewDefeat")->isVisible());
+    EXPECT_FALSE(banner->findByName("viewVictory")->isVisible());
+}
+
+TEST(LayoutAdjusters, RowCountsScaledWidths) {
+    Layer *first = Layer::create({100, 10}), *second = Layer::create({50, 10});
+    first->setPositionX(20);
+    second->setScaleX(2);
+    EXPECT_EQ(lutils::arrange_nodes_Horizontal(first, {{10, second}}), 210);
+    EXPECT_EQ(second->positionX(), 130);
+}
+
+TEST(LayoutAdjusters, ColumnKeepsGapsOnlyBetweenNeighbours) {
+    Layer *layer = Layer::create({300, 0}), *top = Layer::create({1, 10}), *middle = Layer::create({1, 20});
+    Layer* bottom = Layer::create({1, 40});
+    EXPECT_EQ(lutils::set_auto_prefer_vertical(layer, nullptr, top, middle, bottom, 1, 2, 100, 200), Size(300, 373));
+    EXPECT_EQ(middle->positionY(), 262);
+    middle->setVisible(false);
+    EXPECT_EQ(lutils::set_auto_prefer_vertical(layer, nullptr, top, middle, bottom, 1, 2, 100, 200).height, 53);
+    EXPECT_EQ(top->positionY(), 52);
+}
+
+TEST(LayoutAdjusters, SuitRowsStackUnderTheTitle) {
+    const auto row = []() -> lutils::DetailRow {
+        return {Layer::create({200, 0}), engine::Scale9Sprite::create(), engine::Label::create("", "", 20, {90, 30}),
+                nullptr, engine::Label::create("", "", 20, {90, 50})};
+    };
+    const std::vector rows{row(), row(), row()};
+    rows[1].description->setVisible(false);
+    rows[2].nameLayer->setVisible(false);
+    EXPECT_EQ(lutils::adjust_detail_equip_suit_content(Layer::create(), Layer::create({1, 25}), rows), 165);
+    EXPECT_EQ(rows[0].description->positionY(), 100);
+    EXPECT_EQ(rows[1].nameLayer->positionY(), 40);
+    EXPECT_EQ(rows[2].nameLayer->height(), 0);
+}
+
+}  // namespace
