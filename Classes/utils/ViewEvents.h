@@ -97,6 +97,9 @@ inline constexpr const char* PEAK_ARENA_OPPONENTS_VIEW_REFRESH = "event_peak_are
 // Friends and activities
 inline constexpr const char* REFRESH_FRIENDS = "EVENT_REFRESH_FRIENDS";
 inline constexpr const char* INVITE_SUCCESS = "event_invite_success";
+/// Every small icon posts these two on itself when tapped, so that the task row around it can tell.
+inline constexpr const char* DAILY_ACTIVITY_VIEW_TOUCHED = "event_daily_activity_view_touch";
+inline constexpr const char* QUEST_VIEW_TOUCHED = "event_quest_view_touch";
 inline constexpr const char* MISSION_CHANGED = "event_mission_changed";
 inline constexpr const char* OPERATIONAL_ACT_TIME_OVER = "EVENT_OPERATIONAL_ACT_TIME_OVER";
 

@@ -1,5 +1,6 @@
 #include "mlib/ccext/MGrid.h"
 
+#include "engine/layout/Element.h"
 #include "engine/layout/Loader.h"
 
 #include <algorithm>
@@ -7,8 +8,26 @@
 using namespace engine;
 
 namespace mlib {
+namespace {
 
-const LayoutLoader<MGrid> MGridLoader;
+class MGridLoader : public LayoutLoader<MGrid> {
+    bool apply(Node* node, const LayoutAttribute& attribute) const override {
+        auto* grid = cast<MGrid>(node);
+        if (attribute.name == "padding")
+            grid->padding(attribute.asNumber());
+        else if (attribute.name == "gapHorizontal")
+            grid->gapHorizontal(attribute.asNumber());
+        else if (attribute.name == "gapVertical")
+            grid->gapVertical(attribute.asNumber());
+        else
+            return LayoutLoader::apply(node, attribute);
+        return true;
+    }
+};
+
+const MGridLoader gridLoader;
+
+}  // namespace
 
 void MGrid::nodes(Array<Node> nodes) {
     nodes_ = nodes;

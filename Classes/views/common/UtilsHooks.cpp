@@ -74,8 +74,7 @@ engine::Scene* createBraveArenaScene() {
 }
 
 Node* createTransitionView() {
-    comingSoon("LTransitionView");
-    return nullptr;
+    return LTransitionView::createWithCCB(engine::winSize());
 }
 
 void setTransitionProgress(Node* view, unsigned percent) {

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
+#include "Classes/views/shared/CardMarks.h"
 #include "Classes/views/shared/CardShine.h"
 #include "engine/base/Prelude.h"
 #include "engine/layout/Layout.h"
 
-namespace mlib {
-class MSprite;
-}
 class LLabelStrokeYellow;
 class LMountSpec;
 class LProfessionView;
@@ -82,7 +79,6 @@ private:
     void showItemOf(LReward* itemReward);
     void showCurrency(LReward* currency);
     void showPicture(mlib::MRemoteSprite* node, const std::string& source, unsigned star);
-    void showStars(unsigned star);
     std::vector<mlib::MSprite*> plainSprites() const;
     std::vector<engine::Node*> paintedParts() const;
 
@@ -91,6 +87,6 @@ private:
     Ref<LUserMount> mount;
     Ref<LMountSpec> mountRow;
     Ref<mlib::MSprite> spriteStars;
-    std::array<Ref<mlib::MSprite>, 6> spriteForms;
+    FormMarks spriteForms;
     CardShine shine;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-
+#include "Classes/views/shared/CardMarks.h"
 #include "Classes/views/shared/CardShine.h"
 #include "engine/base/Prelude.h"
 #include "engine/layout/Layout.h"
@@ -11,9 +10,6 @@ namespace engine {
 class Label;
 class Sprite;
 }  // namespace engine
-namespace mlib {
-class MSprite;
-}
 class LControlButton;
 class LReward;
 struct SmallIconLook;
@@ -74,7 +70,6 @@ public:
 
     void setOpacity(uint8_t opacity) override;
     bool swallowsTouches() const override { return isSwallowsTouches(); }
-    bool yieldsToScrolling() const override { return true; }
     void draw(engine::Renderer& renderer) override;
 
 private:
@@ -86,8 +81,8 @@ private:
     void showPicture(const SmallIconLook& look);
 
     Ref<LReward> reward;
-    Ref<engine::Sprite> spriteStars;
-    std::array<Ref<mlib::MSprite>, 6> spriteForms;
+    Ref<mlib::MSprite> spriteStars;
+    FormMarks spriteForms;
     CardShine shine;
     bool isButtonSwallowing = false;
     bool undiscovered = false;

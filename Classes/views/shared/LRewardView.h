@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Classes/audio/LAudio.h"
+#include "Classes/audio/AudioEffects.h"
 #include "engine/base/Prelude.h"
 #include "engine/layout/Layout.h"
 #include "mlib/ccext/MControl.h"

@@ -61,8 +61,11 @@ public:
 private:
     void bind(engine::Bindings& layout) override;
     void onLoaded() override;
+    void shrinkToRows();
     void onOkTapped(engine::Control* sender);
     std::string keyOf(const engine::Control* button) const;
 
+    Ref<engine::Node> spriteFrame;
+    Ref<engine::Node> layerHeading;
     Callback callback;
 };

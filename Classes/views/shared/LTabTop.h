@@ -8,7 +8,7 @@ class Scale9Sprite;
 class Sprite;
 }  // namespace engine
 
-/// The strip at the top of a screen, `@titleBar` high, on which the screen puts its tabs (left) and buttons (right).
+/// The strip at the top of a screen, `@titleBar` high, on which the screen puts its title or tabs, and buttons.
 class LTabTop : public FromLayout<LTabTop, "TabTop.ccbi"> {
 public:
     Property<Ref<engine::Scale9Sprite>> spriteBtnBG;

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Label;
+class Scale9Sprite;
 class Sprite;
 }  // namespace engine
 class LOtherUser;
@@ -25,14 +26,16 @@ public:
         ApplicationToHandle = 4,
     };
 
-    /// A medal for the ranks up to 3, else a shield with the number on it.
+    static constexpr unsigned LAST_MEDAL_RANK = 3;
+
+    /// A medal for the first ranks, else a shield with the number on it.
     static void updateRank(unsigned rank, engine::Sprite* rankSprite, engine::Node* rankLabel);
     static bool isHostPlayer(const LOtherUser* user);
 
     Property<Ref<LOtherUser>> otherUser;
     Property<CellFlag> cellFlag;
 
-    Property<Ref<engine::Sprite>> spriteBG;
+    Property<Ref<engine::Scale9Sprite>> spriteBG;
     Property<Ref<LUserCardViewSmall>> viewCard;
     Property<Ref<LProfessionViewSmall>> viewProfession;
     Property<Ref<engine::Label>> lblLevel;
