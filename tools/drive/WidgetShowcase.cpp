@@ -48,7 +48,7 @@ class WidgetShowcase : public InLayout<WidgetShowcase>, public mlib::MControlLis
     }
 
     void bindNotices(engine::Bindings& layout) {
-        layout.tap("soon", [] { comingSoon("WidgetShowcase"); });
+        layout.tap("soon", [this] { comingSoon(className().c_str()); });
         layout.tap("titled", [] { LTextTooltipWithTitleView::show(SENTENCE, "Арена"); });
         layout.tap("busy", [] { LLoadingView::show(); });
         layout.tap("ability", [] { screens::showAbilityRise(12400, 13510); });
@@ -63,7 +63,7 @@ class WidgetShowcase : public InLayout<WidgetShowcase>, public mlib::MControlLis
         });
     }
 
-    static void bindTips(engine::Bindings& layout) {
+    void bindTips(engine::Bindings& layout) {
         layout.tap("rules", [] { LFusionTipsView::showFusionTipsView(numberedRules(20) + "\nКонец"); });
         layout.tap("mounts", [] { LMountTipsView::showFusionTipsView(numberedRules(5)); });
         layout.tap("content", [] {

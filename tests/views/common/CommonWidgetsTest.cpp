@@ -1,14 +1,20 @@
 #include "Classes/audio/LAudio.h"
+#include "Classes/module/LUserCard.h"
+#include "Classes/specs/LMainSpec.h"
 #include "Classes/utils/LayoutAdjusters.h"
 #include "Classes/views/common/LAbilityView.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/common/LGeneralRewardView.h"
 #include "Classes/views/common/LLoadingView.h"
+#include "Classes/views/common/LProfessionView.h"
+#include "Classes/views/common/LTipsView.h"
 #include "Classes/views/common/ThemedButtons.h"
 #include "Classes/views/common/ThemedLabels.h"
 #include "engine/audio/Audio.h"
+#include "engine/controls/ScrollView.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/layout/Document.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/BitmapLabel.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -187,6 +193,34 @@ TEST_F(CommonWidgets, BannerShowsOnePanelFromTheNextFrame) {
     run(0.1f);
     EXPECT_TRUE(banner->findByName("viewDefeat")->isVisible());
     EXPECT_FALSE(banner->findByName("viewVictory")->isVisible());
+}
+
+TEST_F(CommonWidgets, TipsFrameShrinksToAShortTextAndScrollsALongOne) {
+    LFusionTipsView* tips = LFusionTipsView::showFusionTipsView("1");
+    auto* scrollView = cast<engine::ScrollView>(tips->findByName("scrollView"));
+    EXPECT_EQ(scrollView->height(), 510);
+    EXPECT_FALSE(scrollView->isTouchEnabled());
+    EXPECT_EQ(tips->findByName("layerTitle")->boundingBox().minY(),
+              tips->findByName("layerHolder")->boundingBox().maxY());
+
+    tips->setTips((std::string(60, '\n') + "1").c_str());
+    EXPECT_EQ(tips->findByName("spriteBG")->height(), 920);
+    EXPECT_TRUE(scrollView->isTouchEnabled());
+    EXPECT_EQ(tips->findByName("lblTips")->worldBoundingBox().maxY(), scrollView->worldBoundingBox().maxY());
+}
+
+TEST_F(CommonWidgets, ProfessionIconFollowsItsCardAndTurnsGray) {
+    auto* view = load<LProfessionView>(R"(<LProfessionView><MSprite name="spriteProf"/></LProfessionView>)");
+    LMainSpec* healer = LMainSpec::create();
+    healer->profession(4);
+    LUserCard* card = LUserCard::create();
+    card->cardSpec(healer);
+    view->setGray(true);
+    view->card(card);
+    view->card(LUserCard::create());
+    EXPECT_EQ(view->spriteProf()->imageName(), "prof_treat.png");
+    const Color4 middle = view->spriteProf()->texture()->image()->pixel(24, 24);
+    EXPECT_EQ(middle.r, middle.g);
 }
 
 TEST(LayoutAdjusters, RowCountsScaledWidths) {

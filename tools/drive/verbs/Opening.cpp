@@ -1,3 +1,4 @@
+#include "Classes/memory/LMemory.h"
 #include "engine/files/Files.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
@@ -23,6 +24,7 @@ void prepareWithoutBoot(Session& session) {
     files::setSearchPaths({"ccbi",       "ui",  "other",   "fonts",  "lang",     "effect",  "music",
                            "sound",      "2bg", "2button", "2icon",  "2misc",    "2textbg", "2card",
                            "first_card", "loc", "vedio",   "battle", "spine_ui", "images"});
+    LMemory::SharedInstance()->language("ru-ru");
     for (const char* file : {"ru-ru/lang.json", "ru-ru/lang.db.json"})
         mlib::MLocalizationManager::sharedInstance()->loadFile(files::fullPath(file));
 }
