@@ -1,0 +1,84 @@
+#include "devserver/api/Interference.h"
+
+#include "devserver/Module.h"
+
+namespace server {
+namespace {
+
+const std::map<std::string, Rule::Kind> KINDS{
+    {"hang", Rule::Hang},    {"broken", Rule::Broken}, {"status", Rule::Status}, {"code", Rule::ReturnCode},
+    {"json", Rule::Members}, {"merge", Rule::Merge},   {"text", Rule::Text}};
+
+Rule parseRule(const Call& call) {
+    const auto kind = KINDS.find(call.text("kind"));
+    require(kind != KINDS.end(), Code::BadRequest, "there is no kind of reply " + call.text("kind"));
+    Rule rule{call.text("msg"), kind->second};
+    if (rule.kind == Rule::Status) rule.number = call.number("status", 100, 599);
+    if (rule.kind == Rule::ReturnCode) rule.number = call.number("code", INT_MIN);
+    if (rule.kind == Rule::Text) rule.text = call.text("text");
+    if (rule.kind == Rule::Members || rule.kind == Rule::Merge) {
+        rule.members = call.parameters()["json"];
+        require(rule.members.isObject(), Code::BadRequest, "json is not an object");
+    }
+    return rule;
+}
+
+/// Without the common parameters, one of which is the token.
+Value logEntry(const Value& parameters) {
+    Value own = parameters;
+    for (const char* common : {"_spec", "_msg", "_sig"}) own.removeMember(common);
+    return object({{"msg", parameters["_msg"].asString()}, {"params", own}});
+}
+
+}  // namespace
+
+std::optional<Value> Interference::control(const std::string& name, const Value& body) {
+    const Call call(body, 0);
+    const std::lock_guard lock(mutex_);
+    Value answer = object();
+    if (name == "clock") {
+        stopClock(call.wideNumber("now"));
+    } else if (name == "reply") {
+        rules_.push_back(parseRule(call));
+    } else if (name == "held") {
+        answer["count"] = held_;
+    } else if (name == "release") {
+        held_ = 0;
+        ++releases_;
+        released_.notify_all();
+    } else if (name == "requests") {
+        Value& list = answer["requests"] = array();
+        for (std::size_t index = call.has("from") ? call.number("from") : 0; index < requests_.size(); ++index)
+            list.append(requests_[index]);
+    } else {
+        return std::nullopt;
+    }
+    return answer;
+}
+
+template <class Fits>
+std::optional<Rule> Interference::takeRule(std::unique_lock<std::mutex>& lock, Fits fits) {
+    const auto found = std::find_if(rules_.begin(), rules_.end(), [&](const Rule& rule) { return fits(rule.target); });
+    if (found == rules_.end()) return std::nullopt;
+    const Rule rule = *found;
+    rules_.erase(found);
+    if (rule.kind == Rule::Hang) {
+        ++held_;
+        released_.wait(lock, [this, before = releases_] { return releases_ != before; });
+    }
+    return rule;
+}
+
+std::optional<Rule> Interference::onAction(const Value& parameters) {
+    std::unique_lock lock(mutex_);
+    requests_.push_back(logEntry(parameters));
+    const std::string action = parameters["_msg"].asString();
+    return takeRule(lock, [&](const std::string& target) { return target == "*" || target == action; });
+}
+
+std::optional<Rule> Interference::onFile(const std::string& path) {
+    std::unique_lock lock(mutex_);
+    return takeRule(lock, [&](const std::string& target) { return target.starts_with('/') && path.ends_with(target); });
+}
+
+}  // namespace server

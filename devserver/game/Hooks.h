@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "devserver/core/Hook.h"
+#include "devserver/core/Json.h"
+
+namespace server {
+
+class Player;
+class Row;
+struct EnergyRule;
+struct Reward;
+struct Stats;
+
+/// Adds a feature's keys to the reply of user.get_all_infos, or replaces the plain ones that are there.
+using OnLoadAll = Hook<struct LoadAllTag, Player&, Value&>;
+/// A player was created and has the first card. Residents and ready accounts come this way too.
+using OnNewPlayer = Hook<struct NewPlayerTag, Player&>;
+/// The player's daily records were emptied. The second argument is the daily record as it was.
+using OnNewDay = Hook<struct NewDayTag, Player&, const Value&>;
+/// Once for every level gained.
+using OnLevelUp = Hook<struct LevelUpTag, Player&>;
+using OnCharge = Hook<struct ChargeTag, Player&, const Reward&>;
+/// A row of iap_configs was paid for, and its cash and days were credited.
+using OnPurchase = Hook<struct PurchaseTag, Player&, const Row&>;
+/// Adds to what other players are told of this one: a rank, a guild.
+using OnDescribe = Hook<struct DescribeTag, Player&, Value&>;
+/// Adds to the stats of a hero, whose row of main_specs is given.
+using OnHeroStats = Hook<struct HeroStatsTag, Player&, const Row&, Stats&>;
+using OnEnergyRule = Hook<struct EnergyRuleTag, Player&, EnergyRule&>;
+
+/// The residents were created, just before the first real player: time to found their guilds and rank them.
+using OnPopulate = Hook<struct PopulateTag>;
+/// A copy of the ready account `veteran` was filled.
+using OnVeteran = Hook<struct VeteranTag, Player&>;
+
+}  // namespace server

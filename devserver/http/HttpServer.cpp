@@ -1,0 +1,162 @@
+#include "devserver/http/HttpServer.h"
+
+#include <httplib.h>
+
+#include "devserver/api/Api.h"
+#include "devserver/api/BootFiles.h"
+#include "devserver/api/Interference.h"
+#include "devserver/core/Encoding.h"
+#include "devserver/core/Settings.h"
+#include "devserver/core/Text.h"
+
+namespace server {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+using Routing = httplib::Server::HandlerResponse;
+
+constexpr const char* LOOPBACK = "127.0.0.1";
+constexpr const char* JSON_TYPE = "application/json";
+/// More than the client has workers, so that control calls are served while all of those are held.
+constexpr int THREADS = 48;
+constexpr std::size_t COMPRESS_FROM = 1024;
+constexpr int BAD_REQUEST = 400;
+
+Value parametersOf(const Request& request) {
+    Value parameters = object();
+    for (const auto& [name, value] : request.params) parameters[name] = value;
+    return parameters;
+}
+
+void send(const Value& reply, const Request& request, Response& response) {
+    std::string body = toText(reply);
+    if (body.size() >= COMPRESS_FROM && request.get_header_value("M-Compress-Message") == "1") {
+        body = pack(body);
+        response.set_header("M-Message-Compressed", "1");
+    }
+    response.set_content(body, JSON_TYPE);
+}
+
+/// False when the rule leaves the request to be handled.
+bool answerInstead(const Rule& rule, const Request& request, Response& response) {
+    switch (rule.kind) {
+        case Rule::Hang:
+        case Rule::Merge: return false;
+        case Rule::Broken: response.set_content("<html>Bad gateway</html>", "text/html"); break;
+        case Rule::Status: response.status = rule.number; break;
+        case Rule::Text: response.set_content(rule.text, "text/plain"); break;
+        case Rule::ReturnCode:
+        case Rule::Members: {
+            Value reply = api::envelope(Code{rule.number});
+            merge(reply, rule.members);
+            send(reply, request, response);
+        }
+    }
+    return true;
+}
+
+class Routes {
+public:
+    explicit Routes(httplib::Server& http) {
+        const auto to = [this](auto method) {
+            return [this, method](const Request& request, Response& response) {
+                return (this->*method)(request, response);
+            };
+        };
+        http.set_pre_routing_handler(to(&Routes::getFile));
+        http.set_mount_point(ART_PATH, settings.contentFolder);
+        http.Post(R"(/s(\d)/server\.rs)", to(&Routes::postAction));
+        http.Post(R"(/control/([\w.-]+))", to(&Routes::postControl));
+        http.Get(R"(/pages/(\w+))", to(&Routes::getPage));
+    }
+
+private:
+    /// Comes before all routes, so that a rule can catch any file.
+    Routing getFile(const Request& request, Response& response) {
+        if (request.method != "GET") return Routing::Unhandled;
+        const auto rule = interference_.onFile(request.path);
+        if (rule && answerInstead(*rule, request, response)) return Routing::Handled;
+
+        auto file = bootFiles_.find(request.path);
+        if (!file) return Routing::Unhandled;
+        if (auto json = rule && rule->kind == Rule::Merge ? parseJson(*file) : std::nullopt) {
+            merge(*json, rule->members);
+            file = toText(*json);
+        }
+        response.set_content(*file, "application/octet-stream");
+        return Routing::Handled;
+    }
+
+    void postAction(const Request& request, Response& response) {
+        const int serverId = toNumber(request.matches[1].str());
+        if (serverId < 1 || serverId > SERVER_COUNT) {
+            response.status = BAD_REQUEST;
+            return;
+        }
+        const Value parameters = parametersOf(request);
+        const auto rule = interference_.onAction(parameters);
+        if (rule && answerInstead(*rule, request, response)) return;
+        Value reply = api::request(parameters, serverId);
+        if (rule) merge(reply, rule->members);
+        send(reply, request, response);
+    }
+
+    void postControl(const Request& request, Response& response) {
+        const std::string name = request.matches[1];
+        try {
+            const auto body = parseJson(request.body);
+            require(body && body->isObject(), Code::BadRequest, "the body is not a JSON object");
+            const auto answer = interference_.control(name, *body);
+            response.set_content(toText(answer ? *answer : api::control(name, *body)), JSON_TYPE);
+        } catch (const std::exception& error) {
+            response.status = BAD_REQUEST;
+            response.set_content(toText(object({{"error", error.what()}})), JSON_TYPE);
+        }
+    }
+
+    void getPage(const Request& request, Response& response) {
+        try {
+            response.set_content(api::page(request.matches[1], parametersOf(request)), "text/html; charset=utf-8");
+        } catch (const std::exception& error) {
+            response.status = BAD_REQUEST;
+            response.set_content(error.what(), "text/plain; charset=utf-8");
+        }
+    }
+
+    Interference interference_;
+    BootFiles bootFiles_;
+};
+
+/// The library's own options would let two servers share a port.
+void allowQuickRestart(socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+/// The library's queue of waiting connections is shorter than the burst of downloads that a screen of cards starts.
+class Server : public httplib::Server {
+public:
+    void lengthenBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
+}  // namespace
+
+void serve(int port, const std::function<void()>& onListening) {
+    Server http;
+    http.new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
+    http.set_socket_options(allowQuickRestart);
+    http.set_tcp_nodelay(true);
+    http.set_keep_alive_max_count(1);
+
+    const int bound = port == 0 ? http.bind_to_any_port(LOOPBACK) : http.bind_to_port(LOOPBACK, port) ? port : -1;
+    if (bound < 0) throw std::runtime_error("cannot listen on port " + key(port));
+    http.lengthenBacklog();
+    settings.address = std::string("http://") + LOOPBACK + ":" + key(bound);
+
+    Routes routes(http);
+    onListening();
+    http.listen_after_bind();
+}
+
+}  // namespace server

@@ -1,0 +1,52 @@
+// Control calls that reach into any player. Those that watch the traffic are in api/Interference.cpp.
+
+#include "devserver/Module.h"
+
+namespace server {
+namespace {
+
+enum ProductType { CASH_PACK, VIP, MONTH_CARD, GROWTH_FUND };
+
+const Control purchase("purchase", [](Call& call) {
+    Player& player = call.player();
+    const Row& product = tables::row("iap_configs WHERE product_id = ?", call.text("product_id"));
+    grant(player, Reward::cash(product["cash"] + product["bonus"]));
+    switch (product["type"]) {
+        case VIP:
+            grant(player, Reward{Reward::VipDays, product["time"]});
+            player.profile()["is_buy_vip"] = true;
+            break;
+        case MONTH_CARD: grant(player, Reward{Reward::MonthCardDays, product["time"]}); break;
+        case GROWTH_FUND: player.profile()["growth_fund"] = true; break;
+    }
+    player.profile()["is_paid"] = true;
+
+    Value& achievements = player.achievements();
+    add(achievements["total_cash_deposit"], product["cost"] * config::number("recharge.usd_cash"));
+    add(achievements["cash_bought"], product["cash"]);
+    OnPurchase::run(player, product);
+    // After the hooks, to which a product that is not yet listed is a first purchase.
+    Value& bought = achievements["purchased_cash_packs"];
+    const Value productId = product.text("product_id");
+    if (std::find(bought.begin(), bought.end(), productId) == bought.end()) bought.append(productId);
+    player.push("user", player.profile());
+});
+
+const Control give("grant", [](Call& call) {
+    call.reply["rewards"] = grant(call.player(), call.text("reward"));
+    call.player().push("user", call.player().profile());
+});
+
+const Control set("set", [](Call& call) {
+    Player& player = call.player();
+    for (const std::string& name : call.parameters().getMemberNames())
+        if (name != "user_id") merge(player.state(name), call.parameters()[name]);
+    if (call.has("profile")) player.push("user", player.profile());
+    if (call.has("daily")) player.push("daily_info");
+    if (call.has("achievements")) player.push("achievement");
+});
+
+const Control get("get", [](Call& call) { call.reply["value"] = call.player().state(call.text("state")); });
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,15 @@
+#include "devserver/Module.h"
+
+namespace server {
+namespace {
+
+const Action getInfo("user.get_guildinfo", [](Call& call) {
+    call.reply["info"] = object({{"user_id", call.player().id()}, {"guild_id", 0}});
+});
+
+// Every client asks for these two when it enters the game, in a guild or not.
+const Action getMembers("guild.get_members", [](Call& call) { call.reply["members"] = array(); });
+const Action getChat("guild.get_guild_chat_messages", [](Call& call) { call.reply["guildchatmessages"] = array(); });
+
+}  // namespace
+}  // namespace server

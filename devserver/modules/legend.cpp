@@ -1,0 +1,15 @@
+#include "devserver/Module.h"
+
+namespace server {
+namespace {
+
+/// The client asks again every two seconds once the end has passed, so it always lies ahead.
+Value legendStatus() {
+    return object({{"status", 0}, {"end_time", startOfWeek() + WEEK}, {"has_cheered", false}});
+}
+
+const OnLoadAll loadStatus([](Player&, Value& reply) { reply["legend_status"] = legendStatus(); });
+const Action getStatus("activity.get_legend_status", [](Call& call) { call.reply = legendStatus(); });
+
+}  // namespace
+}  // namespace server
