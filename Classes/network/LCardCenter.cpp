@@ -103,6 +103,7 @@ LHttpRequest* LMessageCenter::enhanceCard(LUserCard* card, Array<LUserCard> mate
         ->with("isNewBie", isNewBie)
         ->onReply([card = Ref(card), materials = materials.copy()](Reply& reply) {
             card->parseJson(reply["card"], kindOf(card));
+            if (LUserEquipCard* item = card->equipItem()) item->parseJson(reply["card"], LUserCard::EquipKind);
             bool hadGems = false;
             if (card->isMainCard()) {
                 for (auto* material : materials) hadGems |= consume(material);

@@ -4,6 +4,7 @@
 #include "Classes/utils/ComingSoon.h"
 #include "Classes/views/home/MainScene.h"
 #include "engine/scene/Director.h"
+#include "mlib/ccext/MScreenManager.h"
 
 namespace screens {
 
@@ -20,6 +21,7 @@ void restartAtBoot() {
 }
 
 void returnToLogin() {
+    mlib::MScreenManager::closeAllPopups();
     comingSoon("FirstCardScene");
 }
 
