@@ -2,6 +2,8 @@
 
 #include "Classes/network/ScreenHooks.h"
 #include "Classes/utils/ComingSoon.h"
+#include "Classes/views/boot/FirstCardScene.h"
+#include "Classes/views/boot/IntroScene.h"
 #include "Classes/views/home/MainScene.h"
 #include "engine/scene/Director.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -17,12 +19,13 @@ void showCashPrompt() {
 }
 
 void restartAtBoot() {
-    comingSoon("IntroScene");
+    engine::director().replaceScene(IntroScene::scene());
 }
 
 void returnToLogin() {
     mlib::MScreenManager::closeAllPopups();
-    comingSoon("FirstCardScene");
+    engine::director().replaceScene(FirstCardScene::scene());
+    FirstCardScene::onLoginError();
 }
 
 void returnToDreamlandEntry() {

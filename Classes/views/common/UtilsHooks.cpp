@@ -4,6 +4,7 @@
 #include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Details.h"
 #include "Classes/utils/ScreenHooks.h"
+#include "Classes/views/boot/LandingScene.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LTransitionView.h"
 #include "engine/scene/Director.h"
@@ -59,8 +60,7 @@ void closeInfoBar(Node* bar) {
 // Scenes
 
 engine::Scene* createLandingScene() {
-    comingSoon("LandingScene");
-    return nullptr;
+    return LandingScene::scene();
 }
 
 engine::Scene* createCampaignScene() {

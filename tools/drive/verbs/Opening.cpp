@@ -1,9 +1,9 @@
-#include "Classes/memory/LMemory.h"
+#include "Classes/GameApp.h"
+#include "Classes/views/boot/IntroScene.h"
 #include "engine/files/Files.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "mlib/c++/MLocalizationManager.h"
 #include "mlib/c++/android/mlib_thread.h"
 #include "mlib/ccext/MUtils.h"
 #include "tools/drive/Session.h"
@@ -21,12 +21,8 @@ void prepareWithoutBoot(Session& session) {
     session.host();
     mlib::setMainThread();
     mlib::initialize_resolution();
-    files::setSearchPaths({"ccbi",       "ui",  "other",   "fonts",  "lang",     "effect",  "music",
-                           "sound",      "2bg", "2button", "2icon",  "2misc",    "2textbg", "2card",
-                           "first_card", "loc", "vedio",   "battle", "spine_ui", "images"});
-    LMemory::SharedInstance()->language("ru-ru");
-    for (const char* file : {"ru-ru/lang.json", "ru-ru/lang.db.json"})
-        mlib::MLocalizationManager::sharedInstance()->loadFile(files::fullPath(file));
+    GameApp::prepareResources(false);
+    IntroScene::loadLanguage();
 }
 
 /// A layout is looked for beside the script before it is among the game's own.
