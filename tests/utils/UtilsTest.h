@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Classes/module/LUserAchievements.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/ClientStateTest.h"
+#include "tests/support/Http.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Texts = std::vector<std::string>;
+
+/// A client state, a scene for real alerts and tooltips, and a server with one answer. The main scene and the other
+/// screens are stood in for: what is asked of them is noted in `opened`.
+class UtilsTest : public support::ClientStateTest {
+public:
+    /// Lines such as "switch 40 2": the way, the tab or stage, and its context.
+    static inline Texts opened;
+    static inline Ref<engine::Node> mainScene;
+    /// The stand-in that was made last.
+    static inline Ref<engine::Node> lastView;
+
+protected:
+    UtilsTest();
+    ~UtilsTest() override;
+
+    static void run(float seconds);
+    static void tap(Point world);
+    static Texts takeOpened() { return std::exchange(opened, {}); }
+
+    /// The text of the newest alert or tooltip; empty without one.
+    std::string shownText() const;
+    /// Taps "btn1", "btn2" or "btnClose" of the newest alert.
+    void answer(const std::string& button);
+
+    /// Waits for the replies, and answers each request's "module.action" with its own parameters.
+    Texts takeRequests();
+
+    LUser& player = *memory.hostProfile();
+    Ref<engine::Scene> scene = engine::Scene::create();
+    std::string reply = R"({"rc": 0})";
+
+private:
+    std::mutex mutex;
+    Texts requests;
+    support::LoopbackServer server;
+    support::MainLoop loop;
+};
