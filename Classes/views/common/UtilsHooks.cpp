@@ -78,7 +78,7 @@ Node* createTransitionView() {
 }
 
 void setTransitionProgress(Node* view, unsigned percent) {
-    if (view) static_cast<LTransitionView*>(view)->setProg(percent);
+    if (auto* transition = cast<LTransitionView>(view)) transition->setProg(percent);
 }
 
 bool isBattleView(const Node* node) {
