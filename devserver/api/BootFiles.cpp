@@ -59,12 +59,18 @@ Value listEntry(const std::string& name, const std::string& bytes) {
     return object({{"name", name}, {"sig", fileSignature(bytes)}});
 }
 
-/// The game fetches a picture when it first shows it. This list lets it refresh those that have changed since.
+std::string firstStartMarker() {
+    return settings.dataFolder + "/first-start";
+}
+
+/// The game fetches a picture when it first shows it, and this list lets it refresh those that it holds. Only pictures
+/// drawn since the server's first start can have changed, which spares reading all the others.
 std::string listArt() {
+    const auto firstStart = std::filesystem::last_write_time(firstStartMarker());
     Value list = array();
     for (const auto& file : std::filesystem::recursive_directory_iterator(settings.contentFolder)) {
         const auto& path = file.path();
-        if (path.extension() == ".png" || path.extension() == ".jpg")
+        if ((path.extension() == ".png" || path.extension() == ".jpg") && file.last_write_time() >= firstStart)
             list.append(listEntry(path.lexically_relative(settings.contentFolder), readFile(path)));
     }
     return toText(list);
@@ -73,6 +79,7 @@ std::string listArt() {
 }  // namespace
 
 BootFiles::BootFiles() {
+    if (!std::filesystem::exists(firstStartMarker())) writeFile(firstStartMarker(), "");
     Value tableList = array();
     for (const std::string file : TABLE_FILES) {
         const std::string name = TABLE_VERSION + ("/" + file);

@@ -44,7 +44,7 @@ public:
     void sendAchievements(const std::string& name = "achievements") { records_.emplace_back(name, "achievements"); }
     void fillRecords();
 
-    /// Leaves out the pushed updates, for a reply that holds all they would say.
+    /// False drops the pending pushed updates, for a reply that holds all they would say.
     bool wantsPushes = true;
 
 private:

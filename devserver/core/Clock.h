@@ -25,7 +25,7 @@ Time startOfDay(Time time = now());
 Time startOfWeek(Time time = now());
 std::tm calendar(Time time = now());
 
-/// Stops the clock at that time; nothing lets it run again.
+/// Stops the clock at that time. Without a time it runs again.
 void stopClock(std::optional<Time> time);
 
 }  // namespace server
