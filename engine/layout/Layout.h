@@ -47,9 +47,11 @@ namespace detail {
 
 void complainOfRoot(const std::string& file, const std::type_info& expected);
 
+/// A distinct class for each level of a hierarchy, so that none is inherited twice.
+template <class Base>
 struct NoSecondBase {};
 template <class Base>
-using LayoutClientUnless = std::conditional_t<std::is_base_of_v<LayoutClient, Base>, NoSecondBase, LayoutClient>;
+using LayoutClientUnless = std::conditional_t<std::is_base_of_v<LayoutClient, Base>, NoSecondBase<Base>, LayoutClient>;
 
 template <std::size_t Length>
 struct FileName {

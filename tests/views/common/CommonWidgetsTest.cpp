@@ -10,15 +10,13 @@
 #include "Classes/views/common/LTipsView.h"
 #include "Classes/views/common/ThemedButtons.h"
 #include "Classes/views/common/ThemedLabels.h"
-#include "engine/audio/Audio.h"
 #include "engine/controls/ScrollView.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/layout/Document.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/BitmapLabel.h"
 #include "mlib/ccext/MScreenManager.h"
-#include "tests/support/ClientStateTest.h"
+#include "tests/support/ViewTest.h"
 
 using engine::Layer;
 using mlib::MScreenManager;
@@ -26,45 +24,7 @@ using testing::ElementsAre;
 
 namespace {
 
-class CommonWidgets : public support::ClientStateTest {
-protected:
-    CommonWidgets() {
-        std::vector<std::string> folders{folder.path()};
-        for (const auto& entry : std::filesystem::directory_iterator(engine::files::resourceRoot()))
-            folders.push_back(entry.path());
-        engine::files::setSearchPaths(folders);
-        memory.language("ru-ru");
-        memory.effectOn(true);
-        mlib::MLocalizationManager::sharedInstance()->loadFile(engine::files::fullPath("ru-ru/lang.json"));
-        engine::audio::setObserver([this](const std::string& file) { heard.push_back(file); });
-        engine::director().replaceScene(engine::Scene::create());
-        engine::director().tick(0);
-    }
-    ~CommonWidgets() override {
-        MScreenManager::closeAllPopups();
-        engine::audio::setObserver({});
-        engine::director().reset();
-        EXPECT_THAT(log.errors(), testing::IsEmpty());
-    }
-
-    template <class T>
-    T* load(const std::string& xml) {
-        folder.write("Sample.ccbi", xml);
-        engine::purgeLayoutDocuments();
-        T* node = engine::loadLayout<T>("Sample", engine::winSize());
-        engine::director().runningScene()->addChild(node);
-        return node;
-    }
-
-    static void run(float seconds) {
-        for (long frames = std::lround(seconds * 30); frames > 0; --frames) engine::director().tick(1.f / 30);
-    }
-    static void tap(engine::Node* node) {
-        const Point middle = node->worldBoundingBox().center();
-        engine::TouchDispatcher::instance().began(middle);
-        engine::TouchDispatcher::instance().ended(middle);
-    }
-};
+using CommonWidgets = support::ViewTest;
 
 TEST_F(CommonWidgets, ThemedLabelsTakeTheirLookAndSize) {
     const struct {
