@@ -29,7 +29,6 @@ private:
         Ref<engine::Label> before;
         Ref<engine::Label> after;
 
-        void bind(engine::Bindings& layout, const std::string& name);
         void show(long long oldValue, long long newValue);
     };
     /// A line that shows its arrow and its new value only when that differs.

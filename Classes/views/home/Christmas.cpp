@@ -1,0 +1,4 @@
+#include "Classes/views/home/Christmas.h"
+
+const LayoutLoader<LChristmasForBandView> LChristmasForBandViewLoader;
+const LayoutLoader<LChristmasForInfoPanelView> LChristmasForInfoPanelViewLoader;

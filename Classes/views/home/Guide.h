@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "Classes/module/NewbieFlag.h"
+
+class LDialogView;
+
+/// The state of the new player's guide, as far as the home screen takes part in it.
+namespace guide {
+
+/// Conversations, and the values of LMemory::curConversationID that tell the next screen to carry on.
+enum Step : unsigned {
+    NONE = 0,
+    SECOND_STAGE = 5,
+    SHOP_BUTTON = 11,
+    TEAM_SLOT = 22,
+    THIRD_STAGE = 25,
+    ALTAR_BUTTON = 30,
+    SEVEN_DAYS_BUTTON = 38,
+    SEVEN_DAYS_CLAIM = 39,
+    SEVEN_DAYS_REWARDS = 40,
+    SEVEN_DAYS_LEAVE = 41,
+    CHOOSE_NAME = 42,
+    NAME_LATER = 43,
+    SPIRIT_BUTTON = 55,
+    SPIRIT_ENTERED = 56,
+    ARENA_OPENED = 107,
+    ARENA_BUTTON = 108,
+    ARENA_ENTERED = 109,
+    GUILD_BUTTON = 113,
+    GUILD_ENTERED = 114,
+    MOUNT_BUTTON = 120,
+    MOUNT_ENTERED = 121,
+    EQUIP_BUTTON = 142,
+    BRAVE_ARENA_OPENED = 150,
+    BRAVE_ARENA_BUTTON = 151,
+    BRAVE_ARENA_ENTERED = 152,
+    DREAMLAND_OPENED = 153,
+    DREAMLAND_BUTTON = 154,
+    DREAMLAND_ENTERED = 155,
+    SKILL_UPGRADE_BUTTON = 157,
+    SKILL_UPGRADE_ENTERED = 158,
+};
+
+bool isDone(NewbieFlag_t flag);
+bool isAt(Step step);
+void goTo(Step step);
+bool isSpiritStepDue();
+/// A conversation that could not be shown counts as closed at once.
+void whenClosed(LDialogView* dialog, std::function<void()> next);
+
+}  // namespace guide

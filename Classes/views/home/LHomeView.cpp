@@ -1,0 +1,3 @@
+#include "Classes/views/home/LHomeView.h"
+
+const LayoutLoader<LHomeView> LHomeViewLoader;
