@@ -22,8 +22,12 @@ LMemory* memory() {
     return LMemory::SharedInstance();
 }
 
+/// A device that has its account keeps it; but a boot that waits for this login must not wait for ever.
 void onLoginFailed() {
-    if (memory()->accountId() == 0) lutils::showLoginError();
+    if (memory()->accountId() == 0)
+        lutils::showLoginError();
+    else if (memory()->shouldWaitingForThirdPartyLogin())
+        screens::showTopAlert(mlib::tr("登录验证失败, 请重试!"), screens::restartAtBoot);
 }
 
 void onLoggedIn(const std::string& uid, const std::string& token, bool dropsBindings) {

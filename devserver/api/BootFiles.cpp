@@ -12,8 +12,9 @@ namespace {
 constexpr const char* APP_VERSION = "1.0";
 constexpr const char* TABLE_VERSION = "1";
 constexpr const char* TABLE_FILES[] = {"card_specs.db", "configs.db"};
-constexpr const char* SERVER_NAMES[SERVER_COUNT] = {"Солнечная опушка", "Шепчущий лес"};
-constexpr const char* BUSY = "1";
+constexpr const char* SERVER_NAMES[SERVER_COUNT] = {"Солнечная опушка", "Шепчущий лес", "Лунное озеро"};
+/// It takes no new players.
+constexpr int BUSY_SERVER = 2;
 
 constexpr const char* TABLES_PATH = "/tables/";
 constexpr const char* RESOURCE_LIST_PATH = "/lists/resources.json";
@@ -33,7 +34,7 @@ std::string remoteConfiguration() {
     for (int serverId = 1; serverId <= SERVER_COUNT; ++serverId) {
         servers += "<dict>\n" + entry("serverId", key(serverId)) + entry("serverName", SERVER_NAMES[serverId - 1]) +
                    entry("url", settings.address + serverPath(serverId)) +
-                   entry("serverStatus", serverId == RECOMMENDED_SERVER ? "0" : BUSY) + "</dict>\n";
+                   entry("serverStatus", serverId == BUSY_SERVER ? "1" : "0") + "</dict>\n";
     }
     const std::string about = settings.address + "/pages/help";
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n" + entry("alert", "") +

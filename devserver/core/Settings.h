@@ -16,7 +16,7 @@ inline Settings settings;
 
 /// The game servers that the remote configuration lists. An account has a player of its own on each, but all players
 /// share one world.
-inline constexpr int SERVER_COUNT = 2;
+inline constexpr int SERVER_COUNT = 3;
 inline constexpr int RECOMMENDED_SERVER = 1;
 
 }  // namespace server

@@ -76,6 +76,8 @@ public:
     /// Chooses the packages of a new-version list that are needed; starts nothing.
     NewVersionFiles resolveNewVerFileListData(const std::string& data);
     void downLoad(const NewVersionFiles& entries, const std::string& baseUrl, bool background, bool foreground);
+    /// Cancels the run under way, which then ends without an event.
+    void abandonRun();
 
     /// From 0 to 1: of the whole run, or of the current file of a foreground run.
     float getUpdateProgress(bool currentFileOnly) const;
@@ -111,7 +113,6 @@ private:
     bool installPackage(const std::string& name);
     void forget(MHttpRequest* request);
     void postProgress();
-    void abandonRun();
     void endRun(const char* eventName);
     Transferred transferred() const;
 

@@ -75,10 +75,19 @@ TEST_F(JavaBridge, AnInvitationIsCopiedAndTheStoreOffered) {
 TEST_F(JavaBridge, AKnownAccountOnlyWakesTheWaitingBootScene) {
     memory.accountId(5);
     memory.shouldWaitingForThirdPartyLogin(true);
-    for (bool success : {false, true, true}) callNative("funcLoginResult", {success, "uid", "token", false, ""});
+    for (bool success : {true, true, false}) callNative("funcLoginResult", {success, "uid", "token", false, ""});
     EXPECT_THAT(heard, ElementsAre(events::THIRD_PARTY_LOGGED_IN));
     EXPECT_THAT(takeRequests(), IsEmpty());
     EXPECT_EQ(shownText(), "");
+}
+
+TEST_F(JavaBridge, AFailedLoginLetsAWaitingBootRetryWithItsAccount) {
+    memory.accountId(5);
+    memory.shouldWaitingForThirdPartyLogin(true);
+    callNative("funcLoginResult", {false, "", "", false, ""});
+    answer("btn1");
+    EXPECT_EQ(memory.accountId(), 5u);
+    EXPECT_THAT(takeOpened(), ElementsAre("boot"));
 }
 
 TEST_F(JavaBridge, ANewDeviceLogsInWithThePlatformsAccount) {

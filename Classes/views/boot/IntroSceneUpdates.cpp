@@ -86,6 +86,8 @@ int megabytesOf(const MFileUtils::NewVersionFiles& files) {
 }  // namespace
 
 void IntroScene::start() {
+    // The background update of an earlier boot would move the bars, and its end would pass for that of a step.
+    updates().abandonRun();
     engine::files::purgeCache();
     prog->setPercentage(0);
     setProgress({0, 5});
