@@ -189,7 +189,7 @@ TEST_F(RoundTripTest, EveryBackgroundPollIsAnsweredAndSetsNoTimerInThePast) {
 
 TEST_F(RoundTripTest, TheBootFilesLeadToTheTablesAndTheArt) {
     const auto remote = engine::Plist::parse(get("/ru-ru/1.0/server.xml")->body);
-    ASSERT_EQ(remote["servers"].items().size(), 2u);
+    ASSERT_EQ(remote["servers"].items().size(), 3u);
     const std::string url = LServerInfo::serverInfoFromDict(remote["servers"].items().back())->url();
     const Json::Value configs = json(get(url + "server_configs.json")->body);
 
