@@ -5,6 +5,7 @@
 #include "devserver/accounts/Residents.h"
 #include "devserver/core/Encoding.h"
 #include "devserver/core/Settings.h"
+#include "devserver/game/Stages.h"
 #include "devserver/game/Stats.h"
 
 namespace server {
@@ -105,7 +106,8 @@ void playUpTo(Player& player, int campaign, int stage) {
                                        "ORDER BY campaign, stage",
                                        type, campaign, stage)) {
         const bool isRecent = row["campaign"] >= campaign - 1;
-        player.clearStage(row["campaign"], row["stage"], BEST_RATING + (isRecent ? (row["stage"] - 1) % 3 : 0));
+        constexpr int RATINGS[] = {BEST_RATING, RATING_A, RATING_B};
+        player.clearStage(row["campaign"], row["stage"], RATINGS[isRecent ? (row["stage"] - 1) % 3 : 0]);
     }
 }
 

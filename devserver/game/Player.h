@@ -31,7 +31,7 @@ private:
     Value* byId_;
 };
 
-/// The rating that the client shows as S. Worse ones count up from it.
+/// The rating that the client shows as S. Worse ones are higher numbers.
 inline constexpr int BEST_RATING = 1;
 
 struct EnergyRule {

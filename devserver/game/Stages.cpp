@@ -1,0 +1,97 @@
+#include "devserver/game/Stages.h"
+
+#include "devserver/Module.h"
+
+namespace server {
+namespace {
+
+constexpr Code VIP_EXPIRED{20606};
+constexpr int VIP_BONUS_PERCENT = 20;
+
+/// A time-limited campaign opens on the days of its mask, whose lowest bit is Monday.
+struct Schedule {
+    int campaign;
+    unsigned days;
+    int fromHour = 0;
+    int toHour = 24;
+};
+constexpr unsigned EVERY_DAY = 0b1111111;
+constexpr Schedule SCHEDULES[] = {
+    {201, EVERY_DAY}, {202, 0b1010101}, {203, 0b1101100}, {204, 0b1101010}, {205, EVERY_DAY, 10, 22},
+};
+
+std::string dailyName(const Row& stage) {
+    return key(stage["campaign"]) + "-" + key(stage["stage"]) + "-" + key(stage["type"]);
+}
+
+bool isReached(Player& player, const Row& stage) {
+    const Row* before =
+        tables::find("stage_configs WHERE type = ? AND (campaign, stage) < (?, ?) ORDER BY campaign DESC, stage DESC",
+                     stage["type"], stage["campaign"], stage["stage"]);
+    return !before || player.hasCleared((*before)["campaign"], (*before)["stage"]);
+}
+
+void requireRunning(int campaign) {
+    const auto window = activityWindow(campaign);
+    require(window && window->start <= now(), Code::NotAllowed, "the campaign is closed");
+}
+
+}  // namespace
+
+std::optional<ActivityWindow> activityWindow(int campaign) {
+    for (const Schedule& schedule : SCHEDULES) {
+        if (schedule.campaign != campaign) continue;
+        if (schedule.days == EVERY_DAY && schedule.toHour - schedule.fromHour == 24)
+            return ActivityWindow{startOfWeek(), startOfWeek() + 52 * WEEK, true};
+        for (int day = 0; day < 14; ++day) {
+            const Time midnight = startOfWeek() + day * DAY;
+            const ActivityWindow window{midnight + schedule.fromHour * HOUR, midnight + schedule.toHour * HOUR};
+            if (schedule.days >> day % 7 & 1 && now() < window.end) return window;
+        }
+    }
+    return std::nullopt;
+}
+
+void requirePlayable(Player& player, const Row& stage) {
+    const int type = stage["type"];
+    if (type == ELITE_STAGE) player.requireOpen("open_stage.elite");
+    if (type == HERO_STAGE) player.requireOpen("open_stage.hero");
+    if (type == ACTIVITY_STAGE) {
+        player.requireOpen("open_stage.activity");
+        requireRunning(stage["campaign"]);
+    } else if (type != OPENING_STAGE) {
+        const bool isOnALine = type == NORMAL_STAGE || type == ELITE_STAGE || type == HERO_STAGE;
+        require(isOnALine && isReached(player, stage), Code::NotAllowed, "the stage is not reached");
+    }
+    require(!stage["is_vip"] || player.isVip(), VIP_EXPIRED);
+
+    const int limit = type == HERO_STAGE ? config::number("stage_hero_limit") : stage["limit"];
+    require(limit == 0 || winsToday(player, stage) < limit, Code::NotAllowed, "no fight is left today");
+}
+
+int winsToday(Player& player, const Row& stage) {
+    if (stage["type"] == HERO_STAGE) return player.daily().get("hero_stage_count", 0).asInt();
+    const auto wins = split(player.daily().get("elite_stages", "").asString(), ',');
+    return std::count(wins.begin(), wins.end(), dailyName(stage));
+}
+
+void countWin(Player& player, const Row& stage) {
+    if (stage["type"] == HERO_STAGE) {
+        add(player.daily()["hero_stage_count"]);
+    } else if (stage["limit"] != 0) {
+        const std::string before = player.daily()["elite_stages"].asString();
+        player.daily()["elite_stages"] = before + (before.empty() ? "" : ",") + dailyName(stage);
+    }
+    switch (stage["type"]) {
+        case NORMAL_STAGE: return player.countTask(Task::NormalStage);
+        case ELITE_STAGE: return player.countTask(Task::EliteStage);
+        case ACTIVITY_STAGE: return player.countTask(Task::SpecialStage);
+        case HERO_STAGE: return player.countTask(Task::HeroStage);
+    }
+}
+
+int vipBonus(Player& player, int amount) {
+    return player.isVip() ? amount * VIP_BONUS_PERCENT / 100 : 0;
+}
+
+}  // namespace server
