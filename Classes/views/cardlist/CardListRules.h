@@ -14,6 +14,8 @@ namespace cardlist {
 /// What the card takes of a team's supply; 0 for equipment.
 unsigned supplyOf(const LUserCard* card);
 unsigned totalSupply(const Array<LUserCard>& cards);
+/// The player's.
+unsigned supplyCap();
 /// Whether the card fits into what `usedSupply` leaves of the player's cap.
 bool fitsSupply(const LUserCard* card, unsigned usedSupply);
 

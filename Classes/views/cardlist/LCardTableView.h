@@ -87,6 +87,7 @@ private:
 
     void explainRefusal(const LUserCard* card) const;
     void toggle(LCardCellViewBase* row);
+    void select(LUserCard* card);
 
     const CellMode cellMode;
     const SelectMode selectMode;
