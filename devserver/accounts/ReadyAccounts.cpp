@@ -118,6 +118,8 @@ void makeFresh(Player& player) {
 void makeNovice(Player& player) {
     giveName(player, "Росток");
     finishGuide(player, now());
+    // Past the week in which the login packs open by themselves.
+    player.achievements()["seven_day_login"] = 8;
 }
 
 void makeVeteran(Player& player) {
@@ -153,6 +155,7 @@ const Control account("account", [](Call& call) {
     call.reply = object({{"uid", newSecret()}, {"token", newSecret()}});
     created.linkService("pexa", call.reply["uid"].asString(), call.reply["token"].asString());
     Player player = created.createPlayer(RECOMMENDED_SERVER, config::numbers("user.first_cards").at(0));
+    player.state("skips_announcements") = true;
     recipe->second(player);
     updateAbility(player);
     call.setPlayer(player);

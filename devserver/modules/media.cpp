@@ -5,7 +5,6 @@ namespace server {
 namespace {
 
 const Action listen("media.listen", [](Call& call) { call.reply["broadcasts"] = broadcastsAfter(call.number("max")); });
-const Action getEvents("media.get_events", [](Call& call) { call.reply["events"] = array(); });
 
 const Page help("help", [](Call& call) {
     call.reply["html"] =

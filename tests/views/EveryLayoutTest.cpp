@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/activity/Activity.h"
 #include "engine/controls/Control.h"
 #include "engine/files/Files.h"
 #include "engine/layout/Document.h"
@@ -78,9 +79,15 @@ protected:
         for (const auto& entry : fs::directory_iterator(engine::files::resourceRoot())) folders.push_back(entry.path());
         engine::files::setSearchPaths(folders);
         memory.language("ru-ru");
+        // Scenes ask as they load whether to free the picture caches.
+        engine::activity::define(engine::activity::JavaClass::App, "getFreeMemory", "()J",
+                                 [](const engine::activity::Arguments&) { return 1 << 30; });
         mlib::MLocalizationManager::sharedInstance()->loadFile(engine::files::fullPath("ru-ru/lang.json"));
     }
-    ~LayoutAudit() override { engine::director().reset(); }
+    ~LayoutAudit() override {
+        engine::activity::undefine(engine::activity::JavaClass::App, "getFreeMemory");
+        engine::director().reset();
+    }
 
     static Findings audit(const std::string& layout) {
         const support::LogCapture log;

@@ -192,10 +192,15 @@ Node* Session::await(const Target& target, double limit) {
     return found.front();
 }
 
-std::string Session::shoot(const std::string& name) {
+int Session::draw() {
     if (!surface_) surface_ = GlContext::openOffscreen(plan_.screen.width, plan_.screen.height);
     if (!surface_) throw Failure("cannot draw: there is no offscreen surface");
     host().draw(*surface_);
+    return surface_->renderer().stats().drawCalls;
+}
+
+std::string Session::shoot(const std::string& name) {
+    draw();
     const std::string path = gallery::pathFor(plan_.journey, name);
     if (!surface_->renderer().capture()->savePng(path)) throw Failure("cannot write " + path);
     return path;

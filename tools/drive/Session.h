@@ -61,6 +61,8 @@ public:
     Nodes find(const Target& target);
     /// Waits for the target to show and yields its first match.
     engine::Node* await(const Target& target, double limit = PATIENCE);
+    /// Draws a frame and yields the number of its draw calls.
+    int draw();
     /// Saves a picture in the gallery and yields its path.
     std::string shoot(const std::string& name);
 

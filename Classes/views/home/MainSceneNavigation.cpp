@@ -66,8 +66,8 @@ void MainScene::bindNavigation(Bindings& layout) {
     layout.tap("onHomeTapped", this, &MainScene::onHomeTapped);
     layout.tap("onHomeStageTapped", this, &MainScene::onHomeStageTapped);
     layout.tap("onCampaignMapTapped", this, &MainScene::onCampaignMapTapped);
-    // No stage has a campaign to go back to, so this leads to the campaign entry like the button beside it.
-    layout.tap("onBackCampaignTapped", this, &MainScene::onCampaignMapTapped);
+    // No stage of this scene shows a single campaign, so there is nowhere to go back from.
+    layout.tap("onBackCampaignTapped", [] {});
     layout.tap("onActivityTapped", this, &MainScene::onActivityTapped);
     layout.tap("onCampaignTapped", this, &MainScene::onCampaignTapped);
     layout.tap("onShopTapped", this, &MainScene::onShopTapped);

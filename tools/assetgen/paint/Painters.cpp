@@ -78,7 +78,8 @@ void paintLayer(cairo_t* context, const Layer& layer, const Palette& palette, Po
 const Painters& allPainters() {
     static const Painters painters = [] {
         Painters all;
-        for (const Painters& group : {surfacePainters(), objectPainters(), sceneryPainters(), effectPainters()}) {
+        for (const Painters& group :
+             {surfacePainters(), objectPainters(), sceneryPainters(), villagePainters(), effectPainters()}) {
             all.insert(all.end(), group.begin(), group.end());
         }
         return all;

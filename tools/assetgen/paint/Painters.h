@@ -19,6 +19,7 @@ using Painters = std::vector<Painter>;
 Painters surfacePainters();
 Painters objectPainters();
 Painters sceneryPainters();
+Painters villagePainters();
 Painters effectPainters();
 
 const Painters& allPainters();

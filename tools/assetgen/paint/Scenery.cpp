@@ -523,7 +523,7 @@ void trail(Canvas& c) {
     c.curve(points).stroke(color.darker(0.7).faded(0.2), width * 1.45);
     c.curve(points).stroke(color.darker(0.4), width * 1.12);
     c.curve(points).stroke(color, width);
-    if (width <= 0) return;
+    if (width <= 0 || c.args.number("dashed") == 0) return;
     cairo_set_dash(c.context, dashes, 2, 0);
     c.curve(points).stroke(color.lighter(0.5), width * 0.16);
 }
@@ -551,7 +551,7 @@ Painters sceneryPainters() {
     return {
         {"scene", "biome=forest horizon=55", scene},
         {"terrain", "biome=meadow", terrain},
-        {"trail", "points color=sand width=28", trail},
+        {"trail", "points color=sand width=28 dashed=1", trail},
         {"motes", "color=gold count=24", motes},
         {"fog", "color=white/60", fog},
     };

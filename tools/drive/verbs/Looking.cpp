@@ -54,6 +54,13 @@ void shot(Session& session, Arguments& arguments) {
     std::cout << "       " + session.shoot(arguments.text()) + "\n";
 }
 
+void limitDrawCalls(Session& session, Arguments& arguments) {
+    const double limit = arguments.number();
+    const int calls = session.draw();
+    std::cout << "       " << calls << " draw calls\n";
+    if (calls > limit) throw Failure("the frame takes too many draw calls");
+}
+
 const Verb verbs[] = {
     {"see", "TARGET [within SECONDS]", "waits until the target shows, 5 virtual seconds unless said", see},
     {"gone", "TARGET [within SECONDS]", "waits until the target does not show", gone},
@@ -65,6 +72,7 @@ const Verb verbs[] = {
     {"screen", "", "prints the views, buttons and texts in short",
      [](Session& session, Arguments&) { std::cout << summarise(session.host().roots()); }},
     {"shot", "NAME", "puts a picture into the gallery", shot},
+    {"drawcalls", "N", "expects a frame to take at most so many draw calls", limitDrawCalls},
 };
 
 }  // namespace

@@ -1,0 +1,60 @@
+#include "Classes/memory/LMemory.h"
+#include "Classes/module/LUserAchievements.h"
+#include "Classes/views/shared/LDialogView.h"
+#include "engine/controls/Button.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Target.h"
+#include "tools/drive/Verb.h"
+
+namespace drive {
+namespace {
+
+/// Long enough for a reveal and a few typed lines.
+constexpr double TALK_LIMIT = 20;
+
+void setGuide(Session&, Arguments& arguments) {
+    auto* memory = LMemory::SharedInstance();
+    memory->curConversationID(static_cast<unsigned>(arguments.number()));
+    if (arguments.accept("flags"))
+        memory->achievements()->newbieFlag(static_cast<unsigned>(std::stoul(arguments.text(), nullptr, 0)));
+}
+
+void expectGuide(Session& session, Arguments& arguments) {
+    const auto expected = static_cast<unsigned>(arguments.number());
+    const auto current = [] { return LMemory::SharedInstance()->curConversationID(); };
+    if (!session.runUntil([&] { return current() == expected; }))
+        throw Failure("the guide is at conversation " + std::to_string(current()));
+}
+
+LDialogView* openDialog() {
+    return cast<LDialogView>(engine::director().runningScene()->childByTag(LDialogView::TAG));
+}
+
+void expectPointing(Session& session, Arguments& arguments) {
+    const Target target(arguments);
+    const auto isPointing = [&] {
+        const LDialogView* dialog = openDialog();
+        const Nodes nodes = session.find(target);
+        return dialog && !nodes.empty() && dialog->btnTarget()->isVisible() &&
+               dialog->btnTarget()->containsWorldPoint(nodes.front()->worldBoundingBox().center());
+    };
+    if (!session.runUntil(isPointing, TALK_LIMIT)) throw Failure("the guide does not point at " + target.source());
+}
+
+void dismiss(Session& session, Arguments&) {
+    if (!session.runUntil(openDialog)) throw Failure("no conversation is open");
+    openDialog()->close();
+    session.settle();
+}
+
+const Verb verbs[] = {
+    {"guide", "ID [flags BITS]", "puts the client's guide at that conversation, as an earlier screen would", setGuide},
+    {"guided", "ID", "expects that to be the guide's current conversation", expectGuide},
+    {"pointed", "TARGET", "waits until a conversation asks for a tap on the target", expectPointing},
+    {"dismiss", "", "closes the conversation without touching its target", dismiss},
+};
+
+}  // namespace
+}  // namespace drive
