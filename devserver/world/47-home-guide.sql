@@ -14,7 +14,7 @@ INSERT INTO home_guide VALUES
     (40, 1, 100, 'Всё это пригодится в пути. Забираем!'),
     (41, 1, 45, 'Завтра будет новый подарок. А пока вернёмся в деревню.'),
     (42, 0, 0, 'Жители спрашивают, как вас зовут. Представитесь?'),
-    (43, 0, 20, 'Не страшно. Имя можно выбрать позже: нажмите на карандаш.'),
+    (43, 1, 20, 'Не страшно. Имя можно выбрать позже: нажмите на карандаш.'),
     (55, 1, 75, 'В святилище проснулись духи. Они помогут вам в бою!'),
     (108, 1, 40, 'Арена открыта! Померяйтесь силой с другими отрядами.'),
     (113, 1, 75, 'Ворота гильдии открыты. Вместе искры искать веселее.'),
@@ -27,7 +27,7 @@ INSERT INTO home_guide VALUES
     (157, 1, 40, 'Герои готовы учиться. На алтаре теперь можно улучшать навыки.');
 
 INSERT INTO dialogue_configs (dialogue_id, card_id, name, content, "temp", show_continue_button, location, char_pos, background)
-SELECT 12000 + home_guide.rowid, card_id, name, line, points, NOT points, location, 1, iif(location > 50, 1, 2)
+SELECT 12000 + home_guide.rowid, card_id, name, line, points, NOT points OR conversation = 43, location, 1, iif(location > 50, 1, 2)
 FROM home_guide JOIN main_specs ON card_id = 12130;
 
 INSERT INTO conversation_configs (conversation_id, name, dialogue)

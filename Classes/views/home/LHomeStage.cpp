@@ -111,8 +111,8 @@ void LHomeStage::bind(Bindings& layout) {
     layout.member("lblPage", lblPage);
     left.bind(layout, "Left");
     right.bind(layout, "Right");
-    for (const char* handler : {"onLeftTapped", "onLeftFixTapped"}) layout.tap(handler, [this] { turnToPage(1); });
-    for (const char* handler : {"onRightTapped", "onRightFixTapped"}) layout.tap(handler, [this] { turnToPage(2); });
+    for (const char* handler : {"onLeftTapped", "onLeftFixTapped"}) layout.tap(handler, this, &LHomeStage::onLeft);
+    for (const char* handler : {"onRightTapped", "onRightFixTapped"}) layout.tap(handler, this, &LHomeStage::onRight);
     bindEntrances(layout);
     bindLocks(layout);
     bindNotifications(layout);

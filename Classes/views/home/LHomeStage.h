@@ -32,6 +32,8 @@ public:
     void openArena();
     /// Plays the unlock effect over a sprite of the stage, then `done`.
     void runUnlockAction(engine::Action* done, engine::Sprite* sprite);
+    /// Puts the spirit shrine back to its locked look, without a name.
+    void spiritActionHide();
 
     void onEnter() override;
     void onEnterTransitionFinished() override;
@@ -71,6 +73,8 @@ private:
     void showPageNumber();
     void onButtonsStartScrolling();
     void onButtonScrolled();
+    void onLeft() { turnToPage(1); }
+    void onRight() { turnToPage(2); }
     void turnToPage(int page);
 
     // LHomeStageLocks.cpp

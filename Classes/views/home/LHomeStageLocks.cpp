@@ -134,6 +134,11 @@ void LHomeStage::openSpirit() {
     spirit.setOpen(checkOpenConditions(config().spiritOpen()));
 }
 
+void LHomeStage::spiritActionHide() {
+    spirit.setOpen(false);
+    spirit.label->setVisible(false);
+}
+
 void LHomeStage::openMount() {
     mount.setOpen(checkOpenConditions(config().openMount()));
 }
