@@ -2,6 +2,7 @@
 
 #include "Classes/module/LReward.h"
 #include "Classes/module/LUserCard.h"
+#include "Classes/module/LUserEquipCard.h"
 #include "Classes/utils/CardLooks.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "engine/render/Scale9Sprite.h"
@@ -22,7 +23,8 @@ void LUserCardViewSmall::onLoaded() {
 
 void LUserCardViewSmall::userCard(LUserCard* newCard) {
     card = newCard;
-    viewCard()->data(LReward::create(newCard));
+    const bool isEquipment = card && card->isEquipCard();
+    viewCard()->data(isEquipment ? LReward::create(LUserEquipCard::fromCard(card)) : LReward::create(newCard));
     reloadData();
     if (!card) lblLv()->setText("");
 }

@@ -73,9 +73,7 @@ void LCardCellViewForSkillUpgrade::bind(engine::Bindings& layout) {
 
 void LCardCellViewForSkillUpgrade::showCard(LUserCard* card) {
     WithParts::showCard(card);
-    const auto skillOf = [](unsigned recordId) {
-        return recordId == 0 ? nullptr : LMemory::SharedInstance()->getUserSkillByRecordId(recordId);
-    };
+    const auto skillOf = [](unsigned recordId) { return LMemory::SharedInstance()->getUserSkillByRecordId(recordId); };
     const LUserSkill* special = skillOf(card->specialSkill());
     const SkillLines& lines = special ? THREE_LINES : TWO_LINES;
 
