@@ -28,3 +28,9 @@ file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests ${CMAKE_BINARY_DIR}/test-sources SYMB
 foreach(list IN ITEMS Info.plist Settings.plist)
     file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets/${list} ${RESOURCE_DIR}/${list} SYMBOLIC)
 endforeach()
+
+# The game reads the opening fight as Base64 of compressed JSON.
+set(first_battle ${CMAKE_SOURCE_DIR}/assets/first_battle.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${first_battle})
+execute_process(COMMAND gzip -nc ${first_battle} COMMAND base64 -w0 OUTPUT_FILE ${RESOURCE_DIR}/first_battle_log
+                COMMAND_ERROR_IS_FATAL ANY)

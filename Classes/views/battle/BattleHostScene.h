@@ -11,6 +11,7 @@ namespace engine {
 class Label;
 class Scale9Sprite;
 }  // namespace engine
+class LBattleReport;
 class LBattleView;
 class LHttpRequest;
 class LHttpResponse;
@@ -51,11 +52,14 @@ protected:
     /// Where a failed request leads once its alert is closed; by default home.
     virtual void leave();
 
+    /// Shows "campaign/MAP.jpg" at step 1.
     void showMap(const std::string& map);
     /// Hands the battle view the report, the type and the starting fury of a reply.
     void takeFight(LHttpResponse& reply);
+    void takeReport(LBattleReport* report, unsigned battleType);
     /// The attackers dash in, and the fight begins.
     void enterField();
+    bool hasWon() const;
     /// Switches the speed control off, plays the jingle and shows the popup.
     void showResult(engine::Node* resultView);
     /// The spirit of one side of a reply's "battle"; null when it has none.

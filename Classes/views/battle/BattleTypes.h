@@ -44,17 +44,17 @@ enum ExtraEffect : unsigned {
     EXTRA_SHIELD = 2,  ///< Each hit that the unit takes uses one of its rounds.
     EXTRA_DRAIN = 4,
     EXTRA_EXPOSED = 5,
-    EXTRA_WEAKNESS = 6,
+    EXTRA_WEAKENED = 6,
     EXTRA_FURY = 7,
-    EXTRA_SILENCE = 9,
-    EXTRA_BURN = 10,  ///< The only one that stacks.
-    EXTRA_MIGHT = 11,
-    EXTRA_SLEEP = 13,
+    EXTRA_BLINDED = 9,
+    EXTRA_POISON = 10,  ///< The only one that stacks.
+    EXTRA_COURAGE = 11,
+    EXTRA_FESTERING = 13,
 };
 /// The index of a buff that does not stack.
 inline constexpr unsigned ONLY_BUFF_INDEX = 1;
 
-enum LastingType : unsigned { LASTING_NONE = 0, LASTING_HEAL = 1, LASTING_POISON = 2 };
+enum LastingType : unsigned { LASTING_NONE = 0, LASTING_BENEFICIAL = 1, LASTING_HARMFUL = 2 };
 
 /// A skill's `effect_type` that heals.
 inline constexpr int EFFECT_HEAL = 3;

@@ -177,6 +177,8 @@ public:
     /// A unit dies once, however many hits find it at 0.
     void die(LBattleActionLog* log, bool isLast);
     bool isDying() const;
+    /// It has no hit points left, but dies only after its last skill.
+    bool awaitsLastSkill() const { return isDeathHeld; }
     void revive(LBattleActionLog* log, bool);
     float runDieEffect_Self(LBattleActionLog* log, float delay);
     float runDieEffect_Enemy(LBattleActionLog* log, float delay);
@@ -193,9 +195,11 @@ private:
     void onLoaded() override;
     void showCardOf(const LTroop& shown);
     void resetTint();
+    Point walkingGoal(const LSkillSpec* skill, const Array<LBattleCardView>& targets) const;
     void showNumber(int value, bool isDamage, bool isCritical);
     void onHpBarSettled(LBattleActionLog* log, bool isLast);
     bool hasLastSkill(const LBattleActionLog& log) const;
+    void flinch();
     void showMiss(bool isHostile);
     void collectLoot(const LEffectLog& effect, bool inWorldBossBattle);
     bool addToEffects(engine::Node* node, Point world, int zOrder);
@@ -203,12 +207,13 @@ private:
     float fadeAway(float delay);
     Drop startDrop(float delay);
     void clearCard();
-    void cancelDeath();
+    void settleDeath();
     void showRevivedCard();
 
     Ref<LTroop> troop_;
     bool isAttacker_ = false;
     bool hasDied = false;
+    bool isDeathHeld = false;
     /// The timelines move the card between these two, which turn half round on a defender: forward is then down.
     Ref<engine::Node> nodeFacing, nodeUpright;
     /// The effect types that last on it: `statusSet2` has the poisons.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -102,6 +103,7 @@ public:
     Point getCardPosition(bool defending, unsigned position) const;
     Point getCenterPositionOfMeToWorld() const;
     bool isPlayer(const LBattleUnitLog* unitLog) const;
+    LBattleCardView* targetOf(const LEffectLog* effect) const;
     void initAtksPos();
     void showAtksHp(bool show);
     /// Whether the player may drag the attackers about, and resurrect the dead ones.
@@ -236,6 +238,7 @@ private:
     void setUpMasks();
     void seatDefenders();
     void clearField();
+    void showRoundNumber(unsigned round);
     void onSpeedTapped();
     void showSpeed(unsigned speed);
 
@@ -250,7 +253,6 @@ private:
     // LBattleViewPlayback.cpp
     void queueUnitLog(LBattleUnitLog* unitLog, unsigned round);
     LBattleCardView* actorOf(const LBattleUnitLog* unitLog) const;
-    LBattleCardView* targetOf(const LEffectLog* effect) const;
     /// Whom an effect lands on: its target, unless it lists others.
     Units receiversOf(const LEffectLog* effect, const LSkillSpec* skill, const LBattleUnitLog* unitLog) const;
     std::vector<std::pair<LBattleCardView*, int>> bystandersOf(const LPreSkillLog* pre,
@@ -261,7 +263,10 @@ private:
     void playPostSkill(LPostSkillLog* post, LBattleActionLog* entry, LBattleCardView* actor);
     void countRound(unsigned round);
     void landHit(LBattleCardView* target, LSkillSpec* skill, LEffectLog* effect, LBattleActionLog* entry);
+
+    // LBattleViewSkip.cpp
     void applySilently(LBattleActionLog* entry, HitPoints& hitPoints);
+    void showOutcome(LBattleCardView* unit, int hitPoints);
 
     // LBattleViewFury.cpp
     void chooseSpirits();

@@ -2,8 +2,8 @@
 
 #include "Classes/memory/LMemory.h"
 #include "Classes/utils/Animations.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Session.h"
+#include "Classes/views/battle/LFirstBattleScene.h"
 #include "Classes/views/boot/BootRules.h"
 #include "Classes/views/boot/LGameBeginningAnimationView.h"
 #include "Classes/views/common/LAlertView.h"
@@ -44,7 +44,7 @@ void beginOpening() {
     if (LMemory::SharedInstance()->shouldSkipNewbie())
         engine::director().replaceScene(LGameBeginningAnimationView::scene());
     else
-        comingSoon("LFirstBattleScene");
+        engine::director().replaceScene(LFirstBattleScene::scene());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Labels.h"
 #include "Classes/views/account/Forms.h"
+#include "Classes/views/battle/BattleSimScene.h"
 #include "Classes/views/boot/LGlobalAccelermeterListener.h"
 #include "Classes/views/boot/LNoticeCellView.h"
 #include "Classes/views/boot/LServersView.h"
@@ -137,7 +138,7 @@ void LandingScene::onChooseServerTapped() {
 }
 
 void LandingScene::onSimulateBattleTapped() {
-    comingSoon("BattleSimScene");
+    engine::director().replaceScene(BattleSimScene::scene());
 }
 
 size_t LandingScene::tableCellCount(engine::TableView*) {

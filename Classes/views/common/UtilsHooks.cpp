@@ -4,6 +4,8 @@
 #include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Details.h"
 #include "Classes/utils/ScreenHooks.h"
+#include "Classes/views/battle/BraveArenaScene.h"
+#include "Classes/views/battle/LBattleView.h"
 #include "Classes/views/boot/LandingScene.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LTransitionView.h"
@@ -69,8 +71,7 @@ engine::Scene* createCampaignScene() {
 }
 
 engine::Scene* createBraveArenaScene() {
-    comingSoon("BraveArenaScene");
-    return nullptr;
+    return BraveArenaScene::scene();
 }
 
 Node* createTransitionView() {
@@ -82,7 +83,7 @@ void setTransitionProgress(Node* view, unsigned percent) {
 }
 
 bool isBattleView(const Node* node) {
-    return node->className() == "LBattleView";
+    return dynamic_cast<const LBattleView*>(node) != nullptr;
 }
 
 // Shops

@@ -23,8 +23,3 @@ private:
     engine::Point start;
     engine::Point strength;
 };
-
-/// The step that takes its node out of the scene; `engine::actions::removeSelf` is the short way to write it.
-struct RemoveFromParentAction {
-    static engine::Action* create();
-};

@@ -1,6 +1,5 @@
-#include "Classes/views/battle/BattleActions.h"
+#include "Classes/views/battle/ShakeAction.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 
@@ -32,8 +31,4 @@ void ShakeAction::update(float) {
 
 void ShakeAction::onStop() {
     if (target()) target()->setPosition(start);
-}
-
-engine::Action* RemoveFromParentAction::create() {
-    return engine::actions::removeSelf();
 }

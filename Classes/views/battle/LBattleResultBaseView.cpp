@@ -1,0 +1,34 @@
+#include "Classes/views/battle/LBattleResultBaseView.h"
+
+#include "Classes/audio/LAudio.h"
+#include "Classes/utils/Blockers.h"
+#include "Classes/views/common/LGeneralRewardView.h"
+#include "engine/base/Clock.h"
+
+const LayoutLoader<LBattleResultBaseView> LBattleResultBaseViewLoader;
+
+void ResultCloseGuard::start() {
+    shownAt = engine::clock::now();
+}
+
+bool ResultCloseGuard::allowsClosing() const {
+    constexpr int LEAST_SECONDS_SHOWN = 2;
+    lutils::disable_fullscreen(0.3f);
+    return engine::clock::now() >= shownAt + LEAST_SECONDS_SHOWN;
+}
+
+void LBattleResultBaseView::bind(engine::Bindings& layout) {
+    layout.member("viewGeneral", viewGeneral);
+    layout.tap("onCloseTapped", this, &LBattleResultBaseView::onCloseTapped);
+}
+
+void LBattleResultBaseView::onEnter() {
+    LAudio::stopAllMusic();
+    Layer::onEnter();
+    viewGeneral()->showEff(won());
+    closeGuard.start();
+}
+
+void LBattleResultBaseView::onCloseTapped() {
+    if (closeGuard.allowsClosing()) dispatchEvent(EVENT_CLOSE_BATTLE_RESULT_VIEW);
+}

@@ -1,0 +1,64 @@
+#include <algorithm>
+
+#include "Classes/memory/LMemory.h"
+#include "Classes/module/LOtherUser.h"
+#include "Classes/module/LUserBraveArena.h"
+#include "Classes/utils/BraveArena.h"
+#include "Classes/views/battle/ArenaScene.h"
+#include "Classes/views/battle/BattleSimScene.h"
+#include "engine/scene/Director.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Verb.h"
+
+namespace drive {
+namespace {
+
+void open(Session& session, engine::Scene* scene) {
+    engine::director().replaceScene(scene);
+    session.step();
+}
+
+void challenge(Session& session, Arguments& arguments) {
+    Json::Value query;
+    query["rank"] = static_cast<int>(arguments.number());
+    LMemory::SharedInstance()->opponent(LOtherUser::createWithJson(session.server().control("arena_opponent", query)));
+    open(session, ArenaScene::scene());
+}
+
+void replay(Session& session, Arguments& arguments) {
+    const auto record = static_cast<unsigned>(arguments.number());
+    LMemory::SharedInstance()->playingRecordId(record);
+    LMemory::SharedInstance()->playingRecordDetailId(record);
+    open(session, ArenaReplayScene::scene());
+}
+
+void fightBrave(Session& session, Arguments& arguments) {
+    const Json::Value sides = arguments.json();
+    LMemory::SharedInstance()->braveArenaSelf(LUserBraveArenaSelf::createWithJson(sides["self"]));
+    lutils::brave_arena_fight(LUserBraveArenaOpponent::createWithJson(sides["opponent"]));
+    session.step();
+}
+
+void watch(Session& session, Arguments& arguments) {
+    constexpr double INTERVAL = 0.3;
+    const double seconds = arguments.number();
+    const int limit = static_cast<int>(arguments.number());
+    int most = 0;
+    for (double watched = 0; watched < seconds; watched += INTERVAL) {
+        session.run(INTERVAL);
+        most = std::max(most, session.draw());
+    }
+    if (most > limit) throw Failure("a frame took " + std::to_string(most) + " draw calls");
+}
+
+const Verb verbs[] = {
+    {"exhibition", "", "opens the scene of simulated fights",
+     [](Session& session, Arguments&) { open(session, BattleSimScene::scene()); }},
+    {"challenge", "RANK", "starts an arena fight against the holder of that rank", challenge},
+    {"replay", "RECORD", "starts the replay of an arena fight; the server numbers them from 1", replay},
+    {"brave", "{JSON}", "starts a brave-arena fight between its \"self\" and \"opponent\"", fightBrave},
+    {"watch", "SECONDS CALLS", "runs for that long, and expects frames of at most so many draw calls", watch},
+};
+
+}  // namespace
+}  // namespace drive
