@@ -26,8 +26,8 @@ void LCardCellViewForBagVavud::showCard(LUserCard* card) {
 }
 
 void LCardCellViewForBagVavud::onSearchTapped() {
-    // If the tab is an LMainSceneTeamView: its onEquipTapped, then this card as the userCard of its viewEquip.
-    if (MainScene::switchTab(TAB_TEAM)) comingSoon("LEquipView");
+    // The tab's view gets onEquipTapped, and then its viewEquip gets this card as its userCard.
+    if (MainScene::switchTab(TAB_TEAM)) comingSoon("LMainSceneTeamView");
 }
 
 void LCardCellViewForBag::bind(engine::Bindings& layout) {
