@@ -49,6 +49,8 @@ public:
     LInfluenceSpec* getInfluence() const;
     LInfluenceSpec* getInfluenceForBrave() const;
 
+    /// 0 for an empty slot.
+    unsigned recordIdAt(unsigned slot) const;
     /// A card that is in no slot is taken for the friend's.
     int getSlotForRecordId(unsigned recordId) const;
     int getPeakArenaSlotForRecordId(unsigned recordId) const { return findSlot(recordId); }
@@ -59,5 +61,4 @@ public:
 
 private:
     int findSlot(unsigned recordId) const;
-    unsigned recordIdAt(unsigned slot) const;
 };

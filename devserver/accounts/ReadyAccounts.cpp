@@ -5,6 +5,7 @@
 #include "devserver/accounts/Residents.h"
 #include "devserver/core/Encoding.h"
 #include "devserver/core/Settings.h"
+#include "devserver/game/Formation.h"
 #include "devserver/game/Stages.h"
 #include "devserver/game/Stats.h"
 
@@ -117,6 +118,7 @@ void makeFresh(Player& player) {
 
 void makeNovice(Player& player) {
     giveName(player, "Росток");
+    setSlots(player.formation(), {0, player.formation()["captain"].asInt()});
     finishGuide(player, now());
     // Past the week in which the login packs open by themselves.
     player.achievements()["seven_day_login"] = 8;

@@ -1,6 +1,7 @@
 #include "devserver/game/Stages.h"
 
 #include "devserver/Module.h"
+#include "devserver/game/Guide.h"
 
 namespace server {
 namespace {
@@ -76,6 +77,7 @@ int winsToday(Player& player, const Row& stage) {
 }
 
 void countWin(Player& player, const Row& stage) {
+    if (stage["campaign"] == 1 && stage["stage"] == LAST_GUIDED_STAGE) finishGuideStep(player, GuideStep::ThirdStage);
     if (stage["type"] == HERO_STAGE) {
         add(player.daily()["hero_stage_count"]);
     } else if (stage["limit"] != 0) {

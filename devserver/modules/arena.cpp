@@ -87,5 +87,11 @@ const Action getDefenceRecords("battle.get_defence_records", [](Call& call) {
 
 const Control opponent("arena_opponent", [](Call& call) { call.reply = holderOf(call.number("rank", 1)).describe(); });
 
+const Action confirmFight("battle.confirm_arena_fight", [](Call& call) {
+    const auto rankOf = [](const Player& player) { return player.state("arena_rank").asInt(); };
+    call.reply["rank"] =
+        rankOf(call.player()) == call.number("rs") && rankOf(Player::withId(call.number("o"))) == call.number("r");
+});
+
 }  // namespace
 }  // namespace server

@@ -2,13 +2,14 @@
 
 #include "devserver/Module.h"
 #include "devserver/game/Formation.h"
+#include "devserver/game/Guide.h"
 
 namespace server {
 namespace {
 
 constexpr int LONGEST_NICKNAME = 20;
-constexpr int CANDIDATE_COUNT = 5;
-constexpr int CANDIDATE_POOL = 10;
+constexpr int CANDIDATE_COUNT = 7;
+constexpr int CANDIDATE_POOL = 12;
 
 /// The client makes up the equipment that a card came with, until it is changed.
 bool isAsIssued(Player& player, const Value& equip) {
@@ -124,6 +125,7 @@ const Action setFormation("user.set_formation", [](Call& call) {
     Value& formation = call.player().formation();
     arrange(call.player(), formation, call.numbers("band"));
     formation["friend_pos"] = std::max(call.number("fpos", -1, SLOT_COUNT), 0);
+    if (call.flag("isNewBie")) finishGuideStep(call.player(), GuideStep::Team);
     call.reply["formation"] = formation;
 });
 
@@ -155,7 +157,9 @@ const Action getCandidates("user.get_candidates",
                            [](Call& call) { call.reply["candidates"] = drawCandidates(call.player()); });
 
 const Action refreshFriends("user.refresh_friends", [](Call& call) {
-    call.reply["refresh_friends_time"] = call.player().profile()["refresh_friends_time"] = now();
+    Value& lastRefresh = call.player().profile()["refresh_friends_time"];
+    require(now() >= lastRefresh.asInt64() + config::number("refresh_friends_cd"), Code::NotAllowed, "too soon");
+    call.reply["refresh_friends_time"] = lastRefresh = now();
     call.reply["candidates"] = drawCandidates(call.player());
 });
 

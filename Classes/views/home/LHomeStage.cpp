@@ -19,6 +19,7 @@
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/team/LBandView.h"
+#include "Classes/views/team/LMainSceneTeamView.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -50,8 +51,7 @@ auto tabOpener(MainTab tab, unsigned context) {
 }
 
 void openEquipment() {
-    // The team container then opens on its equipment side, by its onEquipTapped.
-    if (MainScene::switchTab(TAB_TEAM)) comingSoon("LMainSceneTeamView");
+    if (auto* tab = cast<LMainSceneTeamView>(MainScene::switchTab(TAB_TEAM))) tab->onEquipTapped();
 }
 
 void openGrowth() {

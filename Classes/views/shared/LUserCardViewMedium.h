@@ -13,7 +13,7 @@ class LCardViewMedium;
 class LUserCard;
 class LUserFormation;
 
-/// One place of a team, 156 by 232: the card's portrait, its level and its signs. It can be tapped and dragged.
+/// One place of a team, 168 by 196: the card's portrait, its level and its signs. It can be tapped and dragged.
 class LUserCardViewMedium : public FromLayout<LUserCardViewMedium, "UserCardViewMedium.ccbi", mlib::MControl> {
 public:
     // Drawn by `reloadData`, and on entering the stage.

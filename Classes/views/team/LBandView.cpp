@@ -4,7 +4,6 @@
 #include "Classes/module/LUser.h"
 #include "Classes/module/LUserCard.h"
 #include "Classes/module/LUserFormation.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/ScreenHooks.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/common/LIconTooltipView.h"
@@ -12,6 +11,9 @@
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/team/LBandCardViewSmall.h"
+#include "Classes/views/team/LBandDetailView.h"
+#include "Classes/views/team/LMainSceneTeamView.h"
+#include "Classes/views/team/TeamRules.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "mlib/c++/MLocalizationManager.h"
@@ -67,15 +69,9 @@ void LBandView::reloadData(bool animate) {
         cell->userCard(card);
         if (!card) cell->reloadData();
     };
-    auto next = cells.begin();
-    for (unsigned recordId : formation->slots()) {
-        LUserCard* card = recordId != 0 ? memory->getUserCard(recordId) : nullptr;
-        if (card && recordId == formation->captain())
-            fill(bandCardCaptain, card);
-        else if (card && next != cells.end())
-            fill(*next++, card);
-    }
-    while (next != cells.end()) fill(*next++, nullptr);
+    const team::LineUp lineUp = team::lineUpOf(*formation);
+    fill(bandCardCaptain, lineUp.captain);
+    for (size_t index = 0; index < cells.size(); ++index) fill(cells[index], lineUp.others.at(index));
 
     lblSupply->setText(std::to_string(formation->supply()) + "/" + std::to_string(player->supply()));
     lblAbility->setText(std::to_string(player->ability()));
@@ -87,6 +83,6 @@ void LBandView::switchBandSelect(const LBandCardViewSmall* cell) {
         return;
     }
     const unsigned slot = LMemory::SharedInstance()->formation()->getSlotForRecordId(cell->userCard()->recordId());
-    // The container's viewBand() is then reloaded.
-    if (MainScene::switchTab(TAB_TEAM, tabNumber(slot))) comingSoon("LMainSceneTeamView");
+    if (auto* tab = cast<LMainSceneTeamView>(MainScene::switchTab(TAB_TEAM, tabNumber(slot))))
+        tab->viewBand()->reloadData();
 }

@@ -1,0 +1,172 @@
+#include "Classes/views/team/LTeamSelectListView.h"
+
+#include "Classes/memory/LMemory.h"
+#include "Classes/module/LCardFilter.h"
+#include "Classes/module/LUserCard.h"
+#include "Classes/module/LUserFormation.h"
+#include "Classes/network/LHttpRequest.h"
+#include "Classes/network/LHttpResponse.h"
+#include "Classes/network/LMessageCenter.h"
+#include "Classes/utils/InfoBars.h"
+#include "Classes/utils/SortOrders.h"
+#include "Classes/views/cardlist/LCardTableView.h"
+#include "Classes/views/cardlist/LInfoBarForSelectCards.h"
+#include "Classes/views/cards/LCardFilterView.h"
+#include "Classes/views/common/LAlertView.h"
+#include "Classes/views/home/Guide.h"
+#include "Classes/views/home/MainScene.h"
+#include "Classes/views/shared/LDialogView.h"
+#include "Classes/views/shared/LTabTop.h"
+#include "Classes/views/team/TeamGuide.h"
+#include "Classes/views/team/TeamRules.h"
+#include "mlib/c++/MLocalizationManager.h"
+#include "mlib/c++/mlib_utils.h"
+
+const LayoutLoader<LTeamSelectListView> LTeamSelectListViewLoader;
+
+namespace {
+
+constexpr int TITLE_BAR_BUTTONS = 2;
+/// The newcomer stands behind the three cards that are in the team by then.
+constexpr size_t GUIDED_ROW = 3;
+
+bool isGuided() {
+    return !guide::isDone(NEWBIE_TEAM);
+}
+
+}  // namespace
+
+LTeamSelectListView::LTeamSelectListView() : filter(LCardFilter::create()) {}
+
+LTeamSelectListView::~LTeamSelectListView() = default;
+
+void LTeamSelectListView::bind(engine::Bindings& layout) {
+    layout.member("tabTop", tabTop);
+    layout.member("tableViewContent", tableViewContent);
+    layout.tap("onBackTapped", this, &LTeamSelectListView::onBackTapped);
+    layout.tap("onFilterTapped", this, &LTeamSelectListView::onFilterTapped);
+}
+
+void LTeamSelectListView::onLoaded() {
+    tabTop->tabTop()->adjustBtnBG(TITLE_BAR_BUTTONS);
+}
+
+void LTeamSelectListView::onEnterTransitionFinished() {
+    Layer::onEnterTransitionFinished();
+    createTable();
+    if (!viewInfoBar) showInfoBar();
+    reloadData();
+}
+
+void LTeamSelectListView::onTabHidden() {
+    closeInfoBar();
+}
+
+void LTeamSelectListView::onExitTransitionStart() {
+    closeInfoBar();
+    Layer::onExitTransitionStart();
+}
+
+void LTeamSelectListView::onExit() {
+    closeInfoBar();
+    Layer::onExit();
+}
+
+void LTeamSelectListView::createTable() {
+    if (tableView) tableView->removeFromParent();
+    tableView = LCardTableView::create(LCardTableView::kCellModeTeam, LCardTableView::kSelectModeMulti,
+                                       tableViewContent->contentSize());
+    tableView->setIgnoresAnchorForPosition(false);
+    tableView->setAnchorPoint({0.5f, 0.5f});
+    tableView->setPosition(tableViewContent->contentCenter());
+    tableView->setFillOrder(engine::TableView::FillOrder::TopDown);
+    tableView->maxSelection(team::MAX_OWN_CARDS);
+    if (const LUserFormation* formation = LMemory::SharedInstance()->formation())
+        tableView->selectedCards(team::membersOf(*formation));
+    tableView->addEventListener(LCardTableView::EVENT_SELECTION_CHANGED, this,
+                                &LTeamSelectListView::onSelectionChanged);
+    tableView->addEventListener(LCardTableView::EVENT_CELL_TAPPED, this, &LTeamSelectListView::onCellTapped);
+    tableViewContent->addChild(tableView);
+}
+
+void LTeamSelectListView::showInfoBar() {
+    viewInfoBar = LInfoBarForSelectCards::createWithCCB(engine::winSize());
+    lutils::popup_info_bar(viewInfoBar);
+    onSelectionChanged();
+    viewInfoBar->addEventListener(LInfoBarForSelectCards::EVENT_OK_TAPPED, this, &LTeamSelectListView::save);
+}
+
+void LTeamSelectListView::closeInfoBar() {
+    lutils::close_info_bar(viewInfoBar);
+    viewInfoBar = nullptr;
+}
+
+void LTeamSelectListView::reloadData() {
+    if (!tableView) return;
+    const auto cards = filter->filterCards(LMemory::SharedInstance()->mainCards());
+    mlib::sort_ccarray(cards, lutils::sort_term_card_desc);
+    tableView->cards(cards);
+    tableView->updateMaxSupply();
+    tableView->reloadData();
+}
+
+void LTeamSelectListView::onSelectionChanged() {
+    if (!viewInfoBar) return;
+    viewInfoBar->supply(team::supplyOf(tableView->selectedCards()));
+    viewInfoBar->reloadData();
+}
+
+void LTeamSelectListView::onFilterTapped() {
+    LCardFilterView::open(filter, LCardFilterView::FLAG_MONSTER | LCardFilterView::FLAG_EQUIPMENT, this,
+                          [this] { reloadData(); });
+}
+
+void LTeamSelectListView::onBackTapped() {
+    closeInfoBar();
+    LMemory::SharedInstance()->dispatchEvent(events::BAND_CHANGED);
+    MainScene::switchTab(kBackType() == BACK_TO_ARENA ? TAB_ARENA_BAND_ADJUSTMENT : TAB_TEAM,
+                         engine::String::create(std::to_string(team::NO_SLOT)));
+}
+
+void LTeamSelectListView::save() {
+    std::vector<unsigned> recordIds;
+    for (const LUserCard* card : tableView->selectedCards()) recordIds.push_back(card->recordId());
+    team::applySelection(*LMemory::SharedInstance()->formation(), recordIds);
+
+    const bool guided = isGuided();
+    auto* request = LMessageCenter::SharedInstance()->setFormation(guided);
+    request->onSuccess([self = Ref(this), guided] {
+        if (guided) LMemory::SharedInstance()->isNewbieJustDone(true);
+        self->onBackTapped();
+    });
+    request->onError([self = Ref(this), guided](LHttpResponse& reply) { self->onSaveFailed(reply, guided); });
+    request->send();
+}
+
+void LTeamSelectListView::onSaveFailed(LHttpResponse& reply, bool wasGuided) {
+    if (reply.returnCode() != RC_NETWORK_ERROR) return;
+    reply.isErrorHandled(true);
+    auto* alert = LAlertView::ShowAlert(mlib::tr("网络错误，请重试！"), "", mlib::tr("重试"), "");
+    if (wasGuided) alert->addEventListener(LAlertView::EVENT_ALERT_CLOSED, this, &LTeamSelectListView::pointAtSave);
+}
+
+// ---- The guide ----
+
+void LTeamSelectListView::onTabShown() {
+    if (!isGuided() || !tableView) return;
+    tableView->setDirection(engine::ScrollView::Direction::None);
+    team::reportTeamStep("kNewbieConverBandSelectCard");
+    // The row after the last card is blank, and nothing to point at.
+    Node* row = tableView->cards().size() > GUIDED_ROW ? tableView->cellAt(GUIDED_ROW) : nullptr;
+    if (row) LDialogView::showConversation(team::CONVERSATION_PICK_CARD, row);
+}
+
+void LTeamSelectListView::onCellTapped() {
+    if (!isGuided()) return;
+    team::reportTeamStep("kNewbieConverBandSelectCard");
+    pointAtSave();
+}
+
+void LTeamSelectListView::pointAtSave() {
+    if (viewInfoBar) LDialogView::showConversation(team::CONVERSATION_SAVE_TEAM, viewInfoBar->btnExpandEquip());
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Classes/views/common/View.h"
+
+namespace mlib {
+class MEvent;
+class MGrid;
+}  // namespace mlib
+class LInfluenceSpec;
+class LUserCard;
+class LUserCardViewMedium;
+
+// The board of the formation screens: a grid of six card views that can be dragged, over a grid of six holders.
+// Both grids are three places of 168 by 196 wide, and a view's index is its slot.
+namespace team {
+
+/// Fills `grid` with holders and returns their level plates, in slot order. A plate is drawn `plateScale` times its
+/// preferred size, which makes its corners that much finer.
+std::vector<Ref<engine::Scale9Sprite>> buildHolders(mlib::MGrid* grid, float plateScale);
+/// A view that leaves its hint, its empty slot and its level plate to the board.
+LUserCardViewMedium* createCardView();
+void layOut(mlib::MGrid* grid, Array<engine::Node> nodes);
+
+/// Colours a level plate by the card's star; plain for null.
+void paintPlate(engine::Scale9Sprite* plate, const LUserCard* card);
+void paintEmptyPlate(engine::Scale9Sprite* plate);
+
+/// For MControl::EVENT_MOVED: the level stays behind on its plate, so a card in the air shows none.
+void liftCard(mlib::MEvent* event);
+
+struct Drop {
+    int from;
+    int to;
+};
+/// For MControl::EVENT_DROPPED: plays the sound, and finds the other slot that the card's centre lies on.
+std::optional<Drop> landCard(mlib::MGrid* grid, mlib::MEvent* event);
+
+/// The skill's name in its star's colour, or that there is none.
+void showCaptainSkill(engine::Label* label, const LInfluenceSpec* skill);
+
+}  // namespace team

@@ -1,0 +1,73 @@
+#include "Classes/views/team/TeamRules.h"
+
+#include <algorithm>
+
+#include "Classes/memory/LMemory.h"
+#include "Classes/module/LUserCard.h"
+#include "Classes/module/LUserFormation.h"
+#include "Classes/specs/LMainSpec.h"
+
+namespace team {
+namespace {
+
+void seat(LUserFormation& formation, unsigned recordId) {
+    auto& slots = formation.slots();
+    for (unsigned slot = 0; slot < slots.size(); ++slot) {
+        if (slots[slot] != 0 || slot == formation.slotFriend()) continue;
+        slots[slot] = recordId;
+        return;
+    }
+}
+
+}  // namespace
+
+Array<LUserCard> membersOf(const LUserFormation& formation) {
+    auto members = Array<LUserCard>::create();
+    for (unsigned recordId : formation.slots())
+        if (auto* card = recordId != 0 ? LMemory::SharedInstance()->getUserCard(recordId) : nullptr) members.add(card);
+    return members;
+}
+
+LineUp lineUpOf(const LUserFormation& formation) {
+    LineUp lineUp;
+    for (auto* card : membersOf(formation)) {
+        if (card->recordId() == formation.captain())
+            lineUp.captain = card;
+        else
+            lineUp.others.add(card);
+    }
+    return lineUp;
+}
+
+unsigned supplyOf(Array<LUserCard> cards) {
+    unsigned sum = 0;
+    for (auto* card : cards)
+        if (const LMainSpec* row = card->mainSpec()) sum += row->supply();
+    return sum;
+}
+
+LInfluenceSpec* captainSkillOf(const LUserFormation& formation) {
+    return formation.contains(formation.captain()) ? formation.getInfluence() : nullptr;
+}
+
+int slotToSelect(const LUserFormation& formation, int wanted) {
+    const auto& slots = formation.slots();
+    if (wanted >= 0 && wanted < std::ssize(slots)) return wanted;
+    if (formation.contains(formation.captain())) return formation.getSlotForRecordId(formation.captain());
+    const auto occupied = std::find_if(slots.begin(), slots.end(), [](unsigned recordId) { return recordId != 0; });
+    return occupied == slots.end() ? 0 : static_cast<int>(occupied - slots.begin());
+}
+
+int selectionAfterSwap(int selected, int from, int to, int friendSlot) {
+    if (selected == from) return to;
+    return selected == to && to != friendSlot ? from : selected;
+}
+
+void applySelection(LUserFormation& formation, const std::vector<unsigned>& recordIds) {
+    for (unsigned& recordId : formation.slots())
+        if (std::find(recordIds.begin(), recordIds.end(), recordId) == recordIds.end()) recordId = 0;
+    for (unsigned recordId : recordIds)
+        if (!formation.contains(recordId)) seat(formation, recordId);
+}
+
+}  // namespace team

@@ -1,0 +1,15 @@
+-- What the guide says on the team screens. Each line waits for its target, and its box stands clear of that.
+CREATE TEMP TABLE team_guide (conversation, location, line);
+INSERT INTO team_guide VALUES
+    (8, 100, 'Первый удар принимает передний ряд. Перетащите героя вперёд!'),
+    (9, 100, 'Отлично стоим! Теперь — в бой.'),
+    (23, 100, 'Вот и новичок. Нажмите на него, чтобы взять в отряд.'),
+    (24, 55, 'Лидерства хватает на всех. Сохраните состав.'),
+    (28, 100, 'Отряд в сборе. Проверим его в деле!');
+
+INSERT INTO dialogue_configs (dialogue_id, card_id, name, content, "temp", show_continue_button, location, char_pos, background)
+SELECT 13000 + conversation, card_id, name, line, 1, 0, location, 1, 1
+FROM team_guide JOIN main_specs ON card_id = 12130;
+
+INSERT INTO conversation_configs (conversation_id, name, dialogue)
+SELECT conversation, 'Отряд', 13000 + conversation FROM team_guide;
