@@ -3,7 +3,8 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LUserAchievements.h"
 #include "Classes/module/NewbieFlag.h"
-#include "Classes/utils/ComingSoon.h"
+#include "Classes/utils/Details.h"
+#include "Classes/views/cards/LCardDetailView.h"
 
 namespace cardlist {
 
@@ -13,10 +14,14 @@ bool canOpenDetail() {
     return progress && (progress->newbieFlag() & NEWBIE_TEAM) && memory->curConversationID() == 0;
 }
 
-void openDetail(LUserCard*, DetailButtons, engine::Object*, std::function<void()>) {
-    // At the window's size. It gets showLock, showEnhanceOrEvolve and showEquip from the buttons, then the userCard;
-    // the owner listens on it for events::CARDDETAILVIEW_CLOSED; lutils::popup_card_detail_view shows it.
-    comingSoon("LCardDetailView");
+void openDetail(LUserCard* card, DetailButtons buttons, engine::Object* owner, std::function<void()> onClosed) {
+    auto* detail = LCardDetailView::createWithCCB(engine::winSize());
+    detail->showLock(buttons.lock);
+    detail->showEnhanceOrEvolve(buttons.enhanceOrEvolve);
+    detail->showEquip(buttons.equip);
+    detail->userCard(card);
+    if (onClosed) detail->addEventListener(LCardDetailView::EVENT_CLOSED, std::move(onClosed), owner);
+    lutils::popup_card_detail_view(detail);
 }
 
 }  // namespace cardlist

@@ -18,7 +18,6 @@ public:
 
     void reloadData();
 
-    void onEnter() override;
     void onEnterTransitionFinished() override;
     void onExit() override;
 

@@ -1,12 +1,15 @@
 // The scenes and screens that the utilities and the data classes open. The alerts and tooltips are in WidgetHooks.cpp.
 
 #include "Classes/module/LReward.h"
+#include "Classes/module/LUserCard.h"
+#include "Classes/module/LUserEquipCard.h"
 #include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Details.h"
 #include "Classes/utils/ScreenHooks.h"
 #include "Classes/views/battle/BraveArenaScene.h"
 #include "Classes/views/battle/LBattleView.h"
 #include "Classes/views/boot/LandingScene.h"
+#include "Classes/views/cards/LCardDetailView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LTransitionView.h"
 #include "engine/scene/Director.h"
@@ -124,14 +127,17 @@ Node* createGiftPackView() {
 
 // Details
 
-Node* createCardDetail([[maybe_unused]] LUserCard* card) {
-    comingSoon("LCardDetailView");
-    return nullptr;
+Node* createCardDetail(LUserCard* card) {
+    if (card && card->isEquipCard()) return createEquipDetail(LUserEquipCard::fromCard(card));
+    auto* detail = LCardDetailView::createWithCCB(engine::winSize());
+    detail->userCard(card);
+    return detail;
 }
 
-Node* createEquipDetail([[maybe_unused]] LUserEquipCard* equip) {
-    comingSoon("LCardDetailView");
-    return nullptr;
+Node* createEquipDetail(LUserEquipCard* equip) {
+    auto* detail = LCardDetailView::createWithCCB(engine::winSize());
+    detail->userEquipCard(equip);
+    return detail;
 }
 
 Node* createPropDetail([[maybe_unused]] LPropSpec* prop) {
@@ -154,12 +160,12 @@ Node* createMountDetail([[maybe_unused]] LMountSpec* spec) {
     return nullptr;
 }
 
-void showCardDetail([[maybe_unused]] LUserCard* card) {
-    comingSoon("LCardDetailView");
+void showCardDetail(LUserCard* card) {
+    lutils::popup_card_detail_view(createCardDetail(card));
 }
 
-void showEquipDetail([[maybe_unused]] LUserEquipCard* equip) {
-    comingSoon("LCardDetailView");
+void showEquipDetail(LUserEquipCard* equip) {
+    lutils::popup_card_detail_view(createEquipDetail(equip));
 }
 
 void showPropDetail(unsigned propId) {

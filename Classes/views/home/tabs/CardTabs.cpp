@@ -1,20 +1,33 @@
+#include "Classes/memory/LMemory.h"
+#include "Classes/module/LCardFilter.h"
+#include "Classes/views/cards/LCardsSellView.h"
+#include "Classes/views/cards/LCardsView.h"
+#include "Classes/views/cards/LGalleryDetailView.h"
+#include "Classes/views/cards/LGalleryView.h"
+#include "Classes/views/cards/LMainSceneBagView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
 
+engine::Node* buildGalleryDetail(const TabRequest& request) {
+    if (!request.requiredNumber()) return nullptr;
+    auto* view = request.create<LGalleryDetailView>();
+    view->setContext(request.context);
+    return view;
+}
+
+/// Every visit starts with all of the filter's toggles on.
+engine::Node* buildSale(const TabRequest& request) {
+    LMemory::SharedInstance()->filterBagSellCard(LCardFilter::create());
+    return numberedTab<LCardsSellView, &LCardsSellView::type>(request);
+}
+
 const TabRow rows[] = {
-    {TAB_GALLERY, [] { comingSoon("LGalleryView"); }},
-
-    // The required number, a mask of card types (3 heroes, 28 equipment, 192 spirits and mounts), goes to `setContext`.
-    {TAB_GALLERY_DETAIL, [] { comingSoon("LGalleryDetailView"); }},
-
-    // An optional number is its `type`.
-    {TAB_CARDS, [] { comingSoon("LCardsView"); }},
-
-    // First makes LMemory::filterBagSellCard a new LCardFilter. An optional number is its `type`.
-    {TAB_CARDS_SELL, [] { comingSoon("LCardsSellView"); }},
-
-    {TAB_BAG, [] { comingSoon("LMainSceneBagView"); }},
+    {TAB_GALLERY, plainTab<LGalleryView>},
+    {TAB_GALLERY_DETAIL, buildGalleryDetail},
+    {TAB_CARDS, numberedTab<LCardsView, &LCardsView::type>},
+    {TAB_CARDS_SELL, buildSale},
+    {TAB_BAG, plainTab<LMainSceneBagView>},
 };
 
 }  // namespace

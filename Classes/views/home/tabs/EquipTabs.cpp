@@ -1,3 +1,4 @@
+#include "Classes/views/cards/LMainCardForEquipView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
@@ -6,7 +7,7 @@ const TabRow rows[] = {
     // The required number is its `selectType`.
     {TAB_EQUIP_SELECT, [] { comingSoon("LEquipSelectView"); }},
 
-    {TAB_MAIN_CARD_FOR_EQUIP, [] { comingSoon("LMainCardForEquipView"); }},
+    {TAB_MAIN_CARD_FOR_EQUIP, plainTab<LMainCardForEquipView>},
 
     {TAB_EQUIP_HELP, [] { comingSoon("LEquipHelpView"); }},
 

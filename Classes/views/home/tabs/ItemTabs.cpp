@@ -1,3 +1,4 @@
+#include "Classes/views/cards/LMainSceneFragmentView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
@@ -17,7 +18,7 @@ const TabRow rows[] = {
     // The required number is its `type`.
     {TAB_EQUIP_AND_GEMS, [] { comingSoon("LMainSceneGemView"); }},
 
-    {TAB_FRAGMENTS, [] { comingSoon("LMainSceneFragmentView"); }},
+    {TAB_FRAGMENTS, plainTab<LMainSceneFragmentView>},
 };
 
 }  // namespace
