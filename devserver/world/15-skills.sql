@@ -68,16 +68,16 @@ INSERT INTO skill_looks VALUES
     (218, 460, 'warrior', 'smoke', 'eff_claw:0.3,0.3,44,1.6,slash|eff_claw:0.3,0.3,45,1.6,NONE', 'blood', 0.2, -0.05, 0,
      '0.15,1.4,0.3,0,0.3'),
     (223, 400, 'wizard', 'nature', 'eff_bramble:0.5,0.45,48,1,2_hit', 'dust', 0.2, 0.35, 0, ''),
-    (204, 401, 'wizard', 'fire', 'eff_meteor:0.5,0.7,18,2,fire', 'blast', 0.2, 0.04, 2, ''),
+    (204, 401, 'wizard', 'fire', 'eff_meteor:0.5,0.7,18,2.8,fire', 'blast', 0.2, 0.04, 2, ''),
     (220, 401, 'warrior', 'arcane', 'eff_spear:0.5,0.5,11,1.1,bolt', 'magic', 0.2, 0.35, 2, ''),
     (221, 400, 'wizard', 'fire', 'eff_flame:0.5,0.4,30,1.2,fire', 'blast', 0.2, 0.35, 0, '0,0,70'),
     (244, 310, 'wizard', 'smoke', 'eff_storm:0.5,0.5,4,1.6,wind|eff_thunder:0.5,0.45,4,1.6,bolt', 'magic', 0.2, 0.6, 1,
      '0.3'),
     (281, 400, 'wizard', 'nature', 'eff_rebirth:0.5,0.4,43,1.2,heal', 'heal', 0.2, 0.4, 0, '0.2'),
-    (301, 401, 'wizard', 'fire', 'eff_flame:0.5,0.4,52,1.2,fire', 'blast', 0.2, 0.35, 2, ''),
-    (302, 401, 'wizard', 'arcane', 'eff_blizzard:0.5,0.5,4,1.8,ice', 'ice', 0.2, 0.3, 1, ''),
-    (304, 401, 'wizard', 'arcane', 'eff_lightning:0.5,0.2,52,1.2,bolt', 'magic', 0.2, 0.3, 2, ''),
-    (305, 401, 'wizard', 'arcane', 'eff_wave:0.5,0.1,28,1.2,water', 'water', 0.2, 0.15, 1, '660,0.2');
+    (301, 401, 'wizard', 'halo', 'eff_flame:0.5,0.4,52,1.2,fire', 'blast', 0.2, 0.35, 2, ''),
+    (302, 401, 'wizard', 'halo', 'eff_blizzard:0.5,0.5,4,1.8,ice', 'ice', 0.2, 0.3, 1, ''),
+    (304, 401, 'wizard', 'halo', 'eff_lightning:0.5,0.2,52,1.2,bolt', 'magic', 0.2, 0.3, 2, ''),
+    (305, 401, 'wizard', 'halo', 'eff_wave:0.5,0.1,28,1.2,water', 'water', 0.2, 0.15, 1, '660,0.2');
 
 INSERT INTO skill_specs (
     skill_id, name, "desc", icon, trigger_type, rule, effect_type, is_attack, target_type, power, power_inc, hit_rate,
@@ -90,7 +90,7 @@ SELECT id, name, about, 'skill_' || id || '.png', trigger_type, rule, effect, ef
        100 * max(power / 20, 1),
        vfx, 'action_' || pose, 'eff_charge_' || charge || ':0.5,0.5,0,1.7,NONE', cast_spell,
        'eff_hit_' || hit || ':0.5,0.5,0,1,NONE', -lead || ',' || -impact || ',0,0.1',
-       ext, shake, iif(id = 244, 160, 0)
+       ext, shake, iif(id = 244, 120, 0)
 FROM skill_rules JOIN skill_looks USING (id) ORDER BY id;
 
 -- A captain skill's id is its type * 10 + its star. Type 1 raises the team's hit points, 2 its damage, 3 its armour.

@@ -3,7 +3,7 @@
 CREATE TEMP TABLE first_battle_talk (speaker, side, line);
 INSERT INTO first_battle_talk VALUES
     (55850, 2, 'Прочь с дороги! Этой ночью Великий Фонарь погаснет.'),
-    (10160, 1, 'Сначала пройди мимо нас. Стража Светлолесья, к бою!');
+    (10130, 1, 'Сначала пройди мимо нас. Стража Светлолесья, к бою!');
 
 INSERT INTO dialogue_configs (dialogue_id, card_id, name, content, show_continue_button, char_pos, background)
 SELECT 10950 + first_battle_talk.rowid, speaker, name, line, 1, side, 3

@@ -221,6 +221,7 @@ public:
         if (is(FAMILY_GAZE)) addMask(Step::RedLayer, start + ext(1), hit(1));
 
         const bool isEmpty = skill->castSpell().empty();
+        if (isEmpty && timeline.actorNeedsMove) addReturn(0);
         const std::optional<float> length = isEmpty ? 0.f : addCasts();
         if (!length) return Step::UNKNOWN_VFX;
         timeline.castSpellDuration = *length;

@@ -140,7 +140,8 @@ void LBattleView::playNextAction() {
 
 void LBattleView::endWhenSettled() {
     // A unit's loot is counted at the end of its death, which has to come before the host hears of the end.
-    if (checkOngoing() || allUnits().find([](LBattleCardView* unit) { return unit->isDying(); })) return;
+    if (allUnits().find([](LBattleCardView* unit) { return unit->isDying(); })) return;
+    if (checkOngoing(Units::create({spiritAtk(), spiritDef()}))) return;
     if (LMemory::SharedInstance()->isInPeakArena())
         endPeakArenaFight();
     else
