@@ -61,6 +61,7 @@ inline constexpr const char* NEW_CARD_OBTAIN_VIEW_CLOSE = "EVENT_NEW_CARD_OBTAIN
 
 // Campaigns
 inline constexpr const char* MOP_UP_FINISH = "event_mop_up_finish";
+inline constexpr const char* AFTER_MOPUP_SUCCESS = "after_mopup_success";
 inline constexpr const char* STAGE_VIEW_RELOAD = "EVENT_STAGE_VIEW_RELOAD";
 inline constexpr const char* STAGE_VIEW_WILL_HIDE = "EVENT_STAGE_VIEW_WILL_HIDE";
 inline constexpr const char* CAMP_PASS_RWDS_RECEIVED = "EVENT_CAMP_PASS_RWDS_RECEIVED";

@@ -25,6 +25,11 @@ std::string dailyName(const Row& stage) {
     return key(stage["campaign"]) + "-" + key(stage["stage"]) + "-" + key(stage["type"]);
 }
 
+/// The hero stages share their attempts.
+std::string attemptsName(const Row& stage) {
+    return stage["type"] == HERO_STAGE ? "hero" : dailyName(stage);
+}
+
 bool isReached(Player& player, const Row& stage) {
     const Row* before =
         tables::find("stage_configs WHERE type = ? AND (campaign, stage) < (?, ?) ORDER BY campaign DESC, stage DESC",
@@ -78,6 +83,7 @@ int winsToday(Player& player, const Row& stage) {
 
 void countWin(Player& player, const Row& stage) {
     if (stage["campaign"] == 1 && stage["stage"] == LAST_GUIDED_STAGE) finishGuideStep(player, GuideStep::ThirdStage);
+    if (player.daily().isMember("bought_attempts")) player.daily()["bought_attempts"].removeMember(attemptsName(stage));
     if (stage["type"] == HERO_STAGE) {
         add(player.daily()["hero_stage_count"]);
     } else if (stage["limit"] != 0) {
@@ -90,6 +96,28 @@ void countWin(Player& player, const Row& stage) {
         case ACTIVITY_STAGE: return player.countTask(Task::SpecialStage);
         case HERO_STAGE: return player.countTask(Task::HeroStage);
     }
+}
+
+void addAttempt(Player& player, const Row& stage) {
+    require(winsToday(player, stage) > 0, Code::NotAllowed, "no attempt is used yet");
+    player.daily()["bought_attempts"][attemptsName(stage)] = true;
+    if (stage["type"] == HERO_STAGE) {
+        add(player.daily()["hero_stage_count"], -1);
+        return;
+    }
+    auto wins = split(player.daily()["elite_stages"].asString(), ',');
+    wins.erase(std::find(wins.begin(), wins.end(), dailyName(stage)));
+    std::string others;
+    for (const std::string& win : wins) others = appended(others, win);
+    player.daily()["elite_stages"] = others;
+}
+
+Rewards drawLoot(Player& player, const Row& stage) {
+    Rewards loot = drawStageDrops(stage["campaign"], stage["stage"]);
+    if (player.daily().get("bought_attempts", object()).isMember(attemptsName(stage))) {
+        for (Reward& drop : loot) (drop.isItem() ? drop.amount : drop.value) *= 2;
+    }
+    return loot;
 }
 
 int vipBonus(Player& player, int amount) {

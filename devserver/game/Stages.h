@@ -35,6 +35,11 @@ int winsToday(Player& player, const Row& stage);
 /// Counts a win against the daily limit and for the daily tasks.
 void countWin(Player& player, const Row& stage);
 
+/// Takes one win off today's count, and doubles the drops of the next.
+void addAttempt(Player& player, const Row& stage);
+/// The stage's items, twice over on a bought attempt. Draw them before `countWin`.
+Rewards drawLoot(Player& player, const Row& stage);
+
 /// What VIP adds to a stage's experience or coins.
 int vipBonus(Player& player, int amount);
 

@@ -1,13 +1,12 @@
 // More play for cash: energy, arena attacks and admissions to limited stages. Their prices rise through the day.
 
 #include "devserver/Module.h"
+#include "devserver/game/Stages.h"
 
 namespace server {
 namespace {
 
 constexpr int ENERGY_PER_PURCHASE = 120;
-constexpr int ELITE_STAGE = 2;
-constexpr int HERO_STAGE = 10;
 
 /// Charges the next price of the list, and counts the purchase in the daily record.
 void buyNext(Call& call, const std::string& prices, const std::string& counter) {
@@ -45,14 +44,6 @@ int todayAsDate() {
     return (day.tm_year + 1900) * 10000 + (day.tm_mon + 1) * 100 + day.tm_mday;
 }
 
-void forgetFights(Player& player, const std::string& stageKey) {
-    std::string others;
-    for (const std::string& fight : split(player.daily()["elite_stages"].asString(), ','))
-        if (fight != stageKey) others = appended(others, fight);
-    player.daily()["elite_stages"] = others;
-}
-
-/// Gives all of the day's attempts back.
 const Action buyAdmission("campaign.buy_stage_admission", [](Call& call) {
     Player& player = call.player();
     const int campaign = call.number("c");
@@ -67,10 +58,7 @@ const Action buyAdmission("campaign.buy_stage_admission", [](Call& call) {
     charge(player, Reward::cash(config::price(prices, record["buy_count"].asInt())));
     add(record["buy_count"]);
     merge(record, object({{"campaign", campaign}, {"stage", stage}, {"type", type}, {"update_time", todayAsDate()}}));
-    if (isHero)
-        player.daily()["hero_stage_count"] = 0;
-    else
-        forgetFights(player, stageKey);
+    addAttempt(player, tables::stage(campaign, stage));
 
     call.reply["admission"] = record;
     call.reply["cash"] = balance(player, Reward::Cash);

@@ -108,11 +108,11 @@ battle::Team heroesOf(Player& player, const Value& run) {
 }
 
 /// Each wave carries its share of the coins, and the last one the items.
-battle::Team enemiesOf(const Value& run) {
+battle::Team enemiesOf(Player& player, const Value& run) {
     const Row& stage = stageOf(run);
     const auto waves = wavesOf(stage);
     const int share = stage["coin"] / std::ssize(waves);
-    Rewards loot = isOnLastWave(run) ? drawStageDrops(stage["campaign"], stage["stage"]) : Rewards{};
+    Rewards loot = isOnLastWave(run) ? drawLoot(player, stage) : Rewards{};
     loot.push_back(Reward::coin(isOnLastWave(run) ? stage["coin"] - share * waveOf(run) : share));
 
     battle::Team enemies = battle::legionTeam(waves.at(waveOf(run)));
@@ -124,7 +124,7 @@ void fightWave(Player& player, Value& run, int wave) {
     run["record"]["enemy"] = wave;
     countLoot(run);
     const battle::Team heroes = heroesOf(player, run);
-    const battle::Outcome outcome = battle::fight(heroes, enemiesOf(run));
+    const battle::Outcome outcome = battle::fight(heroes, enemiesOf(player, run));
 
     run["record"]["is_lost"] = outcome.won ? 0 : 1;
     run["battle"] = outcome.battle;

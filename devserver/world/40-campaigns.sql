@@ -108,7 +108,7 @@ SELECT id, stage, type,
             WHEN type = 4 THEN iif(stage = 1, 'Тревожное утро', 'За порогом')
             WHEN type = 5 THEN name
             ELSE '["Испытание","Трудный путь","Подвиг"]' ->> (stage - 1) END,
-       (SELECT "desc" FROM main_specs WHERE card_id = iif(is_boss, ruler, creature)),
+       'Этап ' || iif(type IN (1, 2, 10), land || '-', '') || stage,
        energy, daily, land, iif(type = 5, 0, (20 + 6 * hardness) * max(energy, 5) / 5),
        iif(type = 5, 0, (150 + 25 * hardness) * max(energy, 5) / 5),
        (SELECT group_concat(stops.id * 1000 + stage * 10 + n, ';') FROM numbers WHERE n <= waves),

@@ -5,11 +5,11 @@
 #include "Classes/module/LUser.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LConfig.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Texts.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/shared/LDialogView.h"
+#include "Classes/views/stages/LCashPromptView.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/c++/mlib_utils.h"
 
@@ -149,8 +149,10 @@ void LChangeNicknameSettingView::reloadData() {
 
 void LChangeNicknameSettingView::onOKTapped() {
     if (isSensitive() || isBlank() || isOverLength(editName, LONGEST_NAME)) return;
-    if (std::cmp_less(LMemory::SharedInstance()->hostProfile()->cash(), renamePrice()))
-        return comingSoon("LCashPromptView");
+    if (std::cmp_less(LMemory::SharedInstance()->hostProfile()->cash(), renamePrice())) {
+        LCashPromptView::showCashPromptView(TAB_HOME, 1);
+        return;
+    }
 
     auto* request = LMessageCenter::SharedInstance()->checkNameAvailable(editName->text());
     request->onSuccess([self = Ref(this), name = editName->text()](LHttpResponse& reply) {

@@ -1,21 +1,22 @@
 // The scenes and prompts that replies lead to. The alerts and the busy overlay are in WidgetHooks.cpp.
 
 #include "Classes/network/ScreenHooks.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/views/boot/FirstCardScene.h"
 #include "Classes/views/boot/IntroScene.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/stages/LCashPromptView.h"
+#include "Classes/views/stages/LCoinPromptView.h"
 #include "engine/scene/Director.h"
 #include "mlib/ccext/MScreenManager.h"
 
 namespace screens {
 
 void showCoinPrompt() {
-    comingSoon("LCoinPromptView");
+    LCoinPromptView::showCoinPromptView();
 }
 
 void showCashPrompt() {
-    comingSoon("LCashPromptView");
+    LCashPromptView::showCashPromptView();
 }
 
 void restartAtBoot() {

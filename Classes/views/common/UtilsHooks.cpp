@@ -12,6 +12,7 @@
 #include "Classes/views/cards/LCardDetailView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LTransitionView.h"
+#include "Classes/views/stages/LEnergyPromptView.h"
 #include "engine/scene/Director.h"
 #include "mlib/ccext/MScreenManager.h"
 
@@ -92,8 +93,10 @@ bool isBattleView(const Node* node) {
 // Shops
 
 Node* createEnergyPrompt() {
-    comingSoon("LEnergyPromptView");
-    return nullptr;
+    auto* prompt = LEnergyPromptView::createWithCCB(engine::winSize());
+    // The player came for energy without being short of it.
+    prompt->setTitleVisible(false);
+    return prompt;
 }
 
 Node* createChestConfirmation([[maybe_unused]] LShopConfigSpec* item) {

@@ -13,8 +13,8 @@ void EnergyGauge::bind(engine::Bindings& layout) {
     layout.member("lblStaminaCd", lblStaminaCd);
 }
 
-void EnergyGauge::dress() {
-    progStamina->setImage("pb_green.png");
+void EnergyGauge::dress(const std::string& image) {
+    progStamina->setImage(image);
 }
 
 void EnergyGauge::refresh() {

@@ -13,7 +13,7 @@ class EnergyGauge {
 public:
     void bind(engine::Bindings& layout);
     /// Gives the bar its picture, once the layout is loaded.
-    void dress();
+    void dress(const std::string& image = "pb_green.png");
     void refresh();
 
 private:

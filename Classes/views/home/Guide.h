@@ -6,16 +6,18 @@
 
 class LDialogView;
 
-/// The state of the new player's guide, as far as the home screen takes part in it.
+/// The state of the new player's guide.
 namespace guide {
 
 /// Conversations, and the values of LMemory::curConversationID that tell the next screen to carry on.
 enum Step : unsigned {
     NONE = 0,
     SECOND_STAGE = 5,
+    SECOND_STAGE_ROW = 7,
     SHOP_BUTTON = 11,
     TEAM_SLOT = 22,
     THIRD_STAGE = 25,
+    THIRD_STAGE_ROW = 27,
     ALTAR_BUTTON = 30,
     SEVEN_DAYS_BUTTON = 38,
     SEVEN_DAYS_CLAIM = 39,
@@ -23,8 +25,11 @@ enum Step : unsigned {
     SEVEN_DAYS_LEAVE = 41,
     CHOOSE_NAME = 42,
     NAME_LATER = 43,
+    EVOLVE_BUTTON = 46,
+    EVOLVE_ENTERED = 47,
     SPIRIT_BUTTON = 55,
     SPIRIT_ENTERED = 56,
+    OUT_OF_ENERGY = 66,
     ARENA_OPENED = 107,
     ARENA_BUTTON = 108,
     ARENA_ENTERED = 109,
@@ -41,6 +46,9 @@ enum Step : unsigned {
     DREAMLAND_ENTERED = 155,
     SKILL_UPGRADE_BUTTON = 157,
     SKILL_UPGRADE_ENTERED = 158,
+    HERO_STAGE_PREVIEW = 169,
+    HERO_STAGE_FIGHT = 170,
+    HERO_STAGE_ENTERED = 171,
 };
 
 bool isDone(NewbieFlag_t flag);

@@ -1,16 +1,36 @@
+#include "Classes/memory/LMemory.h"
+#include "Classes/module/LStageRecord.h"
+#include "Classes/specs/LStageConfigSpec.h"
 #include "Classes/views/home/tabs/TabRow.h"
+#include "Classes/views/stages/LStageRanksView.h"
+#include "Classes/views/stages/LStageView.h"
 
 namespace {
 
+engine::Node* buildStageRanks(const TabRequest& request) {
+    const auto* stage = request.required<LStageConfigSpec>();
+    if (!stage) return nullptr;
+    auto* view = request.create<LStageRanksView>();
+    view->setUserObject(stage->getCampaign());
+    view->campId(stage->campaign());
+    view->ranks(LMemory::SharedInstance()->getStageRanks(stage->campaign()));
+    return view;
+}
+
+engine::Node* buildStages(const TabRequest& request) {
+    auto* campaign = request.required<LCampaignConfigSpec>();
+    if (!campaign) return nullptr;
+    auto* view = request.create<LStageView>();
+    view->campaignConf(campaign);
+    return view;
+}
+
 const TabRow rows[] = {
-    // Requires an LStageConfigSpec. The user object is the row of that stage's campaign, `campId` its id and `ranks`
-    // LMemory::getStageRanks(that id).
-    {TAB_STAGE_RANKS, [] { comingSoon("LStageRanksView"); }},
+    {TAB_STAGE_RANKS, buildStageRanks},
 
     {TAB_CAMPAIGN, [] { comingSoon("LCampaignView"); }},
 
-    // The required LCampaignConfigSpec is its `campaignConf`.
-    {TAB_STAGES, [] { comingSoon("LStageView"); }},
+    {TAB_STAGES, buildStages},
 
     {TAB_CAMPAIGN_ELITE, [] { comingSoon("LCampaignEliteView"); }},
 
