@@ -18,6 +18,7 @@
 #include "Classes/views/boot/LNoticeCellView.h"
 #include "Classes/views/boot/LServersView.h"
 #include "Classes/views/boot/ListPlace.h"
+#include "Classes/views/campaign/CampaignScene.h"
 #include "Classes/views/home/MainScene.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
@@ -47,7 +48,7 @@ void resumeCampaign(const LUserOngoingCampaign& run) {
     } else {
         memory->curStage(run.getStage());
         memory->currentCampaignSpec(campaign);
-        comingSoon("CampaignScene");
+        engine::director().replaceScene(CampaignScene::scene());
     }
 }
 

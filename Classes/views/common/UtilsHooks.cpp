@@ -9,6 +9,7 @@
 #include "Classes/views/battle/BraveArenaScene.h"
 #include "Classes/views/battle/LBattleView.h"
 #include "Classes/views/boot/LandingScene.h"
+#include "Classes/views/campaign/CampaignScene.h"
 #include "Classes/views/cards/LCardDetailView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LTransitionView.h"
@@ -70,8 +71,7 @@ engine::Scene* createLandingScene() {
 }
 
 engine::Scene* createCampaignScene() {
-    comingSoon("CampaignScene");
-    return nullptr;
+    return CampaignScene::scene();
 }
 
 engine::Scene* createBraveArenaScene() {

@@ -11,11 +11,13 @@
 #include "Classes/utils/Publisher.h"
 #include "Classes/utils/Store.h"
 #include "Classes/utils/ViewEvents.h"
+#include "Classes/views/campaign/LCampaignEntry.h"
 #include "Classes/views/home/Christmas.h"
 #include "Classes/views/home/LHomeStage.h"
 #include "Classes/views/home/LInfoPanelCampaign.h"
 #include "Classes/views/home/LInfoPanelView.h"
 #include "Classes/views/home/PanelSlide.h"
+#include "Classes/views/home/tabs/TabRow.h"
 #include "Classes/views/shared/LSwitchTabParam.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
@@ -186,12 +188,15 @@ void MainScene::showStage(unsigned stage, Object* context) {
     layerInfoPanelBG->setPosition(width() / 2, height());
 }
 
-Node* MainScene::createStage(unsigned stage, [[maybe_unused]] Object* context) {
+Node* MainScene::createStage(unsigned stage, Object* context) {
     switch (stage) {
-        case STAGE_CAMPAIGN:
-            // Made at the window's size and centred at the top of the container; the context's number is its `type`.
-            comingSoon("LCampaignEntry");
-            return nullptr;
+        case STAGE_CAMPAIGN: {
+            auto* entry = LCampaignEntry::createWithCCB(winSize());
+            if (const auto type = TabRequest::numberIn(context)) entry->type(*type);
+            entry->setPosition((viewStageContainer->width() - entry->width()) / 2,
+                               viewStageContainer->height() - entry->height());
+            return entry;
+        }
 
         case STAGE_GUILD:
             // Made at the window's size.

@@ -8,12 +8,12 @@
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/utils/Blockers.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Guild.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/utils/Publisher.h"
 #include "Classes/views/account/LMenuView.h"
 #include "Classes/views/account/LRaiderSystemView.h"
+#include "Classes/views/campaign/LCampaignMapScene.h"
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/home/Entrances.h"
 #include "Classes/views/home/LEventsView.h"
@@ -112,9 +112,7 @@ void MainScene::onActivityTapped() {
 }
 
 void MainScene::onCampaignTapped() {
-    lutils::disable_fullscreen(0.3f);
-    // Replaces the running scene with one that holds the map, reloaded at LMemory::currentCampaignPage.
-    comingSoon("LCampaignMapScene");
+    LCampaignMapScene::open(LMemory::SharedInstance()->currentCampaignPage());
 }
 
 void MainScene::onShopTapped() {

@@ -4,6 +4,7 @@
 #include "Classes/views/home/tabs/TabRow.h"
 #include "Classes/views/stages/LStageRanksView.h"
 #include "Classes/views/stages/LStageView.h"
+#include "Classes/views/campaign/CampaignLists.h"
 
 namespace {
 
@@ -32,9 +33,9 @@ const TabRow rows[] = {
 
     {TAB_STAGES, buildStages},
 
-    {TAB_CAMPAIGN_ELITE, [] { comingSoon("LCampaignEliteView"); }},
+    {TAB_CAMPAIGN_ELITE, plainTab<LCampaignEliteView>},
 
-    {TAB_CAMPAIGN_ACTIVITY, [] { comingSoon("LCampaignActivityView"); }},
+    {TAB_CAMPAIGN_ACTIVITY, plainTab<LCampaignActivityView>},
 };
 
 }  // namespace

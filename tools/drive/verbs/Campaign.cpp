@@ -1,0 +1,46 @@
+#include "Classes/memory/LMemory.h"
+#include "Classes/specs/LCampaignConfigSpec.h"
+#include "Classes/specs/LStageConfigSpec.h"
+#include "Classes/views/campaign/CampaignRoutes.h"
+#include "Classes/views/campaign/CampaignScene.h"
+#include "Classes/views/campaign/LCampaignMapScene.h"
+#include "Classes/views/campaign/StageScene.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Verb.h"
+
+namespace drive {
+namespace {
+
+void chooseCampaign(unsigned campaignId) {
+    auto* row = LCampaignConfigSpec::getCampaignById(campaignId);
+    if (!row) throw Failure("there is no campaign " + std::to_string(campaignId));
+    campaign::choose(row);
+}
+
+void fight(Session& session, Arguments& arguments) {
+    const auto campaignId = static_cast<unsigned>(arguments.number());
+    auto* stage = LStageConfigSpec::getStage(campaignId, static_cast<unsigned>(arguments.number()));
+    if (!stage) throw Failure("there is no such stage");
+    chooseCampaign(campaignId);
+    LMemory::SharedInstance()->curStage(stage);
+    engine::director().replaceScene(CampaignScene::scene());
+    session.settle();
+}
+
+const Verb verbs[] = {
+    {"fight", "CAMPAIGN STAGE", "starts a run of that stage, as the team check would", fight},
+    {"chart", "PAGE", "opens the campaigns' chart",
+     [](Session& session, Arguments& arguments) {
+         LCampaignMapScene::open(static_cast<unsigned>(arguments.number()));
+         session.settle();
+     }},
+    {"stagemap", "CAMPAIGN", "opens the scene of a campaign's stage map",
+     [](Session& session, Arguments& arguments) {
+         chooseCampaign(static_cast<unsigned>(arguments.number()));
+         engine::director().replaceScene(StageScene::scene());
+         session.settle();
+     }},
+};
+
+}  // namespace
+}  // namespace drive
