@@ -34,7 +34,7 @@ const Verb verbs[] = {
          LCampaignMapScene::open(static_cast<unsigned>(arguments.number()));
          session.settle();
      }},
-    {"stagemap", "CAMPAIGN", "opens the scene of a campaign's stage map",
+    {"stagescene", "CAMPAIGN", "opens the scene of a campaign's stage map",
      [](Session& session, Arguments& arguments) {
          chooseCampaign(static_cast<unsigned>(arguments.number()));
          engine::director().replaceScene(StageScene::scene());
