@@ -94,7 +94,7 @@ Player Player::create(int accountId, int firstCardId) {
     player.ratings() = object();
 
     const int captain = addCard(player, firstCardId)["record_id"].asInt();
-    player.formation() = object({{"captain", captain}, {"spirit_captain", 0}, {"friend_pos", 0}});
+    player.formation() = object({{"captain", captain}, {"spirit_captain", 0}, {"friend_pos", SLOT_COUNT}});
     // In the back row, from where the guide has the player drag the card to the front.
     setSlots(player.formation(), {0, 0, 0, 0, captain, 0});
     OnNewPlayer::run(player);

@@ -1,10 +1,10 @@
 #include "Classes/views/cardlist/cells/BagCells.h"
 
 #include "Classes/module/LUserCard.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/views/common/LControlButton.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/team/LMainSceneTeamView.h"
 
 const LayoutLoader<LCardCellViewForBag> LCardCellViewForBagLoader;
 const LayoutLoader<LCardCellViewForBagVavud> LCardCellViewForBagVavudLoader;
@@ -26,8 +26,8 @@ void LCardCellViewForBagVavud::showCard(LUserCard* card) {
 }
 
 void LCardCellViewForBagVavud::onSearchTapped() {
-    // The tab's view gets onEquipTapped, and then its viewEquip gets this card as its userCard.
-    if (MainScene::switchTab(TAB_TEAM)) comingSoon("LMainSceneTeamView");
+    // Its LEquipView is then to get this card as its userCard.
+    if (auto* tab = cast<LMainSceneTeamView>(MainScene::switchTab(TAB_TEAM))) tab->onEquipTapped();
 }
 
 void LCardCellViewForBag::bind(engine::Bindings& layout) {
