@@ -126,7 +126,10 @@ void LCardBreakDownDialog::onOkTapped() {
     blockTouches();
     auto* request = LMessageCenter::SharedInstance()->cardbreakdown(userCard());
     request->onSuccess([self = Ref(this)] { self->onBrokenDown(); });
-    request->onError([self = Ref(this)] { self->unblockTouches(); });
+    // Not the error callback, which a server message skips.
+    request->addEventListener(LHttpRequest::EVENT_DELETE, [self = Ref(this), request] {
+        if (!request->isSuccess()) self->unblockTouches();
+    });
     request->send();
 }
 

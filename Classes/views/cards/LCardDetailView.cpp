@@ -14,6 +14,7 @@
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LTabTop.h"
+#include "Classes/views/team/LMainSceneTeamView.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MScreenManager.h"
 
@@ -232,6 +233,9 @@ void LCardDetailView::goToGrowth(GrowthPage page) {
 
 void LCardDetailView::onEquipTapped() {
     if (!lutils::checkOpenConditionsForEquip(true)) return;
-    // The switch closes every popup. The team view's onEquipTapped shows its equipment page, which is given the card.
-    if (MainScene::switchTab(TAB_TEAM)) comingSoon("LEquipView");
+    // The switch closes every popup, this one too.
+    auto* team = cast<LMainSceneTeamView>(MainScene::switchTab(TAB_TEAM));
+    if (!team) return;
+    team->onEquipTapped();
+    comingSoon("LEquipView");  // The team view's equipment page gets the card as its `userCard`.
 }

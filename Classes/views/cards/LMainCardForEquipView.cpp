@@ -50,15 +50,17 @@ void LMainCardForEquipView::reloadData() {
 
 void LMainCardForEquipView::onTabShown() {
     if (LMemory::SharedInstance()->curConversationID() != CONVERSATION_PICK_WEARER) return;
-    auto* dialog = LDialogView::showConversation(CONVERSATION_PICK_WEARER, tableView->cellAt(0));
-    if (!dialog) return;
 
-    // The row has to stay under the guide's arrow.
+    // The row has to stay under the guide's arrow. This comes first, since it lays the rows out anew.
     tableView->setDirection(LCardTableView::Direction::None);
-    dialog->addEventListener(LDialogView::EVENT_CLOSED, [table = tableView] {
+    const auto goOn = [table = tableView] {
         table->setDirection(LCardTableView::Direction::Vertical);
         LMemory::SharedInstance()->curConversationID(CONVERSATION_WEARER_PICKED);
-    });
+    };
+    if (auto* dialog = LDialogView::showConversation(CONVERSATION_PICK_WEARER, tableView->cellAt(0)))
+        dialog->addEventListener(LDialogView::EVENT_CLOSED, goOn);
+    else
+        goOn();
 }
 
 void LMainCardForEquipView::onCellTapped(mlib::MEvent* event) {

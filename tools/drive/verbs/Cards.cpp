@@ -12,7 +12,10 @@ namespace drive {
 namespace {
 
 void reveal(Session& session, Arguments& arguments) {
-    LNewCardObtainView::open(LReward::parsePreviewRewards(arguments.text()), nullptr);
+    Array<LReward> obtained;
+    for (const LReward* preview : LReward::parsePreviewRewards(arguments.text()))
+        obtained.add(LReward::createById(preview->type(), preview->value()));
+    LNewCardObtainView::open(obtained, nullptr);
     session.settle();
 }
 
