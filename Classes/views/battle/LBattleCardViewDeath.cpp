@@ -164,6 +164,7 @@ float LBattleCardView::runDieEffect_Enemy_DropEffect_Box(LBattleActionLog* log, 
 
 /// Brings a death that is still fading to its end, so that it cannot hide the card that is shown next.
 void LBattleCardView::settleDeath() {
+    isDeathHeld = false;
     if (Action* fading = actionByTag(TAG_FADE_AWAY)) fading->step(fading->duration());
     spriteTomb()->stopAllActions();
     spriteTomb()->setPosition(contentCenter());

@@ -9,6 +9,7 @@
 #include "Classes/utils/Blockers.h"
 #include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/ViewEvents.h"
+#include "Classes/views/battle/ArenaScene.h"
 #include "Classes/views/campaign/CampaignScene.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/home/Guide.h"
@@ -72,7 +73,7 @@ void LBandAdjustmentView::confirmFightArena() {
     auto* request = LMessageCenter::SharedInstance()->confirmArenaFight(opponent->userId(), opponent->rank());
     request->onSuccess([](LHttpResponse& reply) {
         if (reply["rank"].asBool())
-            comingSoon("ArenaScene");
+            engine::director().replaceScene(ArenaScene::scene());
         else
             tellRankChanged();
     });

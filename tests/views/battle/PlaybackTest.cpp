@@ -299,6 +299,41 @@ TEST_F(Playback, DraggingSwapsTwoAttackers) {
     EXPECT_NEAR(attacker(1)->getCenterPoint().distanceTo(home), 0, 0.01);
 }
 
+TEST_F(Playback, TheLivingDashToTheNextWaveAndMarchOff) {
+    field();
+    attacker(3)->troop()->damage(FULL);
+    view->reloadTroops();
+    const float seconds = view->move(LBattleMoveParam::createDash({320, -400}, false));
+    EXPECT_NEAR(seconds, 0.3f + 3 * (4 / 24.f + 0.4f) + 0.3f, 0.001);
+    run(1);
+    EXPECT_FALSE(isShown(attacker(1)));
+    run(seconds - 0.9f);
+    EXPECT_TRUE(isShown(attacker(1)));
+    EXPECT_FALSE(isShown(attacker(3)));
+    EXPECT_NEAR(view->spriteBg()->positionY(), -400, 0.01);
+    EXPECT_EQ(effects()->childCount(), 0u);
+
+    view->addEventListener(events::BOTTOM_LEGION_MOVE_OUT, [this] { ++endings; });
+    view->moveOut();
+    run(1.6f);
+    EXPECT_EQ(endings, 1);
+    EXPECT_NEAR(attacker(4)->worldBoundingBox().minY(), view->height(), 0.01);
+}
+
+TEST_F(Playback, ADuelCardLiesFaceDownUntilItHasFought) {
+    auto* card = show<LBattleCardView>();
+    const auto shown = [&] {
+        return std::vector{card->spriteBack()->isVisible(), card->viewCard()->isVisible(),
+                           card->spriteDuelVictory()->isVisible(), card->spriteTomb()->isVisible()};
+    };
+    card->reloadDuelCard(50920, LBattleCardView::DUEL_FACE_DOWN, false);
+    EXPECT_THAT(shown(), ElementsAre(true, true, false, false));
+    card->reloadDuelCard(50920, LBattleCardView::DUEL_WON, false);
+    EXPECT_THAT(shown(), ElementsAre(false, true, true, false));
+    card->updateDuelCardVisible(LBattleCardView::DUEL_LOST);
+    EXPECT_THAT(shown(), ElementsAre(false, false, false, true));
+}
+
 TEST_F(Playback, AFirstBattleThatCannotBePlayedLeadsOnToTheStory) {
     const auto expectStory = [&](const char* complaint) {
         const support::LogCapture complaints;
