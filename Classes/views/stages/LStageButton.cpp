@@ -71,6 +71,7 @@ void LStageButton::reloadData() {
     if (!stage) return;
     btn()->setBackgroundFile(format("btn_stage_%u.png", stage->stage()));
     btn()->setBackgroundFile(format("btn_stage_%u_p.png", stage->stage()), ControlState::Highlighted);
+    btn()->setBackgroundFile(format("btn_stage_%u_d.png", stage->stage()), ControlState::Disabled);
     lblStageName->setText(stage->name());
     lblEnergyCost->setText(std::to_string(stage->energy()));
     lblLeftTimes->setText(format("%u / %u", stage->getLeftTimes(), stage->limit()));
