@@ -5,6 +5,7 @@
 #include "Classes/views/boot/LGlobalAccelermeterListener.h"
 #include "Classes/views/boot/LPerspectiveCircleView.h"
 #include "Classes/views/boot/LandingScene.h"
+#include "engine/activity/Activity.h"
 #include "engine/render/Sprite.h"
 #include "mlib/ccext/MFileUtils.h"
 #include "tests/views/ScreenTest.h"
@@ -53,6 +54,7 @@ TEST(Tilt, ASlowDriftIsNotPublished) {
 using Boot = ScreenTest;
 
 TEST_F(Boot, ANewAppVersionDiscardsDownloadsButNotCardPictures) {
+    engine::activity::defineEngineMethods();
     auto* store = mlib::MFileUtils::sharedFileUtils();
     for (const char* name : {"ccbi/IntroScene.ccbi", "images/7.png"})
         ASSERT_TRUE(store->saveFile("downloaded", name, mlib::MFileTypeResources));
