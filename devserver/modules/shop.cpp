@@ -321,7 +321,9 @@ const Action buy("shop.buy", [](Call& call) {
     const bool isGuided = call.flag("isNewBie");
     require(!isGuided || isInShopGuide(player), GUIDE_PURCHASE_REFUSED);
 
-    payOrUseCoupon(call, item, takeFromShelf(call, item, amount), amount);
+    const int price = takeFromShelf(call, item, amount);
+    // The guide's bag is a gift, so that a player who gives it up undrawn can afford to be led to it again.
+    if (!isGuided || !isBag) payOrUseCoupon(call, item, price, amount);
     if (isBag)
         storeBag(call, item, isGuided ? guideBag() : drawGoods(item, BAG_SIZE));
     else

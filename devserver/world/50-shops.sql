@@ -62,11 +62,11 @@ WHERE origin = '';
 -- Summons and chests. Effect 2 is a bag of nine cards to draw from, 3 a box that gives all it shows.
 INSERT INTO shop_configs (item_id, rank, shelf, type, show_effect, draws, is_batch, cost_type, cost, orig_cost, star, mark,
                           richview_type, sticky_type, sticky_bg, image, name, "desc") VALUES
-    (801, 1, 8, 2, 2, 1, 0, 1, 80, 0, 4, 0, 1, 1, 'offer_801.jpg', 'shop_sage_chest.jpg',
+    (801, 1, 8, 2, 2, 1, 0, 1, 50, 0, 4, 0, 1, 1, 'offer_801.jpg', 'shop_sage_chest.jpg',
      'Лесной призыв', 'Девять карт на выбор. Среди них всегда есть герой 4 или 5 звёзд!'),
-    (802, 2, 8, 2, 3, 10, 0, 1, 900, 1200, 5, 1, 1, 1, 'offer_802.jpg', 'shop_sage_chest.jpg',
+    (802, 2, 8, 2, 3, 10, 0, 1, 600, 800, 5, 1, 1, 1, 'offer_802.jpg', 'shop_sage_chest.jpg',
      'Звёздный призыв', 'Сразу десять героев от 3 звёзд. Один из них точно 5 звёзд!'),
-    (803, 3, 8, 2, 2, 1, 0, 1, 300, 0, 5, 2, 1, 1, 'offer_803.jpg', 'shop_sage_chest.jpg',
+    (803, 3, 8, 2, 2, 1, 0, 1, 200, 0, 5, 2, 1, 1, 'offer_803.jpg', 'shop_sage_chest.jpg',
      'Зов зари', 'Девять карт на выбор, и все они герои 4 или 5 звёзд.'),
     (321, 1, 32, 2, 3, 1, 1, 3, 100, 0, 3, 0, 0, 0, '', 'shop_friendship.jpg',
      'Призыв дружбы ×%u', 'Герои до 3 звёзд или каштаны. Карт за раз: %u.'),

@@ -3,6 +3,7 @@
 #include "Classes/module/LReward.h"
 #include "Classes/module/LUserCard.h"
 #include "Classes/module/LUserEquipCard.h"
+#include "Classes/specs/LShopConfigSpec.h"
 #include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Details.h"
 #include "Classes/utils/ScreenHooks.h"
@@ -12,8 +13,12 @@
 #include "Classes/views/campaign/CampaignScene.h"
 #include "Classes/views/cards/LCardDetailView.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LTransitionView.h"
 #include "Classes/views/stages/LEnergyPromptView.h"
+#include "Classes/views/shop/LConfirmTreasureChests.h"
+#include "Classes/views/shop/LLuckyBoxView.h"
+#include "Classes/views/shop/LLuckyCardView.h"
 #include "engine/scene/Director.h"
 #include "mlib/ccext/MScreenManager.h"
 
@@ -99,23 +104,27 @@ Node* createEnergyPrompt() {
     return prompt;
 }
 
-Node* createChestConfirmation([[maybe_unused]] LShopConfigSpec* item) {
-    comingSoon("LConfirmTreasureChests");
-    return nullptr;
+Node* createChestConfirmation(LShopConfigSpec* item) {
+    auto* view = LConfirmTreasureChests::createWithCCB(engine::winSize());
+    view->item(item);
+    return view;
 }
 
-Node* createLuckyCardView([[maybe_unused]] LShopConfigSpec* item, [[maybe_unused]] Array<LReward> rewards) {
-    comingSoon("LLuckyCardView");
-    return nullptr;
+Node* createLuckyCardView(LShopConfigSpec* item, Array<LReward> rewards) {
+    auto* view = LLuckyCardView::createWithCCB(engine::winSize());
+    view->setRewards(rewards, item->item_id(), item->name());
+    return view;
 }
 
-void pointAtLuckyCardStart([[maybe_unused]] Node* luckyCardView, [[maybe_unused]] unsigned conversation) {
-    comingSoon("LLuckyCardView");
+void pointAtLuckyCardStart(Node* luckyCardView, unsigned conversation) {
+    auto* view = cast<LLuckyCardView>(luckyCardView);
+    if (view && view->btnStart()->isVisible()) LDialogView::showConversation(conversation, view->btnStart());
 }
 
-Node* createLuckyBoxView([[maybe_unused]] LShopConfigSpec* item, [[maybe_unused]] Array<LReward> rewards) {
-    comingSoon("LLuckyBoxView");
-    return nullptr;
+Node* createLuckyBoxView(LShopConfigSpec* item, Array<LReward> rewards) {
+    auto* view = LLuckyBoxView::createWithCCB(engine::winSize());
+    view->setRewards(rewards, item);
+    return view;
 }
 
 Node* createGiftPackTrigger() {
