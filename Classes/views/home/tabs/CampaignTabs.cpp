@@ -1,10 +1,11 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LStageRecord.h"
 #include "Classes/specs/LStageConfigSpec.h"
+#include "Classes/views/campaign/CampaignLists.h"
 #include "Classes/views/home/tabs/TabRow.h"
+#include "Classes/views/stages/LCampaignView.h"
 #include "Classes/views/stages/LStageRanksView.h"
 #include "Classes/views/stages/LStageView.h"
-#include "Classes/views/campaign/CampaignLists.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ engine::Node* buildStages(const TabRequest& request) {
 const TabRow rows[] = {
     {TAB_STAGE_RANKS, buildStageRanks},
 
-    {TAB_CAMPAIGN, [] { comingSoon("LCampaignView"); }},
+    {TAB_CAMPAIGN, plainTab<LCampaignView>},
 
     {TAB_STAGES, buildStages},
 
