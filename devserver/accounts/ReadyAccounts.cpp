@@ -114,6 +114,7 @@ void playUpTo(Player& player, int campaign, int stage) {
 
 void makeFresh(Player& player) {
     player.achievements()["newbie_flag"] = OPENING_DONE;
+    player.clearStage(1, 1, BEST_RATING);
 }
 
 void makeNovice(Player& player) {

@@ -155,6 +155,8 @@ void LBandAdjustmentView::onSpiritCoverTapped() {
 // ---- The guide ----
 
 void LBandAdjustmentView::teachDragging() {
+    // After a lost second fight the card stands in front already, and the guide would wait for ever.
+    if (LMemory::SharedInstance()->formation()->recordIdAt(GUIDED_DROP.from) == 0) return pointAtFight();
     team::reportSecondFightStep("kNewbieConverDragCard");
     newbieDialog = LDialogView::showConversation(team::CONVERSATION_DRAG_CARD, placeholderNewbie, placeholderNewbie,
                                                  false, nullptr, false);
