@@ -120,11 +120,14 @@ void LStageView::showHeroFightsLeft() {
 
 void LStageView::reloadRows() {
     rows = stages::rowsOf(*campaignConf(), stageConfigArray);
-    tableView->reloadData();
+    if (!isHeldByGuide()) return tableView->reloadData();
+    // The ranks may arrive while the guide points at a row, which then has to stay as it is.
+    tableView->reloadDataKeepingOffset();
+    if (mutedPreview) mutedPreview->setTouchEnabled(false);
 }
 
 void LStageView::restoreOffset() {
-    tableView->setContentOffset(tableView->clampOffset(memory().stageOffset()));
+    if (!isHeldByGuide()) tableView->setContentOffset(tableView->clampOffset(memory().stageOffset()));
 }
 
 void LStageView::loadRanks() {

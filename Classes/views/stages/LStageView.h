@@ -63,6 +63,7 @@ private:
     void guideToStage();
     void activityDialog();
     LStageCellView* holdListOn(size_t row);
+    bool isHeldByGuide() const;
 
     EnergyGauge energy;
     Ref<engine::Layer> tableViewContent;
@@ -75,6 +76,8 @@ private:
 
     Array<LStageConfigSpec> stageConfigArray;
     std::vector<stages::Row> rows;
+    /// The preview button of a row that the guide wants touched as a whole.
+    Weak<engine::Button> mutedPreview;
     /// A button inside a row has acted on the touch that the table is about to report.
     bool shouldCancelTouch = false;
 };

@@ -32,6 +32,10 @@ LStageCellView* LStageView::holdListOn(size_t row) {
     return cast<LStageCellView>(tableView->cellAt(row));
 }
 
+bool LStageView::isHeldByGuide() const {
+    return tableView->direction() == engine::ScrollView::Direction::None;
+}
+
 void LStageView::guideToStage() {
     auto* analysis = MAnalysisManager::sharedInstance();
     if (!guide::isDone(NEWBIE_SECOND_STAGE)) {
@@ -39,7 +43,8 @@ void LStageView::guideToStage() {
         LDialogView::showConversation(guide::SECOND_STAGE_ROW, holdListOn(SECOND_STAGE_ROW));
     } else if (!guide::isDone(NEWBIE_THIRD_STAGE)) {
         LStageCellView* cell = holdListOn(THIRD_STAGE_ROW);
-        if (cell) cell->btnPreView()->setTouchEnabled(false);
+        mutedPreview = cell ? cell->btnPreView() : nullptr;
+        if (mutedPreview) mutedPreview->setTouchEnabled(false);
         LDialogView::showConversation(guide::THIRD_STAGE_ROW, cell);
     } else if (const MainScene* mainScene = MainScene::getRunningView();
                mainScene && guide::isAt(guide::EVOLVE_BUTTON)) {

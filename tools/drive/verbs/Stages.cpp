@@ -44,15 +44,10 @@ void openStagePage(Session& session, Arguments& arguments) {
     session.settle();
 }
 
-void setGuideStep(Session&, Arguments& arguments) {
-    LMemory::SharedInstance()->curConversationID(static_cast<unsigned>(arguments.number()));
-}
-
 const Verb verbs[] = {
     {"stagelist", "CAMPAIGN", "switches to a campaign's stage list", openStageList},
     {"stagemap", "CAMPAIGN", "pops up a campaign's stage map", openStageMap},
     {"stagepage", "CAMPAIGN", "pops up a campaign's page of stage buttons", openStagePage},
-    {"guidestep", "CONVERSATION", "makes that conversation the one that the guide is at", setGuideStep},
 };
 
 }  // namespace
