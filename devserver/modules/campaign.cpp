@@ -14,12 +14,12 @@ constexpr int RANKING_LENGTH = 10;
 constexpr double SECONDS_A_ROUND = 4.25;
 enum TimeRating { ORDINARY_TIME = 0, PERSONAL_BEST = 1, SERVER_BEST = 2 };
 
-/// Who walks with a new player to the very first fight.
+/// Who stands by a new player in the very first fight. The client lets the one at position 2 arrive last.
 struct Escort {
     int cardId;
     int position;
 };
-constexpr Escort ESCORTS[] = {{12130, 4}, {12220, 6}};
+constexpr Escort ESCORTS[] = {{12130, 4}, {12220, 6}, {12450, 2}};
 
 /// Null without a run. Its "record" is what the client reads; the loot counters there are as before the last wave,
 /// whose drops the client adds itself as the enemies fall.

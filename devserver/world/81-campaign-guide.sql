@@ -7,8 +7,8 @@ INSERT INTO campaign_talk (conversation, speaker, line) VALUES
     (2, 12220, 'Ква... Росток, отчего так темно? Уже давно утро.'),
     (2, 12130, 'Это с холма тянет. Скорее к Великому Фонарю!'),
     (3, 12130, 'Фонарь погас! Хмарь разметала его искры по всему Светлолесью.'),
-    (3, 12220, 'И её твари уже здесь. Нам бы хоть одного настоящего героя...'),
-    (3, -1, 'Звали? Держитесь за мной.'),
+    (3, 12220, 'И её твари уже здесь. Втроём не справимся!'),
+    (3, 12450, 'Последняя искра у меня. Держитесь, я иду к вам!'),
     (4, 12130, 'Вот это бой! Идёмте в деревню: надо готовиться к походу.'),
     (10, 12130, 'Одному восемь земель не пройти. Поищем вам спутников!'),
     (29, 12130, 'Дальше враги крепче. Зато с добычей герои растут быстро.'),
@@ -29,6 +29,8 @@ INSERT INTO campaign_talk (conversation, speaker, line) VALUES
     (171, 12130, 'В героических походах выпадают осколки великих героев. Копите их!'),
     (65534, 12130, 'Сумка тяжелеет. Лишние карты и предметы теперь можно продать.'),
     (65535, 12130, 'Отлично идём! За бой без потерь дают оценку S.');
+-- The team on the road and the loot of a victory stay in sight.
+UPDATE campaign_talk SET height = 75 WHERE conversation NOT IN (3, 88);
 INSERT INTO campaign_talk VALUES
     (6, 12130, 'Первая искра упала на Солнечную опушку. Коснитесь её!', 1, 0),
     (26, 12130, 'Отряд стал сильнее. Вернёмся на опушку!', 1, 0),
@@ -46,7 +48,7 @@ INSERT INTO campaign_talk VALUES
 INSERT INTO dialogue_configs (dialogue_id, card_id, name, content, "temp", show_continue_button, location, char_pos,
                               background)
 SELECT 21000 + campaign_talk.rowid, speaker, coalesce(name, ''), line, points NOT NULL, points IS NULL,
-       coalesce(height, 0), iif(speaker = 12220, 2, 1), iif(points, 0, 2)
+       coalesce(height, 0), iif(speaker = 12220, 2, 1), iif(points OR height, 0, 2)
 FROM campaign_talk LEFT JOIN main_specs ON card_id = speaker;
 
 INSERT INTO conversation_configs (conversation_id, name, dialogue)

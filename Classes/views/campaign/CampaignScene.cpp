@@ -190,6 +190,8 @@ void CampaignScene::onExit() {
         memory()->evolveEntryViewContext(nullptr);
     }
     mlib::set_lock_screen(true);
+    // A failure between two waves leads out of the scene at the battle's speed.
+    lutils::set_campaign_battle_speed(1);
     stopAllActions();
     LScene::onExit();
 }

@@ -25,7 +25,7 @@ constexpr unsigned short RC_VIP_EXPIRED = 20606;
 
 /// The background of a shorter stage scrolls in as many steps all the same.
 constexpr unsigned FEWEST_STEPS = 3;
-/// In the first fight the escort walks alone, and the player's hero, at this index, joins it for the battle.
+/// In the first fight the card at this index joins the team only for the battle.
 constexpr size_t NEWCOMER_INDEX = 1;
 constexpr int STEP_OF_ROAD_TALK = 1;
 constexpr float ILLUSTRATION_FADE_SECONDS = 0.5f;
@@ -160,7 +160,7 @@ void CampaignScene::onMoveEnded() {
     viewBattle()->enterBattle();
     if (isFirstFight()) {
         LBattleCardView* newcomer = viewBattle()->attackerViews()[NEWCOMER_INDEX];
-        newcomer->setVisible(true);
+        newcomer->setVisible(newcomer->isOccupied());
         newcomer->runAction(fadeIn(1));
     }
 }

@@ -8,7 +8,9 @@
 #include "Classes/specs/LConfig.h"
 #include "Classes/utils/Details.h"
 #include "Classes/views/campaign/CampaignRoutes.h"
+#include "Classes/views/growth/LMainSceneGrowthView.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/shop/ShopRules.h"
 #include "mlib/c++/MLocalizationManager.h"
 
 const LayoutLoader<LCampaignFailTo> LCampaignFailToLoader;
@@ -16,8 +18,6 @@ const LayoutLoader<LCampaignFailTo> LCampaignFailToLoader;
 namespace {
 
 constexpr int BUTTON_PRIORITY = -2;
-enum GrowthPage : unsigned { ENHANCE_PAGE = 0, EVOLVE_PAGE = 1 };
-enum ShopFlag : unsigned { SHOP_GOLD_COUPON = 12, SHOP_SILVER_COUPON = 13 };
 
 struct Look {
     const char* image;
@@ -44,7 +44,7 @@ LMemory* memory() {
     return LMemory::SharedInstance();
 }
 
-void openGrowth(GrowthPage page) {
+void openGrowth(MainSceneGrowth_t page) {
     MainScene::switchToStage(STAGE_HOME);
     MainScene::pushTab(TAB_GROWTH, tabNumber(page));
 }
@@ -56,7 +56,7 @@ void goEvolve(LUserCard* card) {
     memory()->evolveDstCard(card->createEvolveTargetCard());
     memory()->evolveMaterials(memory()->getEvolveMaterials(card, isEnough, true));
     memory()->isEvolveMaterialEnough(isEnough);
-    openGrowth(EVOLVE_PAGE);
+    openGrowth(GROWTH_EVOLVE);
 }
 
 void goEnhance(LUserCard* card) {
@@ -64,7 +64,7 @@ void goEnhance(LUserCard* card) {
     if (const LUserCard* before = memory()->enhanceTargetCard(); !before || before->isMainCard() != card->isMainCard())
         memory()->enhanceMaterialCards(Array<LUserCard>::create());
     memory()->enhanceTargetCard(card);
-    openGrowth(ENHANCE_PAGE);
+    openGrowth(GROWTH_ENHANCE);
 }
 
 void goToSmithy(LUserEquipCard* piece, MainSceneEquipGrowth_t page) {

@@ -23,6 +23,7 @@ void VictoryResults::read(JsonView reply) {
 std::string VictoryResults::surpassedShare() const {
     constexpr double LEAST_SHARE = 5;
     const double players = passSelfCampaign + passFristCamaign - 1;
-    const double share = players == 0 ? 100 : mlib::split_decimal((passFristCamaign - 1) / players * 100, 2);
+    // Whoever plays alone is ahead of everybody.
+    const double share = players <= 1 ? 100 : mlib::split_decimal((passFristCamaign - 1) / players * 100, 2);
     return engine::format("%g%%", std::max(share, LEAST_SHARE));
 }

@@ -1,0 +1,103 @@
+#include "devserver/game/Formation.h"
+#include "tests/devserver/ServerTest.h"
+
+namespace server {
+namespace {
+
+class CampaignTest : public ServerTest {
+protected:
+    CampaignTest() { logIn("veteran"); }
+
+    Value withTeam(Value parameters) {
+        std::string band;
+        for (const int recordId : slotsOf(send("user.get_formation")["formation"])) band += key(recordId) + ",";
+        merge(parameters, object({{"band", band}, {"fpos", 0}}));
+        return parameters;
+    }
+    Value start(int campaign, int stage) {
+        const int type = tables::stage(campaign, stage)["type"];
+        return send("campaign.start", withTeam(object({{"c", campaign}, {"s", stage}, {"t", type}, {"f", 0}})));
+    }
+    Value next(int wave) { return send("campaign.next", withTeam(object({{"e", wave}}))); }
+    Value commit(bool quits = false) { return send("campaign.commit", object({{"isManualQuit", quits ? 1 : 0}})); }
+    Value win(int campaign, int stage) {
+        start(campaign, stage);
+        next(1);
+        next(2);
+        return commit();
+    }
+    static Code code(const Value& reply) { return Code{reply["rc"].asInt()}; }
+};
+
+TEST_F(CampaignTest, RequestsSentTwiceCostAndPayOnce) {
+    const Value before = profile();
+    const Value opening = start(2, 1);
+    EXPECT_EQ(start(2, 1)["battle"], opening["battle"]);
+    const Value second = next(1);
+    EXPECT_EQ(next(1)["battle"], second["battle"]);
+    next(2);
+    const Value paid = commit();
+    EXPECT_FALSE(paid["rewards"].empty());
+    EXPECT_EQ(commit()["rewards"], paid["rewards"]);
+
+    const Row& stage = tables::stage(2, 1);
+    EXPECT_EQ(profile()["energy"].asInt(), before["energy"].asInt() - stage["energy"]);
+    EXPECT_EQ(profile()["coin"].asInt(), before["coin"].asInt() + stage["coin"]);
+    EXPECT_EQ(profile()["exp"].asInt(), before["exp"].asInt() + stage["exp"]);
+}
+
+TEST_F(CampaignTest, OnlyAWholeRunThatIsNotQuitPays) {
+    const int coins = profile()["coin"].asInt();
+    start(2, 1);
+    EXPECT_EQ(code(next(2)), Code::NotAllowed);
+    EXPECT_TRUE(commit()["rewards"].empty());
+
+    start(2, 1);
+    next(1);
+    next(2);
+    EXPECT_EQ(code(next(3)), Code::NotAllowed);
+    EXPECT_TRUE(commit(true)["rewards"].empty());
+    EXPECT_EQ(profile()["coin"].asInt(), coins);
+    EXPECT_EQ(send("campaign.get_ongoing")["campaign"], object());
+}
+
+TEST_F(CampaignTest, StagesOpenByProgressTimeAndEnergy) {
+    for (const auto& [campaign, stage] : {std::pair{8, 5}, {104, 1}, {302, 3}, {204, 1}, {206, 1}, {401, 1}, {99, 1}})
+        EXPECT_EQ(code(start(campaign, stage)), Code::NotAllowed) << campaign << "-" << stage;
+    stopClock(NOON + DAY);
+    EXPECT_EQ(code(start(204, 1)), Code::Ok);
+
+    withPlayer([](Player& player) { player.changeEnergy(-player.profile()["energy"].asInt()); });
+    EXPECT_EQ(code(start(2, 1)), Code::NotEnoughEnergy);
+}
+
+TEST_F(CampaignTest, WinsUseUpTheDailyLimit) {
+    start(201, 1);
+    commit(true);
+    win(201, 1);
+    EXPECT_EQ(win(201, 1)["daily"]["elite_stages"], "201-1-3,201-1-3");
+    EXPECT_EQ(code(start(201, 1)), Code::NotAllowed);
+    stopClock(NOON + DAY);
+    EXPECT_EQ(code(start(201, 1)), Code::Ok);
+}
+
+TEST_F(CampaignTest, TheFallenStayOutUntilRevivedAtARisingPrice) {
+    const int captain = send("user.get_formation")["formation"]["captain"].asInt();
+    const auto fell = [&] {
+        withPlayer([&](Player& player) { player.state("run")["condition"]["wounds"][key(captain)] = INT_MAX; });
+    };
+    const auto revive = [&] { return send("campaign.resurrect", object({{"r", captain}}))["coin"].asInt(); };
+    const int coins = profile()["coin"].asInt();
+    const unsigned teamSize = start(2, 1)["battle"]["attacker"]["units"].size();
+
+    fell();
+    EXPECT_EQ(next(1)["battle"]["attacker"]["units"].size(), teamSize - 1);
+    EXPECT_EQ(revive(), coins - 20);
+    EXPECT_EQ(revive(), coins - 20);
+    fell();
+    EXPECT_EQ(revive(), coins - 60);
+    EXPECT_EQ(next(2)["battle"]["attacker"]["units"].size(), teamSize);
+}
+
+}  // namespace
+}  // namespace server
