@@ -6,8 +6,6 @@ namespace server {
 namespace {
 
 constexpr Code GUIDE_PURCHASE_REFUSED{21601};
-constexpr Code NOT_ON_SALE{21602};
-constexpr Code SOLD_OUT{21603};
 
 constexpr int MAX_AMOUNT = 99;
 constexpr int BAG_SIZE = 9;
@@ -188,7 +186,7 @@ int takeFromVipShelf(Player& player, const Row& item) {
     Value counts = parseJson(record.asString()).value_or(object());
     const std::vector<int> prices = item.numbers("cost");
     const std::size_t count = add(counts[key(item["item_id"])]);
-    require(count <= prices.size(), SOLD_OUT);
+    require(count <= prices.size(), Code::NotAllowed, "sold out");
     record = toText(counts);
     return prices[count - 1];
 }
@@ -196,9 +194,9 @@ int takeFromVipShelf(Player& player, const Row& item) {
 /// Answers the price.
 int takeFromDailyShelf(Player& player, const DailyShelf& daily, const Row& item) {
     Value& shop = dailyShop(player);
-    require(lists(splitNumbers(daily.items(shop).asString()), item["item_id"]), NOT_ON_SALE);
+    require(lists(splitNumbers(daily.items(shop).asString()), item["item_id"]), Code::NotAllowed, "not on sale");
     if (daily.shelf == Vip) return takeFromVipShelf(player, item);
-    require(!lists(splitNumbers(daily.bought(shop).asString()), item["item_id"]), SOLD_OUT);
+    require(!lists(splitNumbers(daily.bought(shop).asString()), item["item_id"]), Code::NotAllowed, "sold out");
     daily.bought(shop) = appended(daily.bought(shop).asString(), key(item["item_id"]));
     return priceOf(item);
 }
@@ -218,13 +216,13 @@ void takeFromGuildShelf(Player& player, int itemId, int amount) {
     const Value* guild = store::find("guild", guildId);
     const int level = guild ? guild->get("shop_level", 1).asInt() : 1;
     const Row& building = tables::row("guild_configs WHERE type = ? AND level = ?", GUILD_SHOP_BUILDING, level);
-    require(lists(building.numbers("param_1"), itemId), NOT_ON_SALE);
+    require(lists(building.numbers("param_1"), itemId), Code::NotAllowed, "not on sale");
 
     Value& record = dailyShop(player)["guild_hasbuys"];
     auto bought = countsIn(record.asString());
     const int limit = countsIn(building.text("param_2"))[itemId];
     bought[itemId] += amount;
-    require(limit == 0 || bought[itemId] <= limit, SOLD_OUT);
+    require(limit == 0 || bought[itemId] <= limit, Code::NotAllowed, "sold out");
     std::string text;
     for (const auto& [id, count] : bought) text += (text.empty() ? "" : ";") + key(id) + "," + key(count);
     record = text;
@@ -233,13 +231,13 @@ void takeFromGuildShelf(Player& player, int itemId, int amount) {
 /// Answers the price of one piece.
 int takeFromShelf(Call& call, const Row& item, int amount) {
     Player& player = call.player();
-    require(isOnSale(item), NOT_ON_SALE);
+    require(isOnSale(item), Code::NotAllowed, "not on sale");
     const auto daily = std::find_if(std::begin(DAILY_SHELVES), std::end(DAILY_SHELVES),
                                     [&](const DailyShelf* each) { return each->shelf == item["shelf"]; });
     const bool isDaily = daily != std::end(DAILY_SHELVES);
     if (!isDaily && item["shelf"] != Guild) return priceOf(item);
 
-    require(!isDaily || amount == 1, SOLD_OUT);
+    require(!isDaily || amount == 1, Code::NotAllowed, "sold out");
     if (!isDaily) takeFromGuildShelf(player, item["item_id"], amount);
     const int price = isDaily ? takeFromDailyShelf(player, **daily, item) : priceOf(item);
     player.push("daily_shop", describeDailyShop(player));
@@ -363,7 +361,7 @@ const Action buyMaterial("shop.buy_material", [](Call& call) {
         const auto order = entry.starts_with('p') ? splitNumbers(entry.substr(1)) : std::vector<int>();
         require(order.size() == 2 && order[1] > 0 && order[1] < 10000, Code::BadRequest, "not an order");
         const int price = tables::prop(order[0])["cash"];
-        require(price > 0, NOT_ON_SALE);
+        require(price > 0, Code::NotAllowed, "not on sale");
         charge(player, Reward::cash(price * order[1]));
         grant(player, Reward::prop(order[0], order[1]));
         call.reply["goods"].append(player.prop(order[0]));

@@ -1,7 +1,8 @@
-// Opens the shop's views that no screen opens yet.
+// Opens the shop's views that no screen opens yet, and looks at what was bought.
 
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LReward.h"
+#include "Classes/module/LUserProp.h"
 #include "Classes/views/shop/LBannerView.h"
 #include "Classes/views/shop/LBoxOpenEffectView.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -27,9 +28,15 @@ void showBanners(Session& session, Arguments& arguments) {
     session.settle();
 }
 
+void expectProp(Session&, Arguments& arguments) {
+    const int held = LMemory::SharedInstance()->getProp(arguments.number())->amount();
+    if (held != arguments.number()) throw Failure("the player has " + std::to_string(held));
+}
+
 const Verb verbs[] = {
     {"unbox", "\"REWARDS\"", "plays the opening of a box with these rewards", openBox},
     {"banners", "IMAGE ...", "pops up a carousel of these pictures", showBanners},
+    {"owns", "PROP COUNT", "expects the player to have that many of a prop", expectProp},
     {"wanted", "ITEM", "asks the next shop to scroll to that item, as an activity would",
      [](Session&, Arguments& arguments) { LMemory::SharedInstance()->activityBuyItem(arguments.number()); }},
 };
