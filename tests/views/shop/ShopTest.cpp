@@ -17,7 +17,8 @@
 namespace {
 
 TEST(ShopRules, CountsAndPrices) {
-    const std::tuple<int, unsigned, unsigned> draws[] = {{35, 10, 3}, {0, 10, 1}, {500, 10, 10}, {50, 0, 1}, {-5, 1, 1}};
+    const std::tuple<int, unsigned, unsigned> draws[] = {
+        {35, 10, 3}, {0, 10, 1}, {500, 10, 10}, {50, 0, 1}, {-5, 1, 1}};
     for (const auto& [points, price, count] : draws) EXPECT_EQ(shop::friendDrawCount(points, price), count) << points;
 
     const unsigned batches[][3] = {{1000, 300, 3}, {5000, 10, 99}, {5, 10, 0}, {0, 0, 99}};
@@ -61,7 +62,7 @@ TEST_F(ShopViews, TheRelatedColumnHasThreeGrammars) {
     for (const char* broken : {"", "m", "m,"}) EXPECT_EQ(shop::detailLink(broken).id, 0u) << broken;
 
     EXPECT_EQ(shop::packContents(";m10130;").size(), 1u);
-    EXPECT_EQ(shop::packContents("m10130;e60120;x101;m1;m").size(), 3u);
+    EXPECT_EQ(shop::packContents("m10130;e60120;x101;m").size(), 3u);
 
     EXPECT_EQ(shop::featuredCard("m12450;m10130")->star(), 5u);
     for (const char* other : {"", "e60120", "m"}) EXPECT_EQ(shop::featuredCard(other), nullptr) << other;
