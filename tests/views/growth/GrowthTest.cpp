@@ -1,8 +1,8 @@
 #include "Classes/module/LSceneContext.h"
 #include "Classes/module/LUser.h"
 #include "Classes/module/LUserProp.h"
+#include "Classes/specs/LLevelConfigSpec.h"
 #include "Classes/utils/ViewEvents.h"
-#include "Classes/views/common/LAlertView.h"
 #include "Classes/views/growth/EnhanceRules.h"
 #include "Classes/views/growth/EvolveRules.h"
 #include "Classes/views/growth/LEnhancePreviewView.h"
@@ -142,6 +142,20 @@ TEST_F(Growth, TheFirstCardAtFaultExplainsAShortage) {
     EXPECT_THAT(shortageReason(Materials::create({LUserProp::create(HERB, 0), away, locked})), HasSubstr("任务"));
     EXPECT_THAT(shortageReason(Materials::create({own(GRUB), locked})), HasSubstr("锁定"));
     EXPECT_STREQ(shortageReason(Materials::create({missing, locked})), "进阶材料不足。");
+}
+
+TEST_F(Growth, OnlyACardOfTheTeamCanOutgrowTheSupply) {
+    LUserCard* wolf = own(WOLF);
+    const LUserCard* tiger = own(TIGER);
+    LLevelConfigSpec* level = memory.hostProfile()->levelSpec();
+    const int cap = level->supplyCap();
+    level->supplyCap(cardlist::supplyOf(tiger) - 1);
+    EXPECT_FALSE(outgrowsSupply(wolf, tiger));
+    memory.formation()->slots({wolf->recordId(), 0, 0, 0, 0, 0});
+    EXPECT_TRUE(outgrowsSupply(wolf, tiger));
+    level->supplyCap(cardlist::supplyOf(tiger));
+    EXPECT_FALSE(outgrowsSupply(wolf, tiger));
+    level->supplyCap(cap);
 }
 
 TEST_F(Growth, TheEvolvePageShowsWhatIsMissingAndHearsOfAFusedProp) {
