@@ -24,6 +24,7 @@ public:
     PhoneDialog(const std::string& title, bool hasField, Answer answer);
 
     bool isOpen() const { return answer_ != nullptr; }
+    bool hasField() const { return field_.get() != nullptr; }
     void tapped(engine::Point location);
     void close(bool confirmed);
 

@@ -1,13 +1,15 @@
 #include "devserver/api/Interference.h"
 
 #include "devserver/Module.h"
+#include "devserver/core/Text.h"
 
 namespace server {
 namespace {
 
 const std::map<std::string, Rule::Kind> KINDS{
     {"hang", Rule::Hang},    {"broken", Rule::Broken}, {"status", Rule::Status}, {"code", Rule::ReturnCode},
-    {"json", Rule::Members}, {"merge", Rule::Merge},   {"text", Rule::Text}};
+    {"json", Rule::Members}, {"merge", Rule::Merge},   {"text", Rule::Text},     {"drop", Rule::Drop},
+    {"cut", Rule::Cut},      {"mangle", Rule::Mangle}};
 
 Rule parseRule(const Call& call) {
     const auto kind = KINDS.find(call.text("kind"));
@@ -15,12 +17,23 @@ Rule parseRule(const Call& call) {
     Rule rule{call.text("msg"), kind->second};
     if (rule.kind == Rule::Status) rule.number = call.number("status", 100, 599);
     if (rule.kind == Rule::ReturnCode) rule.number = call.number("code", INT_MIN);
+    if (rule.kind == Rule::Cut) rule.number = call.number("cut", 0, 99);
+    if (rule.kind == Rule::Mangle) rule.number = call.number("mangle");
     if (rule.kind == Rule::Text) rule.text = call.text("text");
     if (rule.kind == Rule::Members || rule.kind == Rule::Merge) {
         rule.members = call.parameters()["json"];
         require(rule.members.isObject(), Code::BadRequest, "json is not an object");
     }
     return rule;
+}
+
+/// Logs a fault in the words of the rule that repeats it.
+std::optional<Rule> announce(std::optional<Rule> fault) {
+    for (const auto& [name, kind] : KINDS) {
+        if (fault && fault->kind == kind)
+            logLine("fault: " + toText(fault->target) + " " + name + (fault->number ? " " + key(fault->number) : ""));
+    }
+    return fault;
 }
 
 /// Without the common parameters, one of which is the token.
@@ -40,6 +53,8 @@ std::optional<Value> Interference::control(const std::string& name, const Value&
         stopClock(call.wideNumber("now"));
     } else if (name == "reply") {
         rules_.push_back(parseRule(call));
+    } else if (name == "faults") {
+        faults_ = Faults(call.number("seed"), call.number("percent", 0, 100));
     } else if (name == "held") {
         answer["count"] = held_;
     } else if (name == "release") {
@@ -57,28 +72,36 @@ std::optional<Value> Interference::control(const std::string& name, const Value&
 }
 
 template <class Fits>
-std::optional<Rule> Interference::takeRule(std::unique_lock<std::mutex>& lock, Fits fits) {
+std::optional<Rule> Interference::takeRule(Fits fits) {
     const auto found = std::find_if(rules_.begin(), rules_.end(), [&](const Rule& rule) { return fits(rule.target); });
     if (found == rules_.end()) return std::nullopt;
     const Rule rule = *found;
     rules_.erase(found);
-    if (rule.kind == Rule::Hang) {
-        ++held_;
-        released_.wait(lock, [this, before = releases_] { return releases_ != before; });
-    }
     return rule;
+}
+
+void Interference::holdIfAsked(const std::optional<Rule>& rule, std::unique_lock<std::mutex>& lock) {
+    if (!rule || rule->kind != Rule::Hang) return;
+    ++held_;
+    released_.wait(lock, [this, before = releases_] { return releases_ != before; });
 }
 
 std::optional<Rule> Interference::onAction(const Value& parameters) {
     std::unique_lock lock(mutex_);
     requests_.push_back(logEntry(parameters));
     const std::string action = parameters["_msg"].asString();
-    return takeRule(lock, [&](const std::string& target) { return target == "*" || target == action; });
+    auto rule = takeRule([&](const std::string& target) { return target == "*" || target == action; });
+    if (!rule) rule = announce(faults_.forAction(action));
+    holdIfAsked(rule, lock);
+    return rule;
 }
 
 std::optional<Rule> Interference::onFile(const std::string& path) {
     std::unique_lock lock(mutex_);
-    return takeRule(lock, [&](const std::string& target) { return target.starts_with('/') && path.ends_with(target); });
+    auto rule = takeRule([&](const std::string& target) { return target.starts_with('/') && path.ends_with(target); });
+    if (!rule) rule = announce(faults_.forFile(path));
+    holdIfAsked(rule, lock);
+    return rule;
 }
 
 }  // namespace server

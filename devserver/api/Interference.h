@@ -6,20 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "devserver/core/Json.h"
+#include "devserver/api/Faults.h"
 
 namespace server {
-
-/// What a test wants done to one coming request.
-struct Rule {
-    enum Kind { Hang, Broken, Status, ReturnCode, Members, Merge, Text };
-
-    std::string target;
-    Kind kind;
-    int number = 0;  ///< the HTTP status or the return code
-    Value members = object();
-    std::string text;
-};
 
 /// The part of the control protocol that watches and disturbs the traffic. It is safe on any thread, and never waits
 /// for an action.
@@ -28,17 +17,19 @@ public:
     /// Nothing for a call that is not one of its own. Throws when the call is malformed.
     std::optional<Value> control(const std::string& name, const Value& body);
 
-    // These use up the first rule that fits. If that is a `hang`, they wait for the release.
+    // These use up the first rule that fits, or else may yield a fault. If that is a `hang`, they wait for the release.
     std::optional<Rule> onAction(const Value& parameters);
     std::optional<Rule> onFile(const std::string& path);
 
 private:
     template <class Fits>
-    std::optional<Rule> takeRule(std::unique_lock<std::mutex>& lock, Fits fits);
+    std::optional<Rule> takeRule(Fits fits);
+    void holdIfAsked(const std::optional<Rule>& rule, std::unique_lock<std::mutex>& lock);
 
     std::mutex mutex_;
     std::condition_variable released_;
     std::vector<Rule> rules_;
+    Faults faults_;
     std::vector<Value> requests_;
     int held_ = 0;
     int releases_ = 0;

@@ -42,6 +42,9 @@ void send(const Value& reply, const Request& request, Response& response) {
 bool answerInstead(const Rule& rule, const Request& request, Response& response) {
     switch (rule.kind) {
         case Rule::Hang:
+        case Rule::Drop:
+        case Rule::Cut:
+        case Rule::Mangle:
         case Rule::Merge: return false;
         case Rule::Broken: response.set_content("<html>Bad gateway</html>", "text/html"); break;
         case Rule::Status: response.status = rule.number; break;
@@ -54,6 +57,20 @@ bool answerInstead(const Rule& rule, const Request& request, Response& response)
         }
     }
     return true;
+}
+
+/// The connection ends where the body should begin.
+void drop(Response& response) {
+    response.set_content_provider(1, JSON_TYPE, [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+}
+
+/// Sends the reply of an action that was handled, as the rule would have it.
+void sendAltered(Value reply, const Rule& rule, const Request& request, Response& response) {
+    if (rule.kind == Rule::Drop) return drop(response);
+    if (rule.kind == Rule::Mangle) logLine("mangled: " + mangle(reply, rule.number));
+    merge(reply, rule.members);
+    send(reply, request, response);
+    if (rule.kind == Rule::Cut) response.body.resize(response.body.size() * rule.number / 100);
 }
 
 class Routes {
@@ -76,6 +93,10 @@ private:
     Routing getFile(const Request& request, Response& response) {
         if (request.method != "GET") return Routing::Unhandled;
         const auto rule = interference_.onFile(request.path);
+        if (rule && rule->kind == Rule::Drop) {
+            drop(response);
+            return Routing::Handled;
+        }
         if (rule && answerInstead(*rule, request, response)) return Routing::Handled;
 
         auto file = bootFiles_.find(request.path);
@@ -97,9 +118,8 @@ private:
         const Value parameters = parametersOf(request);
         const auto rule = interference_.onAction(parameters);
         if (rule && answerInstead(*rule, request, response)) return;
-        Value reply = api::request(parameters, serverId);
-        if (rule) merge(reply, rule->members);
-        send(reply, request, response);
+        const Value reply = api::request(parameters, serverId);
+        rule ? sendAltered(reply, *rule, request, response) : send(reply, request, response);
     }
 
     void postControl(const Request& request, Response& response) {

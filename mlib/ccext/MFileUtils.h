@@ -110,7 +110,7 @@ private:
     MHttpRequest* createDownload(RunKind kind, const Download& download, const std::string& baseUrl);
     void onDownloadFinished(RunKind kind, MHttpRequest* request);
     bool store(RunKind kind, MHttpRequest* request);
-    bool installPackage(const std::string& name);
+    bool installArchive(const std::string& bytes, const std::string& name);
     void forget(MHttpRequest* request);
     void postProgress();
     void endRun(const char* eventName);

@@ -188,24 +188,30 @@ bool MFileUtils::store(RunKind kind, MHttpRequest* request) {
         logError("%s has the signature %s instead of %s", download.name, signatureOf(body), download.signature);
         return false;
     }
-    return saveFile(body, download.name, MFileTypeResources) &&
-           (kind == RunKind::List || installPackage(download.name));
+    const bool isPackage = kind == RunKind::NewVersion;
+    const bool isStored = isPackage && isArchive(download.name) ? installArchive(body, download.name)
+                                                                : saveFile(body, download.name, MFileTypeResources);
+    if (isStored && isPackage && isLibrary(download.name)) MAppManager::sharedManager()->isNeedRestart(true);
+    return isStored;
 }
 
-bool MFileUtils::installPackage(const std::string& name) {
-    auto* app = MAppManager::sharedManager();
-    if (isArchive(name)) {
-        if (!unpack(name, MFileTypeResources, isHotFix(name) ? downloadedFolders_ : std::vector<std::string>())) {
-            // Left in place, its matching signature would keep every later start from trying again.
-            std::remove(getFullPath(name, MFileTypeResources).c_str());
-            engine::files::purgeCache();
-            return false;
-        }
-        engine::userDefaults::setString(KEY_CURRENT_VERSION, app->version());
+/// The archive gets its own name last. Under that name its signature tells every later start that it is installed,
+/// which must not happen when the unpacking fails or the app is killed in the middle of it.
+bool MFileUtils::installArchive(const std::string& bytes, const std::string& name) {
+    const std::string draft = name + ".part";
+    const std::string draftPath = getFullPath(draft, MFileTypeResources);
+    const bool isUnpacked =
+        saveFile(bytes, draft, MFileTypeResources) &&
+        unpack(draft, MFileTypeResources, isHotFix(name) ? downloadedFolders_ : std::vector<std::string>());
+    if (isUnpacked) {
+        engine::userDefaults::setString(KEY_CURRENT_VERSION, MAppManager::sharedManager()->version());
         engine::userDefaults::flush();
+        std::rename(draftPath.c_str(), getFullPath(name, MFileTypeResources).c_str());
+    } else {
+        std::remove(draftPath.c_str());
     }
-    if (isLibrary(name)) app->isNeedRestart(true);
-    return true;
+    engine::files::purgeCache();
+    return isUnpacked;
 }
 
 void MFileUtils::forget(MHttpRequest* request) {

@@ -8,14 +8,15 @@
 #include "tests/support/Folders.h"
 #include "tests/support/Http.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Zip.h"
 
 #include <gmock/gmock.h>
-#include <minizip/zip.h>
 #include <future>
 
 using namespace mlib;
 namespace files = engine::files;
 namespace fs = std::filesystem;
+using support::zipOf;
 using testing::ElementsAre;
 
 namespace {
@@ -32,20 +33,6 @@ std::string listOf(const Contents& contents) {
         list += format_text(R"(%s{"name": "%s", "sig": "%s", "capacity": 2})", list.empty() ? "" : ",", name,
                             signature(bytes));
     return "[" + list + "]";
-}
-
-/// Uncompressed, so that a test can find and damage an entry's bytes.
-std::string zipOf(const Contents& contents) {
-    const support::TemporaryFolder folder;
-    const fs::path path = folder.path() / "a.zip";
-    zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-    for (const auto& [name, bytes] : contents) {
-        zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
-        zipWriteInFileInZip(archive, bytes.data(), static_cast<unsigned>(bytes.size()));
-        zipCloseFileInZip(archive);
-    }
-    zipClose(archive, nullptr);
-    return support::readFile(path);
 }
 
 class Update : public testing::Test {

@@ -23,18 +23,19 @@ void printCallStack() {
         Dl_info place{};
         if (!dladdr(frames[i], &place) || !place.dli_sname) continue;
         const char* name = abi::__cxa_demangle(place.dli_sname, nullptr, nullptr, nullptr);
-        if (!name || std::strncmp(name, "std::", 5) != 0) std::printf("  in %.160s\n", name ? name : place.dli_sname);
+        if (!name || std::strncmp(name, "std::", 5) != 0)
+            std::fprintf(stderr, "  in %.160s\n", name ? name : place.dli_sname);
     }
 }
 
 [[maybe_unused]] void onCrash(int signal) {
-    std::printf("\nFAILED on the line above: %s\n", strsignal(signal));
+    std::fprintf(stderr, "\nFAILED on the line above: %s\n", strsignal(signal));
     printCallStack();
     host::endProcess(EXIT_FAILURE);
 }
 
 void onExit() {
-    std::printf("\nFAILED on the line above: the game ended the process\n");
+    std::fprintf(stderr, "\nFAILED on the line above: the game ended the process\n");
     printCallStack();
     host::endProcess(EXIT_FAILURE);
 }

@@ -79,6 +79,7 @@ void press(Session& session, const Aim& aim) {
     if (dialog && aim.node && !aim.node->isDescendantOf(dialog))
         throw Failure("the phone's dialogue is open over " + pathOf(aim.node) + "; tap confirm or cancel first");
     session.host().touchBegan(fingerPosition = aim.point);
+    if (!dialog) session.watchdog.noteTouch();
     if (aim.node && aim.node->isRunning()) checkTaker(session, aim);
     session.step();
 }

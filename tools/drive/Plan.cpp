@@ -1,6 +1,27 @@
 #include "tools/drive/Plan.h"
 
 namespace drive {
+namespace {
+
+Json::Value rompToJson(const Plan::Romp& romp) {
+    Json::Value json;
+    json["seed"] = romp.seed;
+    json["steps"] = romp.steps;
+    json["hasFaults"] = romp.hasFaults;
+    json["account"] = romp.account;
+    json["stepsTaken"] = romp.stepsTaken;
+    return json;
+}
+
+Plan::Romp rompFromJson(const Json::Value& json) {
+    return {.seed = json["seed"].asUInt(),
+            .steps = json["steps"].asUInt(),
+            .hasFaults = json["hasFaults"].asBool(),
+            .account = json["account"].asString(),
+            .stepsTaken = json["stepsTaken"].asUInt()};
+}
+
+}  // namespace
 
 Json::Value Plan::toJson() const {
     Json::Value json;
@@ -12,11 +33,14 @@ Json::Value Plan::toJson() const {
     json["keepsData"] = keepsData;
     json["width"] = screen.width;
     json["height"] = screen.height;
+    json["romp"] = rompToJson(romp);
     json["nextLine"] = nextLine;
     json["time"] = time;
     json["serverProcess"] = serverProcess;
     json["serverAddress"] = serverAddress;
     json["requestsRead"] = requestsRead;
+    json["mayHoldRequests"] = mayHoldRequests;
+    json["isAbused"] = isAbused;
     for (const auto& pattern : allowed) json["allowed"].append(pattern);
     return json;
 }
@@ -29,11 +53,14 @@ Plan Plan::fromJson(const Json::Value& json) {
               .dataFolder = json["dataFolder"].asString(),
               .keepsData = json["keepsData"].asBool(),
               .screen = {json["width"].asFloat(), json["height"].asFloat()},
+              .romp = rompFromJson(json["romp"]),
               .nextLine = json["nextLine"].asUInt(),
               .time = json["time"].asInt64(),
               .serverProcess = json["serverProcess"].asInt(),
               .serverAddress = json["serverAddress"].asString(),
-              .requestsRead = json["requestsRead"].asUInt()};
+              .requestsRead = json["requestsRead"].asUInt(),
+              .mayHoldRequests = json["mayHoldRequests"].asBool(),
+              .isAbused = json["isAbused"].asBool()};
     for (const auto& pattern : json["allowed"]) plan.allowed.push_back(pattern.asString());
     return plan;
 }

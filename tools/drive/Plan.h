@@ -11,6 +11,15 @@ namespace drive {
 
 /// What a run is given, and what it hands to its next process when the game is restarted.
 struct Plan {
+    /// The monkey's orders. It has none in a run that plays a written script.
+    struct Romp {
+        unsigned seed = 0;
+        unsigned steps = 0;
+        bool hasFaults = false;
+        std::string account = "veteran";
+        unsigned stepsTaken = 0;
+    };
+
     std::string file;     ///< For messages.
     std::string journey;  ///< Its folder in the gallery.
     std::string folder;   ///< Where the script lies.
@@ -18,6 +27,7 @@ struct Plan {
     std::string dataFolder;
     bool keepsData = false;
     engine::Size screen{640, 1136};
+    Romp romp;
 
     size_t nextLine = 0;
     /// A Wednesday noon, so that no journey meets midnight or a weekend by chance.
@@ -25,6 +35,10 @@ struct Plan {
     int serverProcess = 0;
     std::string serverAddress;
     unsigned requestsRead = 0;
+    /// The server may be holding requests, which must then not be waited for.
+    bool mayHoldRequests = false;
+    /// Errors are expected, and being stuck is what fails.
+    bool isAbused = false;
     /// Patterns of error lines and Chinese texts that do not fail the journey.
     std::vector<std::string> allowed;
 

@@ -58,12 +58,6 @@ void collectClassNames(const std::type_info& type, std::vector<std::string>& nam
     }
 }
 
-/// A class of the game's own that is more than a button or a label.
-bool isView(const Node* node) {
-    return !fullName(typeid(*node)).starts_with("engine::") && !dynamic_cast<const Control*>(node) &&
-           !dynamic_cast<const Label*>(node);
-}
-
 bool blocksWholeWindow(const Node* node) {
     constexpr float SLACK = 1;
     auto* layer = dynamic_cast<const Layer*>(node);
@@ -141,6 +135,16 @@ bool isOfClass(const Node* node, const std::string& className) {
     auto& names = lineages[typeid(*node)];
     if (names.empty()) collectClassNames(typeid(*node), names);
     return std::find(names.begin(), names.end(), className) != names.end();
+}
+
+bool isView(const Node* node) {
+    static std::unordered_map<std::type_index, bool> known;
+    const auto [entry, isNew] = known.try_emplace(typeid(*node));
+    if (isNew) {
+        entry->second = !fullName(typeid(*node)).starts_with("engine::") && !dynamic_cast<const Control*>(node) &&
+                        !dynamic_cast<const Label*>(node);
+    }
+    return entry->second;
 }
 
 Node* coverOf(const Node* node) {

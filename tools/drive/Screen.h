@@ -29,6 +29,9 @@ std::string shownText(const engine::Node* node);
 /// Whether the node's class, or one of its bases, has that name.
 bool isOfClass(const engine::Node* node, const std::string& className);
 
+/// Whether its class is one of the game's own that is more than a button or a label.
+bool isView(const engine::Node* node);
+
 /// The window-filling layer in front of the node that keeps touches from it, as a modal popup does; else null.
 engine::Node* coverOf(const engine::Node* node);
 

@@ -23,6 +23,7 @@
 #include "host/WebPanel.h"
 #include "mlib/c++/MHttpClient.h"
 #include "tools/drive/Gallery.h"
+#include "tools/drive/Monkey.h"
 #include "tools/drive/Target.h"
 #include "tools/drive/Verb.h"
 
@@ -72,13 +73,13 @@ void Session::observeGame() {
 }
 
 void Session::play() {
-    for (; plan_.nextLine < lines_.size(); ++plan_.nextLine) {
+    Monkey monkey(*this);
+    for (; plan_.nextLine < lines_.size() || takeLinesFrom(monkey); ++plan_.nextLine) {
         const Line& line = lines_[plan_.nextLine];
         std::cout << format("%4d  %s\n", line.number, line.source.c_str()) << std::flush;
         try {
             perform(line.source);
-            checkLog();
-            checkLanguage();
+            checkGame();
         } catch (const std::exception& error) {
             report(format("%s:%d: %s\n  %s", plan_.file.c_str(), line.number, line.source.c_str(), error.what()));
             finish(EXIT_FAILURE);
@@ -86,6 +87,24 @@ void Session::play() {
     }
     std::cout << "PASSED " << plan_.file << '\n';
     finish(EXIT_SUCCESS);
+}
+
+/// Each line is printed before it is played, so that the script is whole whichever way the process ends.
+bool Session::takeLinesFrom(Monkey& monkey) {
+    const Monkey::Lines step = monkey.nextStep();
+    for (const std::string& line : step) {
+        lines_.push_back({static_cast<int>(lines_.size()) + 1, line});
+        plan_.script += line + '\n';
+        std::puts(line.c_str());
+    }
+    std::fflush(stdout);
+    return !step.empty();
+}
+
+void Session::checkGame() {
+    if (plan_.isAbused) return watchdog.check();
+    checkLog();
+    checkLanguage();
 }
 
 void Session::perform(const std::string& line) {
@@ -130,7 +149,10 @@ void Session::restart() {
 void Session::step() {
     // Before as well as after: a verb may have moved the clock, and this frame's requests must meet the new time.
     shareClock();
+    // What a touch has sent must not race with this frame.
+    awaitReplies();
     host().frame(FRAME_SECONDS);
+    watchdog.addTime(FRAME_SECONDS);
     awaitReplies();
     shareClock();
 }
@@ -165,7 +187,11 @@ void Session::awaitReplies() {
 bool Session::isWaitingForReplies() {
     if (host().phone().webPanel()->isLoading()) return true;
     const size_t inFlight = mlib::MHttpClient::shared().requestsInFlight();
-    return inFlight > 0 && (!mayHoldRequests_ || inFlight > server().control("held")["count"].asUInt());
+    return inFlight > 0 && (!plan_.mayHoldRequests || inFlight > server().control("held")["count"].asUInt());
+}
+
+bool Session::hasHeldRequests() const {
+    return mlib::MHttpClient::shared().requestsInFlight() > 0;
 }
 
 host::LocalServer& Session::server() {

@@ -12,9 +12,11 @@
 #include "tools/drive/Screen.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Trail.h"
+#include "tools/drive/Watchdog.h"
 
 namespace drive {
 
+class Monkey;
 class Target;
 
 /// One run of a script against the game, on a virtual clock. Verbs do their work through it.
@@ -70,9 +72,10 @@ public:
 
     /// Started on first use.
     host::LocalServer& server();
-    /// Tells the session that the server may hold requests, which it must then not wait for.
-    void expectHeldRequests() { mayHoldRequests_ = true; }
+    /// Between lines, these are the only requests that are still under way.
+    bool hasHeldRequests() const;
 
+    Watchdog watchdog;
     Trail logLines;
     Trail sounds;
     /// Each as the method's name and its arguments, with blanks between.
@@ -80,6 +83,8 @@ public:
 
 private:
     void observeGame();
+    bool takeLinesFrom(Monkey& monkey);
+    void checkGame();
     void awaitReplies();
     bool isWaitingForReplies();
     void shareClock();
@@ -98,7 +103,6 @@ private:
     std::unique_ptr<engine::GlContext> surface_;
     Trail errors_;
     int64_t serverTime_ = 0;
-    bool mayHoldRequests_ = false;
 };
 
 }  // namespace drive

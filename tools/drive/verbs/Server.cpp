@@ -83,16 +83,18 @@ void arrangeReply(Session& session, Arguments& arguments) {
     rule["msg"] = arguments.text();
     const std::string kind = arguments.text();
     rule["kind"] = kind;
-    if (kind == "code" || kind == "status")
+    if (kind == "code" || kind == "status" || kind == "cut" || kind == "mangle")
         rule[kind] = static_cast<int>(arguments.number());
     else if (kind == "json" || kind == "merge")
         rule["json"] = arguments.json();
     else if (kind == "text")
         rule[kind] = arguments.text();
     else if (kind == "hang")
-        session.expectHeldRequests();
-    else if (kind != "broken")
-        throw Failure("a reply is one of: code N, json {…}, merge {…}, text \"…\", status N, broken, hang");
+        session.plan().mayHoldRequests = true;
+    else if (kind != "broken" && kind != "drop")
+        throw Failure(
+            "a reply is one of: code N, json {…}, merge {…}, text \"…\", status N, broken, hang, drop, "
+            "cut PERCENT, mangle SEED");
     session.server().control("reply", rule);
 }
 
@@ -110,7 +112,7 @@ const Verb verbs[] = {
     {"sent", "ACTION [NAME=VALUE ...]", "expects a request after the one last expected", expectSent},
     {"unsent", "ACTION [NAME=VALUE ...]", "expects no such request after the one last expected", expectUnsent},
     {"requests", "", "prints the requests after the one last expected, and passes over them", printRequests},
-    {"reply", "ACTION HOW", "sets its next reply: code N, json {}, merge {}, text \"\", status N, broken, hang",
+    {"reply", "ACTION HOW", "sets its next reply: code N, json {}, merge {}, text \"\", status N, broken, hang, …",
      arrangeReply},
     {"release", "", "lets hanging requests go on", release},
     {"server", "NAME [{JSON}]", "makes any call of the server's control protocol", control},

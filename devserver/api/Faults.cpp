@@ -1,0 +1,109 @@
+#include "devserver/api/Faults.h"
+
+#include <climits>
+#include <set>
+#include <vector>
+
+#include "devserver/core/Chance.h"
+
+namespace server {
+namespace {
+
+/// A boot needs many files in a row, and would hardly ever succeed if they failed as often as actions do.
+constexpr int FILES_FAIL_LESS_BY = 5;
+
+/// One of each kind of reaction that the client has; those that leave the player on the screen come more often.
+const std::vector<int> CODES{10001, 10017, 20101, 20101, 20102, 20102, 20103, 20202, 20202, 21503, 21503,
+                             21503, 21505, 21507, 23703, 50005, 50010, 50011, 50013, 50014, 50015};
+
+/// Where a value lies in a reply.
+struct Place {
+    Value* holder;
+    Value key;  ///< a name or an index
+    std::string path;
+
+    Value& value() const { return key.isString() ? (*holder)[key.asString()] : (*holder)[key.asUInt()]; }
+};
+
+std::vector<Place> placesIn(Value& holder, const std::string& path) {
+    std::vector<Place> places;
+    for (auto member = holder.begin(); member != holder.end(); ++member)
+        places.push_back({&holder, member.key(), path + "/" + member.key().asString()});
+    return places;
+}
+
+/// Every reply has the envelope's members, so they need the least attention.
+int weightOf(const Place& place) {
+    static const std::set<std::string> ENVELOPE{"/rc", "/st", "/today", "/time_zone", "/elapse"};
+    return ENVELOPE.contains(place.path) ? 1 : place.value().size() == 0 ? 8 : 32;
+}
+
+/// Goes down from the top, towards the larger parts, and may stop at any depth: a whole record is lost about as often
+/// as one of its numbers.
+Place choosePlace(Value& holder, const std::string& path, Chance& dice) {
+    constexpr int GOES_DEEPER = 70;
+    const std::vector<Place> places = placesIn(holder, path);
+    std::vector<int> weights;
+    for (const Place& place : places) weights.push_back(weightOf(place));
+    const Place& place = places[dice.weighted(weights)];
+    return place.value().size() > 0 && dice.percent(GOES_DEEPER) ? choosePlace(place.value(), place.path, dice) : place;
+}
+
+bool isSameType(const Value& a, const Value& b) {
+    return a.type() == b.type() || (a.isIntegral() && b.isIntegral());
+}
+
+Value valueUnlike(const Value& former, Chance& dice) {
+    // The blanks keep the text from passing for the name of a host.
+    std::vector<Value> values{
+        Value(), true, -1, INT_MAX, 2.5, "", "%s %n", array({7, Value()}), array(), object(), object({{"id", 7}})};
+    std::erase_if(values, [&](const Value& value) { return isSameType(value, former); });
+    return dice.pick(values);
+}
+
+}  // namespace
+
+std::uint64_t Faults::nextSeedFor(const std::string& name) {
+    std::uint64_t seed = Chance(seed_).next() + counts_[name]++;
+    for (const unsigned char letter : name) seed = Chance(seed + letter).next();
+    return seed;
+}
+
+std::optional<Rule> Faults::forAction(const std::string& action) {
+    Chance dice(nextSeedFor(action));
+    if (!dice.percent(percent_)) return std::nullopt;
+    const Rule mangling{action, Rule::Mangle, dice.below(INT_MAX)};
+    // There are far more ways to mangle a reply than to lose it.
+    return dice.pick<Rule>({{action, Rule::Drop},
+                            {action, Rule::Hang},
+                            {action, Rule::Hang},
+                            {action, Rule::ReturnCode, dice.pick(CODES)},
+                            {action, Rule::ReturnCode, dice.pick(CODES)},
+                            {action, Rule::Cut, dice.below(100)},
+                            mangling,
+                            mangling,
+                            mangling,
+                            mangling});
+}
+
+std::optional<Rule> Faults::forFile(const std::string& path) {
+    Chance dice(nextSeedFor(path));
+    if (dice.below(100 * FILES_FAIL_LESS_BY) >= percent_) return std::nullopt;
+    return dice.pick<Rule>({{path, Rule::Drop}, {path, Rule::Hang}, {path, Rule::Broken}});
+}
+
+std::string mangle(Value& reply, int seed) {
+    constexpr int REMOVES = 40;
+    Chance dice(seed);
+    const Place place = choosePlace(reply, "", dice);
+    if (!dice.percent(REMOVES)) {
+        place.value() = valueUnlike(place.value(), dice);
+        return place.path + " is " + toText(place.value());
+    }
+    Value removed;
+    place.key.isString() ? place.holder->removeMember(place.key.asString(), &removed)
+                         : place.holder->removeIndex(place.key.asUInt(), &removed);
+    return place.path + " is removed";
+}
+
+}  // namespace server

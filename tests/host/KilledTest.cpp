@@ -1,0 +1,106 @@
+// The game is killed while it writes, and must then start as the same player with whole files. The moments are the
+// same on every run; --gtest_random_seed=N chooses others.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <random>
+
+#include "engine/base/Text.h"
+#include "host/Process.h"
+#include "mlib/c++/mlib_utils.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Http.h"
+#include "tests/support/Zip.h"
+
+namespace {
+
+using engine::format;
+
+constexpr const char* SEE_THE_PLAYER = "see lblNickName \"Мирослав\" within 60\n";
+constexpr const char* OPEN_SETTINGS = "home\ntap onMoreTapped\ntap onSettingsTapped\n";
+
+class Killed : public testing::Test {
+protected:
+    enum class End { Passed, Killed, Failed };
+
+    /// Plays a script on the test's own phone and server, which keep their data from one script to the next.
+    End play(const std::string& script) {
+        // A pipe, since the limit on the size of files that a script may set would apply to a file.
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) return End::Failed;
+        const std::string path = folder.write("killed/script.drive", script);
+        const pid_t game = host::startChild({support::buildFolder() / "bin/drive", "--data", data, path}, ends[1]);
+        close(ends[1]);
+        report.clear();
+        char chunk[4096];
+        for (ssize_t size; (size = read(ends[0], chunk, sizeof chunk)) > 0;) report.append(chunk, size);
+        close(ends[0]);
+
+        int status = 0;
+        waitpid(game, &status, 0);
+        return status == 0                                          ? End::Passed
+               : WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? End::Killed
+                                                                    : End::Failed;
+    }
+
+    /// The line that has the game killed at a random place within one of several equal parts of a stretch.
+    std::string death(const char* unit, int stretch, int part = 0, int parts = 1) {
+        return format("die %s %d\n", unit, 1 + static_cast<int>(part * stretch + dice() % stretch) / parts);
+    }
+
+    support::TemporaryFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    std::mt19937 dice{static_cast<unsigned>(GTEST_FLAG_GET(random_seed))};
+    std::string report;
+};
+
+TEST_F(Killed, WhileSavingKeepsTheAccountAndTheEarlierSettings) {
+    ASSERT_EQ(play(std::string("boot veteran\n") + OPEN_SETTINGS + "tap btnMusicOn"), End::Passed) << report;
+
+    // Two saves make at least six changes: each creates a file, writes it and renames it.
+    const int savedBytes = static_cast<int>(file_size(data / "client/user_defaults.json"));
+    for (const std::string& moment :
+         {death("byte", savedBytes - 2), death("change", 6, 0, 2), death("change", 6, 1, 2)}) {
+        const std::string script = std::string("boot\n") + SEE_THE_PLAYER + OPEN_SETTINGS +
+                                   "see btnMusicOff\ntap btnSoundOff until btnSoundOn\n" + moment +
+                                   "tap btnSoundOn\ntap btnSoundOff\n";
+        ASSERT_EQ(play(script), End::Killed) << report;
+    }
+    EXPECT_EQ(play(std::string("boot\n") + SEE_THE_PLAYER + OPEN_SETTINGS + "see btnMusicOff"), End::Passed) << report;
+}
+
+TEST_F(Killed, WhileUpdatingFinishesTheUpdateOnTheNextStart) {
+    std::string package;
+    support::LoopbackServer downloads;
+    downloads->Get("/hotfix.zip", [&](auto&, auto& reply) { reply.set_content(package, "application/zip"); });
+    downloads->Get("/list", [&](auto&, auto& reply) {
+        const std::string signature = mlib::md5_string(package).substr(0, 4);
+        reply.set_content(R"([{"name": "hotfix.zip", "capacity": 1, "sig": ")" + signature + "\"}]", "text/plain");
+    });
+    downloads.start();
+    ASSERT_EQ(play(std::string("boot veteran\n") + SEE_THE_PLAYER), End::Passed) << report;
+
+    // Each round brings a package and new tables.
+    const auto tables = data / "client/resources/1/configs.db";
+    const int tableBytes = static_cast<int>(file_size(tables));
+    int version = 0;
+    for (const std::string& moment : {death("change", 18, 0, 3), death("change", 18, 1, 3), death("change", 18, 2, 3),
+                                      death("byte", tableBytes - 1)}) {
+        const std::string text = format("1.%d", ++version);
+        package = support::zipOf({{"a.txt", text}, {"b.txt", text}, {"c.txt", text}});
+        std::filesystem::resize_file(tables, tableBytes / 2);
+        const std::string offer =
+            format(R"(reply /server_configs.json merge {"version": "%s", "ver.list": "%s", "res.baseUrl": "%s"})",
+                   text.c_str(), downloads.url("/list").c_str(), downloads.url("/").c_str());
+        // The question is not asked again if the package was installed before the end came.
+        const std::string update = offer + "\nboot\nwait 1\ntap LAlertView btn1 until gone\n" + SEE_THE_PLAYER;
+
+        ASSERT_EQ(play(moment + update), End::Killed) << report;
+        ASSERT_EQ(play(update), End::Passed) << moment << report;
+        for (const char* name : {"a.txt", "b.txt", "c.txt"})
+            EXPECT_EQ(support::readFile(data / "client/resources" / name), text) << moment << name;
+    }
+}
+
+}  // namespace

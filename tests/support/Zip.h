@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace support {
+
+/// An archive of names and their bytes. Uncompressed, so that a test can find and damage an entry.
+std::string zipOf(const std::vector<std::pair<std::string, std::string>>& contents);
+
+}  // namespace support

@@ -1,0 +1,135 @@
+#include "tools/drive/Monkey.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Text.h"
+#include "engine/input/Ime.h"
+#include "engine/scene/Director.h"
+#include "host/PhoneDialog.h"
+#include "tools/drive/Session.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+/// By then it has spent, sold or logged out of most of what the account had.
+constexpr unsigned STEPS_PER_ACCOUNT = 500;
+constexpr int FAULT_PERCENT = 20;
+/// A handle is worth this share of the best one behind it.
+constexpr double FORESIGHT = 0.6;
+/// Few backdrops do anything with a touch.
+constexpr double BACKDROP_SHARE = 0.1;
+
+const std::vector<std::string> TEXTS{
+    "",           " ",     "0",         "7",           "-1",
+    "4294967296", "Мирон", "%s%n%d{0}", "a@b.co",      "<font color=",
+    "../../x",    "'; --", "密码😀",     "a&_msg=b\\n", std::string(300, 'W'),
+};
+
+std::string place(Point point) {
+    return format("%.0f,%.0f", point.x, point.y);
+}
+
+}  // namespace
+
+Monkey::Lines Monkey::nextStep() {
+    Plan::Romp& romp = session_.plan().romp;
+    if (romp.stepsTaken == romp.steps) return {};
+    // Seeded anew for each step, because only the plan outlives a restart.
+    std::seed_seq seeds{romp.seed, romp.stepsTaken};
+    dice_.seed(seeds);
+
+    if (romp.stepsTaken++ % STEPS_PER_ACCOUNT == 0) return newAccount();
+    if (session_.host().isEnding() || oneIn(700)) return restart();
+    if (session_.hasHeldRequests() && oneIn(4)) return {"release"};
+    if (ime::isActive() && !oneIn(8)) return answerKeyboard();
+    if (oneIn(150)) return {"background", "foreground"};
+    if (oneIn(300)) return {oneIn(3) ? "clock +1d" : "clock +20m"};
+    if (oneIn(40)) return {"draw"};
+    if (oneIn(50)) return {"back"};
+    if (oneIn(50)) return {format("wait %d", 1 + below(5))};
+    return gesture();
+}
+
+Monkey::Lines Monkey::newAccount() {
+    const Plan& plan = session_.plan();
+    Lines lines{"faults off", "release"};
+    if (!session_.hasStarted()) lines = {format("size %.0fx%.0f", plan.screen.width, plan.screen.height), "abuse"};
+    lines.push_back("account " + plan.romp.account);
+    if (plan.romp.hasFaults) lines.push_back(format("faults %d %d", below(1'000'000), FAULT_PERCENT));
+    return lines;
+}
+
+Monkey::Lines Monkey::restart() {
+    return session_.hasHeldRequests() ? Lines{"release", "restart"} : Lines{"restart"};
+}
+
+Monkey::Lines Monkey::answerKeyboard() {
+    // The return key would confirm a question too, and the usual one is whether to quit.
+    const host::PhoneDialog* dialog = session_.host().phone().dialog();
+    if (dialog && !dialog->hasField() && !oneIn(15)) return {"back"};
+    return {"type " + drive::quoted(TEXTS[below(TEXTS.size())])};
+}
+
+Monkey::Lines Monkey::gesture() {
+    const std::vector<Handle> handles = handlesInReach(session_.host().roots());
+    learnFrom(handles);
+    if (handles.empty() || oneIn(15)) return {oneIn(3) ? drag(anywhere()) : "tap " + place(anywhere())};
+
+    const Handle& handle = choose(handles);
+    ++experience_[lastUsed_ = handle.name].uses;
+    Lines lines{use(handle) + "  # " + handle.name};
+    // A second touch comes before the screen has had time to answer the first.
+    if (lines.back().starts_with("jab") && !oneIn(3))
+        lines.push_back("jab " + place(oneIn(2) ? handle.point : handles[below(handles.size())].point));
+    return lines;
+}
+
+std::string Monkey::use(const Handle& handle) {
+    if (handle.scrolls || oneIn(20)) return drag(handle.point);
+    return (oneIn(6) ? "jab " : oneIn(40) ? "hold " : "tap ") + place(handle.point);
+}
+
+std::string Monkey::drag(Point from) {
+    const Point to = anywhere();
+    const Point straight = oneIn(2) ? Point(from.x, to.y) : Point(to.x, from.y);
+    return "drag " + place(from) + " to " + place(oneIn(3) ? to : straight);
+}
+
+Point Monkey::anywhere() {
+    const int x = below(static_cast<size_t>(winSize().width));
+    return Point(x, below(static_cast<size_t>(winSize().height)));
+}
+
+double Monkey::appealOf(const std::string& name) {
+    const Experience& known = experience_[name];
+    return std::max(1.0 / (1 + known.uses), known.promise);
+}
+
+void Monkey::learnFrom(const std::vector<Handle>& handles) {
+    const std::string cause = std::exchange(lastUsed_, "");
+    if (cause.empty()) return;
+    double best = 0;
+    for (const Handle& handle : handles) best = std::max(best, appealOf(handle.name));
+    const bool hasLedAway =
+        std::none_of(handles.begin(), handles.end(), [&](const Handle& handle) { return handle.name == cause; });
+    experience_[cause].promise = hasLedAway ? FORESIGHT * best : 0;
+}
+
+const Handle& Monkey::choose(const std::vector<Handle>& handles) {
+    std::map<std::string, int> namesakes;
+    for (const Handle& handle : handles) ++namesakes[handle.name];
+    std::vector<double> sums;
+    for (const Handle& handle : handles) {
+        const double appeal = appealOf(handle.name);
+        const double weight = appeal * appeal / std::sqrt(namesakes[handle.name]);
+        sums.push_back((sums.empty() ? 0 : sums.back()) + weight * (handle.isBackdrop ? BACKDROP_SHARE : 1));
+    }
+    const double lot = sums.back() * dice_() / std::mt19937::max();
+    return handles[std::lower_bound(sums.begin(), sums.end() - 1, lot) - sums.begin()];
+}
+
+}  // namespace drive

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tools/drive/Reach.h"
+
+namespace drive {
+
+class Session;
+
+/// Writes a script as it is played: it looks at the screen and makes up the next lines. It prefers what it has not
+/// tried yet, and what has led to such things before, which takes it deep into the screens. It touches nothing
+/// itself, so its lines alone repeat the run.
+class Monkey {
+public:
+    using Lines = std::vector<std::string>;
+
+    explicit Monkey(Session& session) : session_(session) {}
+
+    /// The lines of the next step; none when all steps are taken.
+    Lines nextStep();
+
+private:
+    /// What is known of the handles of one name.
+    struct Experience {
+        int uses = 0;
+        /// How inviting the screen was that it last led to.
+        double promise = 0;
+    };
+
+    Lines newAccount();
+    Lines restart();
+    Lines answerKeyboard();
+    Lines gesture();
+    std::string use(const Handle& handle);
+    std::string drag(engine::Point from);
+    const Handle& choose(const std::vector<Handle>& handles);
+    void learnFrom(const std::vector<Handle>& handles);
+    double appealOf(const std::string& name);
+
+    // Not the library's distributions, whose results differ from one library to the next.
+    int below(size_t bound) { return static_cast<int>(dice_() % bound); }
+    bool oneIn(int cases) { return below(cases) == 0; }
+    engine::Point anywhere();
+
+    Session& session_;
+    std::mt19937 dice_;
+    std::map<std::string, Experience> experience_;
+    std::string lastUsed_;
+};
+
+}  // namespace drive

@@ -1,0 +1,83 @@
+#include "tools/drive/Reach.h"
+
+#include <algorithm>
+
+#include "engine/controls/Control.h"
+#include "engine/controls/TableView.h"
+#include "engine/scene/Director.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+/// A layer that touches are offered to, or a row, which its table answers for.
+struct Receiver {
+    Node* node;
+    Rect box;
+    int priority;
+    bool swallows;
+    bool scrolls;
+};
+
+const Layer* listAround(const Node* node) {
+    for (; node; node = node->parent())
+        if (auto* layer = dynamic_cast<const Layer*>(node); layer && layer->isScroller()) return layer;
+    return nullptr;
+}
+
+std::optional<Receiver> asReceiver(Node* node) {
+    if (const Layer* table = dynamic_cast<TableViewCell*>(node) ? listAround(node) : nullptr) {
+        // A row has no size of its own.
+        Node* content = node->childCount() > 0 ? node->children().front().get() : node;
+        return Receiver{content, content->worldBoundingBox(), table->touchPriority(), false, false};
+    }
+    auto* layer = dynamic_cast<Layer*>(node);
+    auto* control = dynamic_cast<Control*>(node);
+    if (!layer || !layer->isTouchEnabled() || (control && !control->isEnabled())) return std::nullopt;
+    const bool swallows = layer->swallowsTouches() && (control || isBlocker(layer));
+    return Receiver{node, node->worldBoundingBox(), layer->touchPriority(), swallows, layer->isScroller()};
+}
+
+/// In the order in which they are asked.
+std::vector<Receiver> receiversIn(const Nodes& roots) {
+    const Nodes nodes = visibleNodes(roots);
+    std::vector<Receiver> receivers;
+    for (auto front = nodes.rbegin(); front != nodes.rend(); ++front)
+        if (const auto receiver = asReceiver(*front)) receivers.push_back(*receiver);
+    std::stable_sort(receivers.begin(), receivers.end(), [](auto& a, auto& b) { return a.priority < b.priority; });
+    return receivers;
+}
+
+std::string nameOf(const Node* node) {
+    std::string name = pathOf(node);
+    if (auto* control = dynamic_cast<const Control*>(node))
+        for (const std::string& handler : control->handlerNames()) name += handler.empty() ? "" : " " + handler;
+    return name;
+}
+
+}  // namespace
+
+bool isBlocker(const Node* node) {
+    constexpr float MOST = 0.8f;
+    const Size covered = node->worldBoundingBox().intersection({{0, 0}, winSize()}).size;
+    return covered.width * covered.height > MOST * winSize().width * winSize().height;
+}
+
+std::vector<Handle> handlesInReach(const Nodes& roots) {
+    const std::vector<Receiver> receivers = receiversIn(roots);
+    std::vector<Handle> handles;
+    for (auto each = receivers.begin(); each != receivers.end(); ++each) {
+        const auto point = exposedPoint(each->node);
+        const auto takesItFirst = [&](const Receiver& earlier) {
+            if (each->scrolls && earlier.node->isDescendantOf(each->node)) return false;
+            return earlier.swallows && earlier.box.contains(*point) && exposedPoint(earlier.node);
+        };
+        if (point && std::none_of(receivers.begin(), each, takesItFirst))
+            handles.push_back({*point, nameOf(each->node), each->scrolls, !each->scrolls && isBlocker(each->node)});
+    }
+    return handles;
+}
+
+}  // namespace drive

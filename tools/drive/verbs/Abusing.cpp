@@ -1,0 +1,81 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+
+#include "engine/files/Files.h"
+#include "tools/drive/Finger.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Target.h"
+#include "tools/drive/Verb.h"
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+void jab(Session& session, Arguments& arguments) {
+    const Aim aim = aimAt(session, Target(arguments));
+    press(session, aim);
+    session.host().touchEnded(aim.point);
+    session.step();
+}
+
+void setFaults(Session& session, Arguments& arguments) {
+    const bool isOff = arguments.accept("off");
+    Json::Value faults;
+    faults["seed"] = isOff ? 0 : static_cast<int>(arguments.number());
+    faults["percent"] = isOff ? 0 : static_cast<int>(arguments.number());
+    session.server().control("faults", faults);
+    session.plan().mayHoldRequests = true;
+}
+
+std::atomic<int> changesLeft;
+
+/// The kernel signals each change as its system call returns, so the process gets no further than that.
+void dieAtChange(int count) {
+    changesLeft = count;
+    std::signal(SIGRTMIN, [](int) {
+        if (--changesLeft <= 0) std::raise(SIGKILL);
+    });
+    const auto watch = [](const fs::path& folder) {
+        const int handle = open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fcntl(handle, F_SETSIG, SIGRTMIN) != 0 ||
+            fcntl(handle, F_NOTIFY, DN_CREATE | DN_MODIFY | DN_RENAME | DN_DELETE | DN_MULTISHOT) != 0)
+            throw Failure("cannot watch " + folder.string());
+    };
+    watch(engine::files::writablePath());
+    for (const auto& entry : fs::recursive_directory_iterator(engine::files::writablePath()))
+        if (entry.is_directory()) watch(entry.path());
+}
+
+void dieAtByte(rlim_t size) {
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    const rlimit limit{size, size};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void die(Session& session, Arguments& arguments) {
+    // A server that was started later would inherit the limit.
+    session.server();
+    if (arguments.accept("change"))
+        dieAtChange(static_cast<int>(arguments.number()));
+    else if (arguments.accept("byte"))
+        dieAtByte(static_cast<rlim_t>(arguments.number()));
+    else
+        throw Failure("say change or byte, and a number");
+}
+
+const Verb verbs[] = {
+    {"abuse", "", "from here on, errors in the log pass, and a screen that is stuck fails",
+     [](Session& session, Arguments&) { session.plan().isAbused = true; }},
+    {"jab", "TARGET", "taps, and gives the game no time afterwards", jab},
+    {"draw", "", "draws a frame", [](Session& session, Arguments&) { session.draw(); }},
+    {"faults", "SEED PERCENT | off", "has the server spoil that share of its replies", setFaults},
+    {"die", "change N | byte N", "has the process killed at the Nth change to its files, or the Nth byte of one", die},
+};
+
+}  // namespace
+}  // namespace drive
