@@ -20,7 +20,6 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
-add_link_options(LINKER:--allow-shlib-undefined)
 
 include_directories(${CMAKE_SOURCE_DIR})
 
