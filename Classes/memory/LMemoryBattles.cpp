@@ -158,8 +158,7 @@ unsigned LMemory::getBraveArenaRemainResetCount() const {
 }
 
 bool LMemory::hasBraveArenaNotify() const {
-    return lutils::checkOpenConditions(LConfig::sharedInstance()->openStageBraveArena()) &&
-           getBraveArenaRemainResetCount() > 0;
+    return lutils::checkOpenStageBraveArena(false) && getBraveArenaRemainResetCount() > 0;
 }
 
 LUserBraveArenaSelfCard* LMemory::getBraveArenaSelfCard(unsigned recordId) const {

@@ -5,6 +5,7 @@
 #include "Classes/module/LUserDailyActive.h"
 #include "Classes/specs/LSpecsResultSet.h"
 #include "Classes/specs/SpecHelpers.h"
+#include "Classes/utils/ForwardPage.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ int sort_daily_active_configs(const LDailyActiveConfigsSpec* a, const LDailyActi
 }
 
 void LDailyActiveConfigsSpec::parseRow(const LSpecsResultSet& row) {
-    if (const std::string page = row.text("forward_page"); !page.empty()) forward_page(specs::splitNumbers(page));
+    lutils::parse_forward_page(forward_page(), row.text("forward_page"));
     rewards(LComplexReward::parsePreviews(row.text("reward")));
 }
 

@@ -1,7 +1,7 @@
 #include "Classes/specs/LEquipSpec.h"
 
 #include "Classes/specs/SpecHelpers.h"
-#include "Classes/specs/UtilityHooks.h"
+#include "Classes/utils/Names.h"
 
 int compareEquip(const LEquipSpec* a, const LEquipSpec* b) {
     return specs::order({{a->star(), b->star()}, {b->card_id(), a->card_id()}});

@@ -2,7 +2,7 @@
 
 #include "Classes/specs/LSpecsResultSet.h"
 #include "Classes/specs/SpecHelpers.h"
-#include "Classes/specs/UtilityHooks.h"
+#include "Classes/utils/Animations.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "Classes/specs/LStageConfigSpec.h"
 
 #include "Classes/memory/LMemory.h"
+#include "Classes/module/ActivityType.h"
 #include "Classes/module/LReward.h"
 #include "Classes/module/LUserActivity.h"
 #include "Classes/module/LUserDailyInfo.h"
@@ -15,10 +16,6 @@
 
 namespace {
 
-/// The player's activities that double a daily limit.
-enum : unsigned { DOUBLE_ACTIVITY_STAGES = 22, DOUBLE_ELITE_STAGES = 24 };
-constexpr unsigned REWARD_MOON = 22;
-
 LSpecsBase* rewardRow(const std::string& prefix, unsigned id) {
     if (prefix == "mo") return LMountSpec::getMountSpecById(id);
     if (prefix == "m") return LMainSpec::getCardById(id);
@@ -32,12 +29,12 @@ LReward* parseReward(const std::string& entry) {
     const size_t prefixLength = has("moon") ? 4 : has("mo") ? 2 : 1;
     const std::string prefix = entry.substr(0, prefixLength);
     const unsigned number = specs::toUnsigned(entry.substr(prefixLength));
-    if (prefix == "moon") return LReward::create(REWARD_MOON, number, nullptr);
+    if (prefix == "moon") return LReward::create(LReward::Moon, number, nullptr);
     LSpecsBase* row = rewardRow(prefix, number);
     return row ? LReward::create(row) : nullptr;
 }
 
-unsigned limitFactor(unsigned activityType) {
+unsigned limitFactor(ActivityType_t activityType) {
     auto* activity = LMemory::SharedInstance()->getUserActByType(activityType);
     return activity && activity->isOngoing() ? 2 : 1;
 }
@@ -144,8 +141,8 @@ bool LStageConfigSpec::isFirstStage(unsigned type) const {
 
 unsigned LStageConfigSpec::getRealLimit() const {
     switch (type()) {
-        case CAMPAIGN_ACTIVITY: return limit() * limitFactor(DOUBLE_ACTIVITY_STAGES);
-        case CAMPAIGN_ELITE: return limit() * limitFactor(DOUBLE_ELITE_STAGES);
+        case CAMPAIGN_ACTIVITY: return limit() * limitFactor(ACTIVITY_DOUBLE_SPECIAL_STAGES);
+        case CAMPAIGN_ELITE: return limit() * limitFactor(ACTIVITY_DOUBLE_ELITE_STAGES);
         case CAMPAIGN_HERO: return LConfig::sharedInstance()->stageHeroLimit();
         default: return limit();
     }

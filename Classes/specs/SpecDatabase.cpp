@@ -1,28 +1,18 @@
 #include "Classes/specs/SpecDatabase.h"
 
-#include "Classes/specs/SpecHelpers.h"
 #include "engine/files/Files.h"
+#include "mlib/c++/MLogger.h"
 #include "mlib/ccext/MAppManager.h"
+#include "mlib/ccext/MFileUtils.h"
 
 #include <sqlite3.h>
 
-namespace {
-
-/// The version comes from the server and names a folder, so it must not lead out of the search paths.
-bool isSafeFolder(const std::string& version) {
-    return !version.starts_with('/') && version.find('\0') == std::string::npos &&
-           !specs::contains(mlib::split_string(version, "/"), std::string(".."));
-}
-
-}  // namespace
-
 SpecDatabase::SpecDatabase(const std::string& fileName) {
     const std::string& version = MAppManager::sharedManager()->specVersion();
-    if (!isSafeFolder(version)) {
-        mlib::logError("refused spec version %s", version);
-        return;
-    }
-    const std::string path = engine::files::fullPath(version.empty() ? fileName : version + "/" + fileName);
+    const std::string name = version.empty() ? fileName : version + "/" + fileName;
+    // The version comes from the server, and must not lead out of the search paths.
+    if (!mlib::MFileUtils::isSafeName(name)) return;
+    const std::string path = engine::files::fullPath(name);
     if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         mlib::logError(sqlite3_errmsg(connection));
         sqlite3_close(std::exchange(connection, nullptr));

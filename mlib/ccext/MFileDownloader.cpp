@@ -1,24 +1,19 @@
 #include "mlib/ccext/MFileDownloader.h"
 
-#include "mlib/c++/MHttpRequest.h"
 #include "mlib/c++/MLogger.h"
 #include "mlib/c++/mlib_utils.h"
+#include "mlib/ccext/FileRequest.h"
 #include "mlib/ccext/MAppManager.h"
 
 namespace mlib {
 namespace {
 
 constexpr std::string_view SCHEME_END = "://";
-constexpr long QUEUE_LIMIT_SECONDS = 3600;
-constexpr long TRANSFER_LIMIT_SECONDS = 600;
 
 }  // namespace
 
-MFileDownloader::~MFileDownloader() {
-    for (auto* request : pendingRequests_) {
-        request->removeEventListenerFor(this);
-        request->cancel();
-    }
+MFileDownloader* MFileDownloader::create() {
+    return engine::make<MFileDownloader>();
 }
 
 std::string MFileDownloader::getLocalFilePath(const std::string& name) {
@@ -41,13 +36,11 @@ void MFileDownloader::download(const std::vector<std::string>& files, MFileType_
         return;
     }
     for (const std::string& file : files) {
-        auto* request = MHttpRequest::Request(getUrlForFile(file));
-        request->timeoutInSeconds(QUEUE_LIMIT_SECONDS);
-        request->networkTimeout(TRANSFER_LIMIT_SECONDS);
-        request->priority(MHttpRequest::PRIORITY_NORMAL);
+        auto* request = create_file_request(getUrlForFile(file));
         request->context() << getLocalFilePath(file);
-        request->addEventListener(
-            MHttpRequest::EVENT_FINISHED, [=, this] { onRequestFinished(request, kind); }, this);
+        request->addEventListener(MHttpRequest::EVENT_FINISHED, [self = engine::Ref(this), request, kind] {
+            self->onRequestFinished(request, kind);
+        });
         request->addEventListener(
             MHttpRequest::EVENT_DELETE, [=, this] { pendingRequests_.erase(request); }, this);
         pendingRequests_.insert(request);
@@ -55,22 +48,20 @@ void MFileDownloader::download(const std::vector<std::string>& files, MFileType_
     }
 }
 
-void MFileDownloader::onRequestFinished(MHttpRequest* request, MFileType_t kind) {
-    request->removeEventListenerFor(this);
-    pendingRequests_.erase(request);
-
-    const auto name = request->context().seekBegin().next<std::string>();
-    if (!request->isSuccess() ||
-        !MFileUtils::sharedFileUtils()->saveFile(request->response()->responseData(), name, kind))
-        endBatch(EVENT_DOWNLOAD_FAILED);
-    else if (pendingRequests_.empty())
-        endBatch(EVENT_DOWNLOAD_COMPLETE);
+void MFileDownloader::cancel() {
+    for (auto* request : std::exchange(pendingRequests_, {})) request->cancel();
 }
 
-void MFileDownloader::endBatch(const char* eventName) {
-    const std::weak_ptr<void> alive = lifetime_;
-    dispatchEvent(eventName);
-    if (!alive.expired()) delete this;
+void MFileDownloader::onRequestFinished(MHttpRequest* request, MFileType_t kind) {
+    pendingRequests_.erase(request);
+    const auto name = request->context().seekBegin().next<std::string>();
+    if (!request->isSuccess() ||
+        !MFileUtils::sharedFileUtils()->saveFile(request->response()->responseData(), name, kind)) {
+        cancel();
+        dispatchEvent(EVENT_DOWNLOAD_FAILED);
+    } else if (pendingRequests_.empty()) {
+        dispatchEvent(EVENT_DOWNLOAD_COMPLETE);
+    }
 }
 
 }  // namespace mlib

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Object.h"
 #include "mlib/ccext/MFileUtils.h"
 
 #include <set>
@@ -8,14 +9,13 @@ namespace mlib {
 
 /// Fetches one batch of files, named by URL or by resource name, into the file store.
 ///
-/// Make it with `new`. It deletes itself right after posting either event, so its owner forgets it in both handlers.
-/// Until then the owner may delete it, which cancels the batch.
-class MFileDownloader : public MEventDispatcher {
+/// Its requests keep it alive and it goes with the last of them, so whoever started it needs only a `Weak`.
+class MFileDownloader : public engine::Object, public MEventDispatcher {
 public:
     static constexpr const char* EVENT_DOWNLOAD_COMPLETE = "event_file_downloaded";
     static constexpr const char* EVENT_DOWNLOAD_FAILED = "event_file_download_failed";
 
-    ~MFileDownloader() override;
+    static MFileDownloader* create();
 
     /// The name under which a file is stored: "scheme://host/a/b.png" is "http/host_a_b.png", any other name itself.
     static std::string getLocalFilePath(const std::string& name);
@@ -25,14 +25,13 @@ public:
 
     /// With no files nothing is sent and nothing is posted.
     void download(const std::vector<std::string>& files, MFileType_t kind);
+    /// Ends the batch without an event. Files that were saved already stay.
+    void cancel();
 
 private:
     void onRequestFinished(MHttpRequest* request, MFileType_t kind);
-    void endBatch(const char* eventName);
 
     std::set<MHttpRequest*> pendingRequests_;
-    /// Expires with the downloader, which shows that a listener has already deleted it.
-    std::shared_ptr<void> lifetime_ = std::make_shared<bool>();
 };
 
 }  // namespace mlib

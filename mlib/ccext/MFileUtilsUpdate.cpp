@@ -9,6 +9,7 @@
 #include "mlib/c++/MHttpRequest.h"
 #include "mlib/c++/MLogger.h"
 #include "mlib/c++/mlib_utils.h"
+#include "mlib/ccext/FileRequest.h"
 #include "mlib/ccext/MAppManager.h"
 #include "mlib/ccext/android/MUtilsAndroid.h"
 
@@ -21,8 +22,6 @@
 namespace mlib {
 namespace {
 
-constexpr long QUEUE_LIMIT_SECONDS = 3600;
-constexpr long TRANSFER_LIMIT_SECONDS = 600;
 constexpr double BYTES_PER_MEGABYTE = 1'000'000;
 
 bool isLibrary(const std::string& name) {
@@ -153,9 +152,7 @@ MHttpRequest* MFileUtils::createDownload(RunKind kind, const Download& download,
     const std::string url = baseUrl + download.name + "?_=" + std::to_string(engine::clock::now());
     logInfo((kind == RunKind::List ? "download file list data, url: " : "download file url: ") + url);
 
-    auto* request = MHttpRequest::Request(url);
-    request->timeoutInSeconds(QUEUE_LIMIT_SECONDS);
-    request->networkTimeout(TRANSFER_LIMIT_SECONDS);
+    auto* request = create_file_request(url);
     request->context() << download.name << download.signature;
     request->addEventListener(
         MHttpRequest::EVENT_FINISHED, [=, this] { onDownloadFinished(kind, request); }, this);

@@ -40,7 +40,7 @@ MRemoteSprite* MRemoteSprite::create() {
 }
 
 MRemoteSprite::~MRemoteSprite() {
-    delete downloader_;
+    if (downloader_) downloader_->cancel();
     NotificationCenter::instance().removeAllObservers(this);
 }
 
@@ -98,15 +98,9 @@ void MRemoteSprite::rebuildIfLocal() {
 void MRemoteSprite::download(const std::string& name, const std::vector<std::string>& files) {
     abandonDownload();
     source_ = name;
-    downloader_ = new MFileDownloader;
-    const auto onComplete = [this, name] {
-        downloader_ = nullptr;
-        setLocalSrc(name);
-    };
-    const auto onFailed = [this] {
-        downloader_ = nullptr;
-        source_.clear();
-    };
+    downloader_ = MFileDownloader::create();
+    const auto onComplete = [this, name] { setLocalSrc(name); };
+    const auto onFailed = [this] { source_.clear(); };
     downloader_->addEventListener(MFileDownloader::EVENT_DOWNLOAD_COMPLETE, onComplete, this);
     downloader_->addEventListener(MFileDownloader::EVENT_DOWNLOAD_FAILED, onFailed, this);
     downloader_->download(files, MFileTypeResources);
@@ -114,7 +108,8 @@ void MRemoteSprite::download(const std::string& name, const std::vector<std::str
 
 /// The files still arrive, ready for whoever shows them next.
 void MRemoteSprite::abandonDownload() {
-    if (downloader_) std::exchange(downloader_, nullptr)->removeEventListenerFor(this);
+    if (downloader_) downloader_->removeEventListenerFor(this);
+    downloader_ = nullptr;
 }
 
 void MRemoteSprite::showTexture(Texture* texture) {

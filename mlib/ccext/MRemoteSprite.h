@@ -60,8 +60,7 @@ private:
     engine::Ref<MSprite> sprite_;
     /// The name last given; its local path once the picture is shown.
     std::string source_;
-    /// Of the download under way. It deletes itself when that ends.
-    MFileDownloader* downloader_ = nullptr;
+    engine::Weak<MFileDownloader> downloader_;
     bool isGray_ = false;
     bool isRedrawPending_ = false;
 };

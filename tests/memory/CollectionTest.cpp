@@ -1,9 +1,11 @@
 #include "Classes/module/LMissions.h"
 #include "Classes/module/LTroop.h"
+#include "Classes/module/LUserBraveArena.h"
 #include "Classes/module/LUserCard.h"
 #include "Classes/module/LUserDreamland.h"
 #include "Classes/module/LUserEquipCard.h"
 #include "Classes/module/LUserFormation.h"
+#include "Classes/module/LUserMount.h"
 #include "Classes/module/LUserPeakArena.h"
 #include "Classes/module/LUserProp.h"
 #include "Classes/module/LUserSkill.h"
@@ -312,6 +314,35 @@ TEST_F(Collection, TroopsShowTheFallenAndTheFriend) {
     memory.userPeakArena(parse<LUserPeakArena>(R"({"formation_2": {"slot4": 3}})"));
     memory.parsePeakArenaTroops(battle, 2);
     EXPECT_THAT(each(memory.atkTroops(), &LTroop::cardId), ElementsAre(900, 0, 0, 101, 0, 0));
+}
+
+TEST_F(Collection, TheBraveArenaFightsWithItsFrozenCards) {
+    memory.braveArenaSelf(parse<LUserBraveArenaSelf>(R"({"formation": {"slot2": 1, "slot3": 3}})"));
+    memory.braveArenaSelfCards(
+        parseAll<LUserBraveArenaSelfCard>(R"([{"card_record_id": 1, "card": {"card_id": 102}}])"));
+    memory.formation(parse<LUserFormation>(R"({"friend": 8, "friend_pos": 6, "friend_card": {"card_id": 102}})"));
+    memory.parseTroops({}, true);
+    EXPECT_THAT(each(memory.atkTroops(), &LTroop::cardId), ElementsAre(0, 102, 0, 0, 0, 0));
+
+    memory.updateBraveArenaCardsAfterBattle(
+        json(R"([{"card_record_id": 1, "hp_loss": 40, "card": {"card_id": 102}}, {"card_record_id": 3}])"));
+    EXPECT_THAT(each(memory.braveArenaSelfCards(), &LUserBraveArenaSelfCard::hp_loss), ElementsAre(40));
+}
+
+TEST_F(Collection, MountsAreOfferedByTalentSpeedAndStatus) {
+    EXPECT_FALSE(memory.getUserMountsCanBreakthrough());
+    config.mountPromoteQuality(50);
+    config.mountSpeed5(500);
+    memory.mounts(parseAll<LUserMount>(R"([
+        {"record_id": 1, "speed": 500, "talent": 50, "status": 1}, {"record_id": 2, "speed": 500, "talent": 49},
+        {"record_id": 3, "speed": 400, "talent": 90}, {"record_id": 4, "speed": 500, "talent": 60}])"));
+    EXPECT_THAT(each(memory.getUserMountsCanBreakthrough(), &LUserMount::recordId), ElementsAre(4, 1));
+    EXPECT_EQ(memory.getEquipByType(64).size(), 4u);
+
+    // The owned record decides, not the copy that a screen still holds.
+    EXPECT_TRUE(memory.isOKForMountTrain(parse<LUserMount>(R"({"record_id": 1})")));
+    EXPECT_FALSE(memory.isOKForMountTrain(parse<LUserMount>(R"({"record_id": 2, "status": 1})")));
+    EXPECT_FALSE(memory.isOKForMountTrain(parse<LUserMount>(R"({"record_id": 9, "status": 1})")));
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include "Classes/module/LUserGrowthFund.h"
 #include "Classes/module/LUserWelfare.h"
 #include "Classes/module/LWelfareActivity.h"
+#include "Classes/specs/LDepositGiftPackSpec.h"
 #include "Classes/specs/LGrowthFundConfigSpec.h"
 #include "Classes/specs/LMainSpec.h"
 #include "Classes/specs/LPropSpec.h"
 #include "Classes/specs/LUpgradeConfigsSpec.h"
+#include "mlib/c++/TextFormat.h"
 #include "mlib/c++/mlib_utils.h"
 #include "tests/memory/Outbox.h"
 #include "tests/support/ClientStateTest.h"
@@ -256,6 +258,60 @@ TEST_F(Hubs, OnlyARiseOfAbilityIsShown) {
         memory.showAbility();
     }
     EXPECT_THAT(outbox.calls, ElementsAre("ability 100 to 130"));
+}
+
+TEST_F(Hubs, PurchasesLightTheirDotsUntilTheRewardIsTaken) {
+    memory.hostProfile()->monthCardTime(NOW);
+    EXPECT_FALSE(memory.hasActivitiesNotify());
+    memory.hostProfile()->monthCardTime(NOW + 1);
+    EXPECT_TRUE(memory.hasMonthCardNotify() && memory.hasActivitiesNotify());
+    daily->hasRcvCash(true);
+
+    auto* pack = addRow<LDepositGiftPackSpec>();
+    pack->id(4);
+    pack->expected(100);
+    progress->total_cash_deposit(99);
+    EXPECT_FALSE(memory.hasActivitiesNotify());
+    progress->total_cash_deposit(100);
+    EXPECT_TRUE(memory.hasDepositGiftPackNotify() && memory.hasActivitiesNotify());
+    progress->receiv_deposit_giftpack().insert(4);
+
+    memory.userGrowthFunds(parseAll<LUserGrowthFund>(R"([{"type": 1}])"));
+    memory.userGrowthFunds()[0]->canReceive(true);
+    EXPECT_FALSE(memory.hasActivitiesNotify());
+    memory.hostProfile()->growthFund(true);
+    EXPECT_TRUE(memory.hasGrowthFundNotify() && memory.hasActivitiesNotify());
+}
+
+TEST_F(Hubs, AllRankingsButTheDepositOneLightTheHubUntilVisited) {
+    const struct {
+        const char* key;
+        Property<unsigned>& visit;
+        bool (LMemory::*hasDot)() const;
+        bool lightsHub;
+    } cases[] = {{"1", memory.lastEnterCampaignRankView, &LMemory::hasCampRankNotify, true},
+                 {"2", memory.lastEnterBadgeRankView, &LMemory::hasBadgeRankNotify, true},
+                 {"3", memory.lastEnterLevelRankView, &LMemory::hasPlayerLevelRankNotify, true},
+                 {"4", memory.lastEnterDepositRankView, &LMemory::hasDepositRankNotify, false}};
+    for (const auto& ranking : cases) {
+        SCOPED_TRACE(ranking.key);
+        memory.competitions(
+            parse<LCompetitions>(mlib::format_text(R"({"%s": {"show_time": 2000000000}})", ranking.key)));
+        EXPECT_TRUE((memory.*ranking.hasDot)());
+        EXPECT_EQ(memory.hasActivitiesNotify(), ranking.lightsHub);
+        ranking.visit(NOW);
+        EXPECT_FALSE((memory.*ranking.hasDot)() || memory.hasActivitiesNotify());
+    }
+}
+
+TEST_F(Hubs, TheBraveArenaDotNeedsItsStageAndAReset) {
+    config.braveArenaResetCount(3);
+    config.openStageBraveArena({3, 4});
+    EXPECT_FALSE(memory.hasBraveArenaNotify());
+    memory.hostProfile()->stage(5);
+    EXPECT_TRUE(memory.hasBraveArenaNotify());
+    daily->braveArenaResetCount(5);
+    EXPECT_FALSE(memory.hasBraveArenaNotify());
 }
 
 }  // namespace

@@ -237,6 +237,16 @@ TEST_F(Http, TheQueueLimitCountsRealTimeOnly) {
     EXPECT_EQ(echoes, 1);
 }
 
+TEST_F(Http, ASilentServerIsGivenUpAtTheTransferLimit) {
+    auto* request = requestFor("/held");
+    request->networkTimeout(1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(run(request).status, 0xffffu);
+    // Any later and it was the watch for stalled transfers that ended it.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_THAT(log.text(), HasSubstr("Timeout was reached"));
+}
+
 TEST_F(Http, ASelfSignedPeerIsRefused) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
                                                                   EVP_PKEY_free);

@@ -11,6 +11,7 @@
 #include "tests/support/Zip.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <future>
 
 using namespace mlib;
@@ -100,8 +101,8 @@ protected:
         store.downLoad({{{"name", name}, {"sig", signature(bytes)}}}, server.url("/"), false, true);
         return finish();
     }
-    MFileDownloader* download(const std::vector<std::string>& names) {
-        auto* downloader = new MFileDownloader;
+    engine::Weak<MFileDownloader> download(const std::vector<std::string>& names) {
+        const auto downloader = engine::makeRef<MFileDownloader>();
         downloader->addEventListener(MFileDownloader::EVENT_DOWNLOAD_COMPLETE, [this] { trace += "complete"; });
         downloader->addEventListener(MFileDownloader::EVENT_DOWNLOAD_FAILED, [this] { trace += "failed"; });
         downloader->download(names, MFileTypeResources);
@@ -138,6 +139,13 @@ TEST_F(Update, SavedFilesShadowPackagedOnesUntilCleared) {
     for (const char* name : {"", "/abs", "../out", "a/../../out", "a/b", "a/b/c..png/d/e"})
         EXPECT_FALSE(store.saveFile("x", name, MFileTypeCache)) << name;
     EXPECT_FALSE(fs::exists(folder.path() / "data/out"));
+}
+
+TEST_F(Update, NewFoldersHonourTheUmask) {
+    const mode_t earlier = umask(027);
+    EXPECT_TRUE(store.saveFile("x", "new/file", MFileTypeCache));
+    EXPECT_EQ(umask(earlier), 027u);
+    EXPECT_EQ(fs::status(folder.path() / "data/cache/new").permissions() & fs::perms::all, fs::perms(0750));
 }
 
 TEST_F(Update, FetchesOnlyWhatDiffers) {
@@ -248,24 +256,29 @@ TEST(Versions, CompareByThreeNumericFields) {
 TEST_F(Update, ADownloaderStoresNamesAndUrls) {
     serve("card.png", "card");
     serve("x/y.png", "y");
-    download({"card.png", server.url("/x/y.png")});
+    const auto downloader = download({"card.png", server.url("/x/y.png")});
+    downloader->download({"refused while the batch runs"}, MFileTypeResources);
     EXPECT_EQ(finish(), "complete");
+    EXPECT_FALSE(downloader);
     EXPECT_EQ(found("card.png"), "card");
     EXPECT_TRUE(MFileDownloader::isFileExist(server.url("/x/y.png")));
     EXPECT_EQ(MFileDownloader::getLocalFilePath("https://host/x/y.png"), "http/host_x_y.png");
 }
 
-TEST_F(Update, ADownloaderFailsOnceOrIsDeletedInSilence) {
+TEST_F(Update, ADownloaderFailsOnceOrIsCancelledInSilence) {
     serve("card.png", "card");
     serve("blocked/c.png", "c");
     store.saveFile("a file, not a folder", "blocked", MFileTypeResources);
     for (const std::vector<std::string>& names :
          {std::vector<std::string>{"gone", "gone too"}, {"blocked/c.png"}, {"../card.png"}}) {
-        download(names);
+        const auto downloader = download(names);
         EXPECT_EQ(finish(), "failed") << names[0];
+        EXPECT_FALSE(downloader) << names[0];
     }
-    delete download({"card.png"});
+    const auto cancelled = download({"card.png"});
+    cancelled->cancel();
     EXPECT_EQ(finish(), "");
+    EXPECT_FALSE(cancelled);
     EXPECT_EQ(found("card.png"), "missing");
 }
 
