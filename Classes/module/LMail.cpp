@@ -20,7 +20,7 @@ using mlib::trf;
 
 namespace {
 
-constexpr long SHOWN_FOR_SECONDS = 7 * 86400;
+constexpr long SHOWN_FOR_SECONDS = 7 * LMemory::SECONDS_PER_DAY;
 
 std::string opponentName(JsonView params) {
     return displayName(params["opponent"].asString());

@@ -18,13 +18,6 @@ namespace {
 /// The places in a stage's list of chest images.
 enum ChestImage : unsigned { ChestClosed = 0, ChestWon = 1, ChestEmptied = 2 };
 
-template <class Entry>
-Dictionary<unsigned, Entry> keyedBy(JsonView json, Property<unsigned> Entry::*key) {
-    auto entries = Dictionary<unsigned, Entry>::create();
-    for (auto* entry : json.objects<Entry>()) entries.set((entry->*key)(), entry);
-    return entries;
-}
-
 template <class Card, class FindCard>
 Array<Card> membersExceptCaptain(const LUserFormation* team, FindCard findCard) {
     if (!team) return nullptr;
@@ -55,7 +48,8 @@ void LUserBraveArenaCardSkill::parseJson(JsonView json) {
 }
 
 void LUserBraveArenaCardSkill::updateDatasForSelf(JsonView json) {
-    if (json) LMemory::SharedInstance()->braveArenaSelfCardSkills(keyedBy(json, &LUserBraveArenaCardSkill::record_id));
+    if (json)
+        LMemory::SharedInstance()->braveArenaSelfCardSkills(recordsBy(&LUserBraveArenaCardSkill::record_id, json));
 }
 
 LUserBraveArenaCardSkill* LUserBraveArenaCardSkill::getCardSkillForSelf(unsigned recordId) {
@@ -69,7 +63,7 @@ void LUserBraveArenaGuildTech::parseJson(JsonView json) {
 }
 
 void LUserBraveArenaGuildTech::updateDatasForSelf(JsonView json) {
-    if (json) LMemory::SharedInstance()->braveArenaSelfGuildTechs(keyedBy(json, &LUserBraveArenaGuildTech::type));
+    if (json) LMemory::SharedInstance()->braveArenaSelfGuildTechs(recordsBy(&LUserBraveArenaGuildTech::type, json));
 }
 
 LGuildTechConfigSpec* LUserBraveArenaGuildTech::getGuildTechConfigSpecForSelf(unsigned type) {

@@ -2,6 +2,7 @@
 
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/CardRules.h"
+#include "Classes/module/LUserDailyShop.h"
 
 void LUserDailyStageAdmission::parseJson(JsonView json, bool /*notify*/) {
     campaign(json["campaign"].asUInt());
@@ -17,11 +18,9 @@ void LUserDailyStageAdmission::parseJson(JsonView json, bool /*notify*/) {
 }
 
 void LUserDailyStageAdmission::parseTime(const std::string& text, std::tm* out) {
-    if (text.empty() || text == "0") return;
-    strptime((text + "000000").c_str(), "%Y%m%d%H%M%S", out);
+    LUserDailyShop::parseTime(text, out);
 }
 
 bool LUserDailyStageAdmission::isExpired() const {
-    constexpr long SECONDS_PER_DAY = 86400;
-    return last_update_time_stamp() + SECONDS_PER_DAY < LMemory::SharedInstance()->serverTime();
+    return last_update_time_stamp() + LMemory::SECONDS_PER_DAY < LMemory::SharedInstance()->serverTime();
 }

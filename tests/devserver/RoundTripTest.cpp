@@ -9,6 +9,7 @@
 #include "Classes/module/LUserCard.h"
 #include "Classes/module/LUserDailyInfo.h"
 #include "Classes/module/LUserFormation.h"
+#include "Classes/module/LUserProp.h"
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LHttpResponse.h"
 #include "Classes/network/LMessageCenter.h"
@@ -154,6 +155,25 @@ TEST_F(RoundTripTest, TheVeteranLoadsWholeAndHisHeroesFightWithTheFiguresShown) 
         card->setTotalValue();
         EXPECT_EQ(unit["hp_max"].asInt(), card->total_hp_calculate()) << card->cardId();
     }
+}
+
+TEST_F(RoundTripTest, TheBagReloadsItsPropsAndGrowsForCash) {
+    constexpr unsigned CLONE = 641;
+    enterAs("novice");
+    program->control("grant", object({{"reward", "p,641,5"}}));
+    EXPECT_EQ(send(center.loadProps()), 0u);
+    EXPECT_EQ(memory.getProp(CLONE)->amount(), 5);
+
+    EXPECT_EQ(send(center.expandCardCap()), 0u);
+    EXPECT_EQ(memory.hostProfile()->cash(), 0);
+    EXPECT_EQ(send(center.expandCardCap()), RC_NOT_ENOUGH_CASH);
+    send(center.loadProfile(memory.userId()));
+    EXPECT_EQ(memory.hostProfile()->extraBagCap(), 10);
+}
+
+TEST_F(RoundTripTest, APlayerWithoutAGuildIsToldSo) {
+    enterAs("veteran");
+    EXPECT_EQ(send(center.isJoinGuild()), 20009u);
 }
 
 TEST_F(RoundTripTest, EveryBackgroundPollIsAnsweredAndSetsNoTimerInThePast) {

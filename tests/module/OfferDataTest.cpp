@@ -1,46 +1,15 @@
-#include "Classes/module/LActivity.h"
 #include "Classes/module/LActivityDrop.h"
-#include "Classes/module/LActivityExchange.h"
-#include "Classes/module/LBroadcastMessage.h"
 #include "Classes/module/LCompetitionInfo.h"
 #include "Classes/module/LCompetitionRankList.h"
 #include "Classes/module/LCompetitions.h"
 #include "Classes/module/LEvents.h"
-#include "Classes/module/LGuild.h"
-#include "Classes/module/LGuildApplication.h"
-#include "Classes/module/LGuildBadge.h"
-#include "Classes/module/LGuildBossKilledMaxLevel.h"
-#include "Classes/module/LGuildBossRank.h"
-#include "Classes/module/LGuildBossStatus.h"
-#include "Classes/module/LGuildChatInfo.h"
-#include "Classes/module/LGuildEvent.h"
-#include "Classes/module/LGuildMember.h"
-#include "Classes/module/LLegendRank.h"
-#include "Classes/module/LLegendRanksHistory.h"
-#include "Classes/module/LLegendRanksLastInfo.h"
-#include "Classes/module/LLegendRanksList.h"
-#include "Classes/module/LLegendRanksStatus.h"
-#include "Classes/module/LLegendRecord.h"
-#include "Classes/module/LMail.h"
-#include "Classes/module/LNews.h"
-#include "Classes/module/LNotices.h"
 #include "Classes/module/LOperationalActivity.h"
-#include "Classes/module/LOtherUser.h"
 #include "Classes/module/LReward.h"
 #include "Classes/module/LShopSwitch.h"
-#include "Classes/module/LSignInConfig.h"
 #include "Classes/module/LUserActivity.h"
 #include "Classes/module/LUserCustomGiftPack.h"
 #include "Classes/module/LUserDailyShop.h"
 #include "Classes/module/LUserGrowthFund.h"
-#include "Classes/module/LUserGuildBossNotify.h"
-#include "Classes/module/LUserGuildInfo.h"
-#include "Classes/module/LUserGuildTech.h"
-#include "Classes/module/LUserShop.h"
-#include "Classes/module/LUserWelfare.h"
-#include "Classes/module/LUserWorldBossStatus.h"
-#include "Classes/module/LWelfareActivity.h"
-#include "Classes/module/LWorldBossRank.h"
 #include "Classes/specs/LEquipSpec.h"
 #include "Classes/specs/LMainSpec.h"
 #include "Classes/specs/LMountSpec.h"
@@ -62,10 +31,6 @@ protected:
         row->item_id(id);
         row->shelf(LShopConfigSpec::SHELF_VIP);
         row->cost(cost);
-    }
-    template <class... Records>
-    static void parseAsEach(const Json::Value& value) {
-        (Records::createWithJson(value), ...);
     }
 };
 
@@ -169,43 +134,6 @@ TEST_F(OfferData, APushedGiftPackTellsWhatHappenedToIt) {
     EXPECT_EQ(memory.userCustomGiftPack()->getRemainVisibleTime(), 1u);
     engine::clock::advance(2);
     EXPECT_FALSE(memory.shouldShowCustomGiftPack());
-}
-
-TEST_F(OfferData, SocialAndOfferRecordsSurviveEveryWrongShape) {
-    const auto keys = mlib::split_string(
-        "type status altar family level reward rewards received context state card cards captain equips skills attachments "
-        "body guild_techs spirit_in_band mount_on_captain_card attack_record attack_records buy_atk_records start_time "
-        "end_time last_update vip_hasbuys guild_hasbuys forward_page gift_pack reward_desc param2 1 4",
-        " ");
-    for (const char* text : {"null", "[]", "{}", "true", "-1", "1e300", "4294967296", R"("%n,;")", R"("[1]")",
-                             R"([null, -1, "x", [[]], {"x": {}}])", R"({"-1": "x", "7": [-1]})"}) {
-        SCOPED_TRACE(text);
-        const Json::Value wrong = json(text);
-        Json::Value record;
-        for (const auto& key : keys) record[key] = wrong;
-        for (const auto& value : {wrong, record}) {
-            EXPECT_NO_THROW({
-                (parseAsEach<LBroadcastMessage, LOtherUser, LMail, LNews, LNotices, LGuildEvent, LGuildChatInfo, LGuild,
-                             LGuildMember, LGuildApplication, LUserGuildInfo, LUserGuildTech, LGuildBadge,
-                             LGuildBossStatus, LGuildBossRank, LGuildBossKilledMaxLevel, LUserGuildBossNotify,
-                             LUserWorldBossStatus, LWorldBossRank, LLegendRank, LLegendRecord, LLegendRanksStatus,
-                             LLegendRanksList, LLegendRanksLastInfo, LLegendRanksHistory, LActivity, LActivityDrop,
-                             LActivityExchange, LOperationalActivity, LUserActivity, LEvents, LCompetitions,
-                             LCompetitionInfo, LCompetitionRankList, LUserDailyShop, LShopSwitch, LUserShop,
-                             LUserCustomGiftPack, LUserGrowthFund, LWelfareActivity, LUserWelfare, LSignInConfig>(
-                    value));
-                LGuildApplication::updateDatas(value);
-                LUserGuildTech::updateDatas(value);
-                LGuildBossStatus::updateItemData(value);
-                LMail::createWithJson(value)->getBodyMessage();
-                LShopSwitch::createWithJson(value)->isOnSale();
-                LUserWelfare::createWithJson(value)->stateOf(1);
-                LGuildBossStatus::createWithJson(value)->getNextAtkCost(PLAYER);
-                memory.dailyShop(LUserDailyShop::createWithJson(value));
-                memory.dailyShop()->hasBuyTimes(1);
-            });
-        }
-    }
 }
 
 }  // namespace

@@ -470,6 +470,22 @@ TEST_F(WireTest, EveryHandlerBearsAReplyWithoutItsKeys) {
     answerAll(envelope(0), [](const Outcome& outcome) { EXPECT_TRUE(outcome.succeeded); });
 }
 
+TEST_F(WireTest, EveryHandlerBearsKeysOfTheWrongShape) {
+    // The keys whose values a handler walks, looks up, or counts with.
+    const auto keys = mlib::split_string(
+        "account infos battle rewards reward fakeReards card cards main mount legend magicprop outcome material gem "
+        "consumed consumed_props goods batch_count cost amount rating card_to_del friend formation campaign "
+        "campaign_open user self self_cards opponent opponents opponent_cards oppos_captain_card next_opponent records "
+        "record_details pvp_rids context cur_pvp_begin info guild boss badge_ids guildchatmessages appointedMember mail "
+        "mails broadcasts missions self_info rank_info competitions worldBossStatus boxes_cash update",
+        " ");
+    for (const char* shape : {"-1", "'x'", "[null, -1, {'type': 3, 'value': 404, 'position': 1e30}]"}) {
+        std::string members;
+        for (const std::string& key : keys) members += (members.empty() ? "'" : ", '") + key + "': " + shape;
+        answerAll(envelope(0, members), [](const Outcome& outcome) { EXPECT_TRUE(outcome.succeeded); });
+    }
+}
+
 TEST_F(WireTest, EveryRequestBearsAStateThatWasNeverLoaded) {
     for (const Row& row : table()) {
         restart();
