@@ -307,6 +307,7 @@ const Action commit("campaign.commit", [](Call& call) {
     }
     require(!answer.isNull(), Code::NotAllowed, "there is no run");
     call.reply = answer;
+    call.reply["partners"] = player.partners();
     call.sendUser();
     call.sendDaily();
 });

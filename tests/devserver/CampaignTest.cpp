@@ -46,6 +46,14 @@ TEST_F(CampaignTest, RequestsSentTwiceCostAndPayOnce) {
     EXPECT_EQ(profile()["exp"].asInt(), before["exp"].asInt() + stage["exp"]);
 }
 
+// The client empties its list when a commit does not bring one.
+TEST_F(CampaignTest, ACommitRepeatsThePlayersBonds) {
+    const Value bonds = send("user.get_all_infos")["partners"];
+    ASSERT_FALSE(bonds.empty());
+    start(2, 1);
+    EXPECT_EQ(commit(true)["partners"], bonds);
+}
+
 TEST_F(CampaignTest, OnlyAWholeRunThatIsNotQuitPays) {
     const int coins = profile()["coin"].asInt();
     start(2, 1);
