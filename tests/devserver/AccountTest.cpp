@@ -125,6 +125,31 @@ TEST_F(AccountTest, ALinkHasOneOwnerWhomItRecovers) {
     EXPECT_EQ(recovered["account"]["facebook_name"].asString(), "Fox");
 }
 
+TEST_F(AccountTest, QQAndWeiboLinksComeBackUnderTheKeysOfTheirRecovery) {
+    logIn("novice");
+    send("account.qq", object({{"id", credentials["id"]}, {"qq_id", "5"}, {"qq_name", "Owl"}}));
+    send("account.sina", object({{"id", credentials["id"]}, {"sina_account", "6"}, {"sing_user_name", "Elk"}}));
+    const Value byQQ = send("account.qq_data", object({{"qq_id", "5"}}))["account"];
+    EXPECT_EQ(byQQ["qq_name"].asString(), "Owl");
+    EXPECT_EQ(byQQ["sina_user_name"].asString(), "Elk");
+    const Value byWeibo = send("account.sina_data", object({{"sina_account", "6"}}))["account"];
+    EXPECT_EQ(byWeibo["sina_name"].asString(), "Elk");
+    EXPECT_EQ(byWeibo["sina_id"].asString(), "6");
+}
+
+TEST_F(AccountTest, AnInvitationCountsOnce) {
+    logIn("novice");
+    const int inviter = userId;
+    const Value code = object({{"inviter_account", credentials["id"]}});
+    logIn("novice");
+    EXPECT_EQ(codeOf("account.use_invite_code", code), Code::Ok);
+    EXPECT_EQ(profile()["referrer_id"].asInt(), inviter);
+    EXPECT_EQ(codeOf("account.use_invite_code", code), Code::NotAllowed);
+
+    userId = inviter;
+    withPlayer([](Player& player) { EXPECT_EQ(player.achievements()["invited_users"].asInt(), 1); });
+}
+
 TEST_F(AccountTest, ABannedAccountGetsNoTokenUntilTheBanEnds) {
     logIn("novice");
     api::control("ban", object({{"until", NOON + HOUR}}));
