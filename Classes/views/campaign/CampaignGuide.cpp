@@ -7,11 +7,6 @@
 
 namespace campaign {
 
-bool isGuideDone(NewbieFlag_t step) {
-    const LUserAchievements* achievements = LMemory::SharedInstance()->achievements();
-    return achievements && (achievements->newbieFlag() & step) != 0;
-}
-
 void markGuideDone(NewbieFlag_t step) {
     if (LUserAchievements* achievements = LMemory::SharedInstance()->achievements())
         achievements->newbieFlag(achievements->newbieFlag() | step);

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Classes/module/NewbieFlag.h"
+#include "Classes/views/home/Guide.h"
 
 namespace engine {
 class Node;
@@ -40,7 +40,6 @@ enum Talk : unsigned {
     TALK_HERO_REWARD = 171,
 };
 
-bool isGuideDone(NewbieFlag_t step);
 /// In the client state only.
 void markGuideDone(NewbieFlag_t step);
 

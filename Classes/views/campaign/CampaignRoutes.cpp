@@ -62,6 +62,11 @@ bool isEntryCovered() {
     return main && main->curStage() == STAGE_CAMPAIGN && MainScene::getCurTab() != TAB_HOME;
 }
 
+std::string emblemOf(const LCampaignConfigSpec* campaign) {
+    if (campaign->type() == CAMPAIGN_ACTIVITY) return engine::format("misc_activity_%u.png", campaign->campaign_id());
+    return engine::format("campaign/btn_camp_%u.png", campaign->map());
+}
+
 void choose(LCampaignConfigSpec* campaign) {
     memory()->currentCampaignSpec(campaign);
     if (campaign->type() == CAMPAIGN_NORMAL) memory()->currentCampaignPage(campaign->page());

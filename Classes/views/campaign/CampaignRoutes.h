@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Prelude.h"
@@ -11,9 +12,6 @@ class LStageConfigSpec;
 
 // The ways into and out of a campaign, which its screens share.
 namespace campaign {
-
-/// The stage type of a legend challenge, which lies on no map.
-inline constexpr unsigned LEGEND_STAGE = 5;
 
 /// Whether the stage is the one that a setting names as campaign and stage.
 bool isStage(const LStageConfigSpec* stage, const std::vector<unsigned>& setting);
@@ -27,6 +25,9 @@ bool isZoneOpen(unsigned campaignId);
 bool isOutOfSeason(const LCampaignConfigSpec* campaign);
 /// Whether the main scene shows a tab over the campaign entry.
 bool isEntryCovered();
+
+/// The round picture of a campaign: its own for a time-limited one, else its land's.
+std::string emblemOf(const LCampaignConfigSpec* campaign);
 
 /// Notes the campaign that the player chose, and its page of the map.
 void choose(LCampaignConfigSpec* campaign);

@@ -64,7 +64,7 @@ engine::Scene* CampaignScene::scene() {
 
 CampaignScene::CampaignScene() {
     // The opening's music plays on through the first fight.
-    if (campaign::isGuideDone(NEWBIE_OPENING)) LAudio::playMusic(AudioMusic_t::Battle);
+    if (guide::isDone(NEWBIE_OPENING)) LAudio::playMusic(AudioMusic_t::Battle);
 }
 
 CampaignScene::~CampaignScene() = default;
@@ -127,7 +127,7 @@ void CampaignScene::onLoaded() {
 
 void CampaignScene::chooseConversations() {
     const LStageConfigSpec* stage = memory()->curStage();
-    if (stage->type() == campaign::LEGEND_STAGE) return;
+    if (stage->type() == CAMPAIGN_LEGEND) return;
     isFirstClear = stage->type() == CAMPAIGN_ACTIVITY ? !stage->isActivityPass() : stage->isOpenNotPass();
     conversationIds = isFirstClear ? stage->firstPlayConversations() : stage->replayConversations();
 }
@@ -158,7 +158,7 @@ void CampaignScene::onEnter() {
 
 void CampaignScene::onEnterTransitionFinished() {
     LScene::onEnterTransitionFinished();
-    if (campaign::isGuideDone(NEWBIE_OPENING) && !campaign::isGuideDone(NEWBIE_SECOND_STAGE))
+    if (guide::isDone(NEWBIE_OPENING) && !guide::isDone(NEWBIE_SECOND_STAGE))
         ReyunTracker::sharedInstance()->setEvent("zhandouyindao");
     lutils::clear_cache();
     if (isWorldBossFight) return comingSoon("LWorldBossRewardView");

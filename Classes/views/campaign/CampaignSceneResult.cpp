@@ -28,8 +28,6 @@
 #include "mlib/ccext/MScreenManager.h"
 #include "mlib/ccext/android/MUtilsAndroid.h"
 
-using campaign::isGuideDone;
-
 namespace {
 
 constexpr float AWAKE_AFTER_VICTORY_SECONDS = 60;
@@ -40,26 +38,26 @@ LMemory* memory() {
 
 void reportGuidedVictory() {
     auto* tracker = ReyunTracker::sharedInstance();
-    if (!isGuideDone(NEWBIE_OPENING)) {
+    if (!guide::isDone(NEWBIE_OPENING)) {
         MAnalysisManager::sharedInstance()->logEvent("flagFistFight.finish");
         tracker->setEvent("zhandou1end");
-    } else if (!isGuideDone(NEWBIE_SECOND_STAGE)) {
+    } else if (!guide::isDone(NEWBIE_SECOND_STAGE)) {
         MAnalysisManager::sharedInstance()->logEvent("flagSecondFight.finish");
         tracker->setEvent("zhandou2end");
-    } else if (!isGuideDone(NEWBIE_THIRD_STAGE)) {
+    } else if (!guide::isDone(NEWBIE_THIRD_STAGE)) {
         tracker->setEvent("zhandou3end");
     }
 }
 
 void reportGuidedFailure(unsigned returnCode) {
-    if (isGuideDone(NEWBIE_OPENING) && isGuideDone(NEWBIE_SECOND_STAGE)) return;
-    MAnalysisManager::sharedInstance()->logError(isGuideDone(NEWBIE_OPENING) ? "flagSecondFight." : "flagFistFight.",
+    if (guide::isDone(NEWBIE_OPENING) && guide::isDone(NEWBIE_SECOND_STAGE)) return;
+    MAnalysisManager::sharedInstance()->logError(guide::isDone(NEWBIE_OPENING) ? "flagSecondFight." : "flagFistFight.",
                                                  "errorCode:" + std::to_string(returnCode));
 }
 
 void advanceGuide() {
-    if (isGuideDone(NEWBIE_SECOND_STAGE)) return;
-    campaign::markGuideDone(isGuideDone(NEWBIE_OPENING) ? NEWBIE_SECOND_STAGE : NEWBIE_OPENING);
+    if (guide::isDone(NEWBIE_SECOND_STAGE)) return;
+    campaign::markGuideDone(guide::isDone(NEWBIE_OPENING) ? NEWBIE_SECOND_STAGE : NEWBIE_OPENING);
     LMessageCenter::SharedInstance()->setNewbieFlag()->sendInBackground();
 }
 
@@ -108,7 +106,7 @@ void CampaignScene::onFightEnded() {
 }
 
 void CampaignScene::commitVictory() {
-    if (memory()->curStage()->type() == campaign::LEGEND_STAGE) return commitLegend(true);
+    if (memory()->curStage()->type() == CAMPAIGN_LEGEND) return commitLegend(true);
     commitCampaign(true);
 }
 
@@ -186,7 +184,7 @@ void CampaignScene::showReward() {
 
     results.isNewStage = isFirstClear;
     auto* view = LCampaignRewardView::createWithCCB(engine::winSize());
-    view->results = results;
+    view->results(results);
     mlib::MScreenManager::popup(view);
     LAudio::stopAllMusic();
     LAudio::playEffect(AudioEffect_t::BattleWin);
@@ -196,7 +194,7 @@ void CampaignScene::showReward() {
 
 void CampaignScene::showLost() {
     const unsigned stageType = memory()->curStage()->type();
-    if (stageType == campaign::LEGEND_STAGE) return commitLegend(false);
+    if (stageType == CAMPAIGN_LEGEND) return commitLegend(false);
 
     viewBattle()->btnSpeed()->setEnabled(false);
     lutils::set_campaign_battle_speed(1);

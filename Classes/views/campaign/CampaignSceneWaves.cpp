@@ -39,7 +39,7 @@ LUserOngoingCampaign* run() {
 }
 
 bool isFirstFight() {
-    return !campaign::isGuideDone(NEWBIE_OPENING);
+    return !guide::isDone(NEWBIE_OPENING);
 }
 
 unsigned worldBossConversation() {
@@ -180,6 +180,8 @@ void CampaignScene::showFirstFightBanner() {
 }
 
 void CampaignScene::onPreBoss() {
+    // The boss's title may still have been on its way in when the player quit.
+    if (viewBattle()->isStopAction()) return;
     const unsigned conversation = viewBattle()->battleType() == BATTLE_WORLD_BOSS
                                       ? worldBossConversation()
                                       : conversationIds[LStageConfigSpec::PRE_BOSS];

@@ -44,6 +44,7 @@ void LActivityScene::bind(engine::Bindings& layout) {
         layout.member("lblCapaignName" + number, slots[index].name);
         layout.member("lblLeftTime" + number, slots[index].time);
         layout.member("spriteBg" + number, slots[index].background);
+        layout.member("spriteEmblem" + number, slots[index].emblem);
     }
     layout.tap("onCampaignTapped", this, &LActivityScene::onCampaignTapped);
     layout.tap("onBackTapped", [] { MainScene::switchToStage(STAGE_HOME); });
@@ -87,6 +88,7 @@ void LActivityScene::reloadData() {
         const auto status = ActivityStatus::ofCampaign(campaignIn(index)->campaign_id());
         slot.setVisible(true);
         slot.button->setEnabled(status.phase == ActivityStatus::Running);
+        slot.emblem->setImage(campaign::emblemOf(campaignIn(index)));
         slot.name->setText(campaignIn(index)->name());
         slot.time->setText(status.text());
         slot.time->setFillColor(TIME_COLORS[status.phase]);

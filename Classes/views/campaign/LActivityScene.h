@@ -34,6 +34,7 @@ private:
         Ref<engine::Button> button;
         Ref<engine::Label> name, time;
         Ref<engine::Scale9Sprite> background;
+        Ref<engine::Sprite> emblem;
 
         void setVisible(bool visible) const;
     };

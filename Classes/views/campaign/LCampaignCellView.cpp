@@ -4,10 +4,12 @@
 #include "Classes/module/LUser.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/views/campaign/ActivityStatus.h"
+#include "Classes/views/campaign/CampaignRoutes.h"
 
 const LayoutLoader<LCampaignCellView> LCampaignCellViewLoader;
 
 void LCampaignCellView::bind(engine::Bindings& layout) {
+    layout.member("spriteEmblem", spriteEmblem);
     layout.member("lblName", lblName);
     layout.member("lblMinLv", lblMinLv);
     layout.member("lblNew", lblNew);
@@ -34,6 +36,7 @@ void LCampaignCellView::reloadData() {
     const LUser* player = LMemory::SharedInstance()->hostProfile();
     if (!campaign_ || !player) return;
     const bool isTooEarly = player->level() < campaign_->min_level();
+    spriteEmblem->setImage(campaign::emblemOf(campaign_));
     lblName->setText(campaign_->name());
     lblMinLv->setVisible(isTooEarly);
     lblMinLv->setText("Lv. " + std::to_string(campaign_->min_level()));

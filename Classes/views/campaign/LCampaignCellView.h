@@ -20,5 +20,5 @@ private:
 
     Ref<LCampaignConfigSpec> campaign_;
     Ref<engine::Label> lblName, lblMinLv, lblNew, lblPassed, lblEndTime, lblStartTime;
-    Ref<engine::Sprite> spriteBgElite, spriteBgLocked, spriteLock, spriteLockForAct;
+    Ref<engine::Sprite> spriteEmblem, spriteBgElite, spriteBgLocked, spriteLock, spriteLockForAct;
 };

@@ -2,7 +2,6 @@
 
 #include "Classes/audio/LAudio.h"
 #include "Classes/memory/LMemory.h"
-#include "Classes/module/LUserDailyInfo.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/specs/LConfig.h"
 #include "Classes/utils/OpenConditions.h"
@@ -51,8 +50,7 @@ void LCampaignEntry::bind(engine::Bindings& layout) {
     layout.member("btnPagePre", btnPagePre);
     layout.member("btnPageNext", btnPageNext);
     layout.member("layerHero", layerHero);
-    layout.member("spriteRemainTimesBg", spriteRemainTimesBg);
-    layout.member("lblLeftTimes", lblLeftTimes);
+    heroFights.bind(layout);
     layout.member("scrollView", scrollView);
     layout.member("btnDisableAll", btnDisableAll);
     energy.bind(layout);
@@ -146,7 +144,7 @@ void LCampaignEntry::updateOtherCampaignsOpen() {
     const LConfig* config = LConfig::sharedInstance();
     const bool isEliteOpen = lutils::checkOpenConditions(config->openStageElite());
     const bool isHeroOpen =
-        lutils::checkOpenConditions(config->openStageHero()) && campaign::isGuideDone(NEWBIE_HERO_CAMPAIGNS);
+        lutils::checkOpenConditions(config->openStageHero()) && guide::isDone(NEWBIE_HERO_CAMPAIGNS);
     btnElite->setVisible(isEliteOpen);
     btnHero->setVisible(isHeroOpen);
     btnActivity->setVisible(lutils::checkOpenConditions(config->openStageActivity()));
@@ -165,12 +163,7 @@ void LCampaignEntry::updateStamina() {
 }
 
 void LCampaignEntry::updateLeftTimes() {
-    constexpr float PLATE_MARGINS = 20;
-    const LUserDailyInfo* today = memory()->dailyInfo();
-    const unsigned limit = LConfig::sharedInstance()->stageHeroLimit();
-    const unsigned left = limit - std::min(limit, today ? today->heroStageCount() : 0);
-    lblLeftTimes->setText(mlib::tr("今日剩余次数：") + engine::format("%u/%u", left, limit));
-    spriteRemainTimesBg->setPreferredSize({lblLeftTimes->width() + PLATE_MARGINS, spriteRemainTimesBg->height()});
+    heroFights.refresh();
 }
 
 // ---- The pages ----

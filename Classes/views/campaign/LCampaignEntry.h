@@ -2,6 +2,7 @@
 
 #include "Classes/views/common/View.h"
 #include "Classes/views/home/EnergyGauge.h"
+#include "Classes/views/stages/HeroFightsPlate.h"
 
 class LCampaignMapCellView;
 class LCampaignMapPageView;
@@ -68,8 +69,8 @@ private:
     Ref<MScrollView> scrollBody, scrollView;
     Ref<engine::Layer> containerLayer, layerPage, layerPagePre, layerPageNext, layerHero;
     Ref<engine::Button> btnNormal, btnElite, btnHero, btnActivity, btnPagePre, btnPageNext, btnDisableAll;
-    Ref<engine::Label> lblPage, lblLeftTimes;
-    Ref<engine::Scale9Sprite> spriteRemainTimesBg;
+    Ref<engine::Label> lblPage;
+    HeroFightsPlate heroFights;
     EnergyGauge energy;
 
     Array<LCampaignMapPageView> campaignPageViews;

@@ -79,11 +79,11 @@ void LCampaignEntry::onOpeningShown() {
 // ---- The guide ----
 
 void LCampaignEntry::newbieFight() {
-    if (!isGuideDone(NEWBIE_SECOND_STAGE)) {
+    if (!guide::isDone(NEWBIE_SECOND_STAGE)) {
         MAnalysisManager::sharedInstance()->logEvent("flagSecondFight.conversationID.kNewbieConverFirstCampaign");
         return guideToFirstCell(TALK_FIRST_CAMPAIGN);
     }
-    if (!isGuideDone(NEWBIE_THIRD_STAGE)) return guideToFirstCell(TALK_BACK_TO_CAMPAIGN);
+    if (!guide::isDone(NEWBIE_THIRD_STAGE)) return guideToFirstCell(TALK_BACK_TO_CAMPAIGN);
 
     const MainScene* main = MainScene::getRunningView();
     switch (memory()->curConversationID()) {
@@ -102,10 +102,10 @@ void LCampaignEntry::newbieFight() {
 void LCampaignEntry::guideToOtherFeatures() {
     const LConfig* config = LConfig::sharedInstance();
     const MainScene* main = MainScene::getRunningView();
-    if (!isGuideDone(NEWBIE_SPIRIT)) {
+    if (!guide::isDone(NEWBIE_SPIRIT)) {
         if (lutils::checkOpenConditions(config->spiritOpen()))
             talk(TALK_TO_SPIRITS, this, handOnTo(TALK_SPIRITS_AT_HOME), main->btnHomeStage());
-    } else if (!isGuideDone(NEWBIE_SKILL_UPGRADE)) {
+    } else if (!guide::isDone(NEWBIE_SKILL_UPGRADE)) {
         if (lutils::checkOpenConditions(config->openStageSkillUpgrade()))
             talk(TALK_TO_SKILLS, this, handOnTo(TALK_SKILLS_AT_ALTAR), main->btnAltar());
     } else if (!canShowCampEff()) {
@@ -127,7 +127,7 @@ void LCampaignEntry::guideToFirstCell(unsigned conversation, std::function<void(
 }
 
 void LCampaignEntry::openHeroCampaignsIfDue() {
-    const bool isDue = !isGuideDone(NEWBIE_HERO_CAMPAIGNS) || memory()->curConversationID() == TALK_HERO_TAB;
+    const bool isDue = !guide::isDone(NEWBIE_HERO_CAMPAIGNS) || memory()->curConversationID() == TALK_HERO_TAB;
     if (!isDue || !lutils::checkOpenConditions(LConfig::sharedInstance()->openStageHero())) return;
     memory()->curConversationID(TALK_HERO_TAB);
     markGuideDone(NEWBIE_HERO_CAMPAIGNS);

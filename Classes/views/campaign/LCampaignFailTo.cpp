@@ -8,6 +8,7 @@
 #include "Classes/specs/LConfig.h"
 #include "Classes/utils/Details.h"
 #include "Classes/views/campaign/CampaignRoutes.h"
+#include "Classes/views/growth/EvolveRules.h"
 #include "Classes/views/growth/LMainSceneGrowthView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shop/ShopRules.h"
@@ -51,11 +52,7 @@ void openGrowth(MainSceneGrowth_t page) {
 
 void goEvolve(LUserCard* card) {
     if (!card) return;
-    bool isEnough = false;
-    memory()->evolveSrcCard(card);
-    memory()->evolveDstCard(card->createEvolveTargetCard());
-    memory()->evolveMaterials(memory()->getEvolveMaterials(card, isEnough, true));
-    memory()->isEvolveMaterialEnough(isEnough);
+    growth::chooseToEvolve(card);
     openGrowth(GROWTH_EVOLVE);
 }
 

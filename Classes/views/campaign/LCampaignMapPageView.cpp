@@ -6,7 +6,21 @@
 
 const LayoutLoader<LCampaignMapPageView> LCampaignMapPageViewLoader;
 
+namespace {
+
+const char* worldOf(unsigned campaignType) {
+    switch (campaignType) {
+        case CAMPAIGN_ELITE: return "bg_campaign_world_night.jpg";
+        case CAMPAIGN_HERO: return "bg_campaign_world_volcano.jpg";
+        case CAMPAIGN_ACTIVITY: return "bg_campaign_world_autumn.jpg";
+        default: return "bg_campaign_world_meadow.jpg";
+    }
+}
+
+}  // namespace
+
 void LCampaignMapPageView::bind(engine::Bindings& layout) {
+    layout.member("spriteWorld", spriteWorld);
     layout.members("mapCellView", cells);
 }
 
@@ -20,6 +34,7 @@ void LCampaignMapPageView::setPage(unsigned page) {
 }
 
 void LCampaignMapPageView::configs(const Array<LCampaignConfigSpec>& rows) {
+    if (const LCampaignConfigSpec* first = rows.first()) spriteWorld->setImage(worldOf(first->type()));
     for (unsigned index = 0; index < std::min<size_t>(rows.size(), CELL_COUNT); ++index) {
         auto* row = rows.find([=](auto* candidate) { return candidate->page_sequence() == index + 1; });
         if (!row) continue;

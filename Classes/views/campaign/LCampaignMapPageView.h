@@ -27,5 +27,6 @@ private:
     void bind(engine::Bindings& layout) override;
     void onLoaded() override;
 
+    Ref<engine::Sprite> spriteWorld;
     std::array<Ref<LCampaignMapCellView>, CELL_COUNT> cells;
 };

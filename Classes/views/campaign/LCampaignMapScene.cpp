@@ -76,7 +76,7 @@ void LCampaignMapScene::onEnter() {
 
 void LCampaignMapScene::onEnterTransitionFinished() {
     LScene::onEnterTransitionFinished();
-    if (nodeNewbie && !campaign::isGuideDone(NEWBIE_SECOND_STAGE))
+    if (nodeNewbie && !guide::isDone(NEWBIE_SECOND_STAGE))
         LDialogView::showConversation(campaign::TALK_FIRST_CAMPAIGN, nodeNewbie);
 }
 

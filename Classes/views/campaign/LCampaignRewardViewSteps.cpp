@@ -2,23 +2,17 @@
 
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LOtherUser.h"
-#include "Classes/module/LUser.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/specs/LStageConfigSpec.h"
 #include "Classes/utils/Animations.h"
 #include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Conversations.h"
-#include "Classes/utils/ProgressBars.h"
 #include "Classes/utils/Transitions.h"
-#include "Classes/utils/ViewEvents.h"
 #include "Classes/views/campaign/CampaignGuide.h"
 #include "Classes/views/campaign/CampaignRoutes.h"
-#include "Classes/views/home/LLevelUpView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/team/LFriendAddPromptView.h"
-#include "engine/actions/Action.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/ProgressTimer.h"
 #include "mlib/ccext/MScreenManager.h"
 
 using namespace engine::actions;
@@ -26,13 +20,8 @@ using namespace campaign;
 
 namespace {
 
-constexpr float FADE_IN_SECONDS = 0.5f;
-constexpr float ROW_INTERVAL = 0.2f;
-constexpr float ROW_SLIDE_SECONDS = 0.3f;
-constexpr float ROW_SLIDE_WAY = 500;
 /// The emblem shows this long before its flash is over.
 constexpr float EMBLEM_LEAD = 0.3f;
-constexpr float LONGER_THAN_ANY_ACTION = 20;
 constexpr unsigned MOUNT_GUIDE_BATTLE = 1;
 
 /// Where the conversation after a stage's first clear leads, and the guide's conversation that waits there.
@@ -73,11 +62,6 @@ LMemory* memory() {
     return LMemory::SharedInstance();
 }
 
-void finish(engine::Action* action) {
-    action->step(0);
-    action->step(LONGER_THAN_ANY_ACTION);
-}
-
 bool isHelperAStranger() {
     const LOtherUser* helper = memory()->lastCandidate();
     return helper && helper->userId() != 0 && !memory()->isFriend(helper->userId());
@@ -85,61 +69,9 @@ bool isHelperAStranger() {
 
 }  // namespace
 
-void LCampaignRewardView::onEnter() {
-    Layer::onEnter();
-    const auto onFirstNewLevel = [this] {
-        announceLevel();
-        layerLevelUp->setVisible(true);
-        lblTapToContinue->setVisible(true);
-    };
-    memory()->addEventListener(events::LEVEL_UP_START_FOR_EXP_PROG, onFirstNewLevel, this);
-    memory()->addEventListener(events::LEVEL_UP_CONTINUE, this, &LCampaignRewardView::announceLevel);
-    memory()->addEventListener(events::SHOW_REWARD, this, &LCampaignRewardView::onRewardDue);
-}
-
-void LCampaignRewardView::onEnterTransitionFinished() {
-    Layer::onEnterTransitionFinished();
-    if (!results.stage) return;
-    reloadData();
-    playEntrance();
-    showLevel(results.nextLevel - 1);
-    isLevelUpEnd = memory()->hostProfile()->level() < results.nextLevel;
-    // A level gained elsewhere may have left the flag set; its panel would wait for a tap that does nothing.
-    if (isLevelUpEnd) memory()->shouldShowLevelUpView(false);
-}
-
-void LCampaignRewardView::onExit() {
-    memory()->removeEventListenerFor(progExp);
-    memory()->removeEventListenerFor(this);
-    Layer::onExit();
-}
-
-// ---- The entrance ----
-
-void LCampaignRewardView::runSkippable(engine::Node* node, engine::Action* action) {
-    actions.add(node->runAction(action));
-}
-
 void LCampaignRewardView::playEntrance() {
     runTimeline("victory");
-    runSkippable(this, sequence(delay(0), call([this] { viewInfo->setVisible(true); })));
-    for (engine::Node* child : viewFadeIn->children()) runSkippable(child, sequence(delay(0), fadeIn(FADE_IN_SECONDS)));
-
-    float start = FADE_IN_SECONDS - ROW_INTERVAL;
-    for (engine::Node* row : {viewCoin, viewFriendPoint, viewExp, viewExpProg}) {
-        start += ROW_INTERVAL;
-        row->setVisible(false);
-        row->setPositionX(row->positionX() - ROW_SLIDE_WAY);
-        runSkippable(row, sequence(delay(start), show(), moveBy(ROW_SLIDE_SECONDS, {ROW_SLIDE_WAY, 0})));
-    }
-
-    const float arrival = start + ROW_SLIDE_SECONDS;
-    const auto fillBar = [this] {
-        lutils::play_animation_for_exp(progExp, results.exp, results.nextLevel - 1);
-        scheduleUpdate();
-    };
-    runSkippable(this, sequence(delay(arrival), call(fillBar)));
-    revealRating(arrival);
+    revealRating(slideIn({viewCoin, viewFriendPoint, viewExp, viewExpProg}));
 }
 
 void LCampaignRewardView::revealRating(float wait) {
@@ -159,51 +91,15 @@ void LCampaignRewardView::revealRating(float wait) {
     runSkippable(this, sequence(delay(wait + lutils::get_animation_duration(EFFECT) - EMBLEM_LEAD), call(showEmblem)));
 }
 
-void LCampaignRewardView::allAnimationGotoEnd() {
-    for (engine::Action* action : std::exchange(actions, {})) finish(action);
-    if (const Ref<engine::Action> fill = progExp->actionByTag(lutils::EXP_BAR_ACTION_TAG)) finish(fill);
+void LCampaignRewardView::onRewardShown() {
+    if (!TriggerPlotIfNeed()) StageResultView::onRewardShown();
 }
 
-// ---- Levels and loot ----
+// ---- Leaving ----
 
-void LCampaignRewardView::announceLevel() {
-    showLevel(results.nextLevel);
-    progExp->setPercentage(0);
-    viewLevelUp->level(results.nextLevel);
-    viewLevelUp->reloadData();
-}
-
-void LCampaignRewardView::dismissLevel() {
-    // A tap before the bar has announced this level finishes that first, or the level would be skipped.
-    if (progExp->actionByTag(lutils::EXP_BAR_ACTION_TAG) && shownLevel != results.nextLevel)
-        return allAnimationGotoEnd();
-    if (++results.nextLevel <= memory()->hostProfile()->level())
-        return memory()->dispatchEvent(events::LEVEL_UP_CONTINUE_FOR_EXP_PROG);
-
-    isLevelUpEnd = true;
-    layerLevelUp->setVisible(false);
-    lblTapToContinue->setVisible(false);
-    memory()->shouldShowLevelUpView(false);
-    memory()->dispatchEvent(events::LEVEL_UP_END_FOR_EXP_PROG);
-}
-
-void LCampaignRewardView::onRewardDue() {
-    layerReward->setVisible(true);
-    if (!TriggerPlotIfNeed()) lblTapToContinue->setVisible(true);
-}
-
-void LCampaignRewardView::onCloseTapped() {
-    if (!btnClose->isVisible()) return;
-    const bool showsLevel = layerLevelUp->isVisible();
-    const bool showsLoot = layerReward->isVisible();
-    if (!showsLevel && !showsLoot) {
-        allAnimationGotoEnd();
-    } else if (showsLevel && !showsLoot) {
-        if (!isLevelUpEnd) dismissLevel();
-    } else if (!showsLevel) {
-        if (isHelperAStranger()) return offerFriendship();
-        close();
-    }
+void LCampaignRewardView::leave() {
+    if (isHelperAStranger()) return offerFriendship();
+    close();
 }
 
 void LCampaignRewardView::offerFriendship() {
@@ -213,18 +109,15 @@ void LCampaignRewardView::offerFriendship() {
     mlib::MScreenManager::popupWithAnimation(prompt);
 }
 
-// ---- Leaving ----
-
 bool LCampaignRewardView::TriggerPlotIfNeed() {
-    if (!results.isNewStage) return false;
-    const LStageConfigSpec* stage = results.stage;
-    const unsigned conversation = lutils::find_camp_reward_conversation(stage->campaign(), stage->stage());
+    if (!victory.isNewStage) return false;
+    const unsigned conversation = lutils::find_camp_reward_conversation(stage()->campaign(), stage()->stage());
     const bool isTalking = talk(conversation, this, [this, conversation] { continueNextStepPlot(conversation); });
     if (isTalking) btnClose->setVisible(false);
 
     const bool isHeroRewardDue =
         !memory()->campaignHeroShowedReward() || memory()->curConversationID() == TALK_HERO_REWARD;
-    if (isHeroRewardDue && stage->type() == CAMPAIGN_HERO) {
+    if (isHeroRewardDue && stage()->type() == CAMPAIGN_HERO) {
         talk(TALK_HERO_REWARD, this, [] {
             memory()->curConversationID(TALK_NONE);
             memory()->campaignHeroShowedReward(true);
@@ -246,8 +139,8 @@ void LCampaignRewardView::continueNextStepPlot(unsigned conversationId) {
         memory()->curConversationID(sequel.next);
         switch (sequel.place) {
             case Sequel::Home: return MainScene::switchToStage(STAGE_HOME);
-            case Sequel::Entry: return showEntry(self->results.stage->getCampaign());
-            case Sequel::Stages: return showEntryAndStages(self->results.stage->getCampaign());
+            case Sequel::Entry: return showEntry(self->stage()->getCampaign());
+            case Sequel::Stages: return showEntryAndStages(self->stage()->getCampaign());
             case Sequel::Map: return self->goToCurCampMap();
         }
     });
@@ -260,12 +153,11 @@ void LCampaignRewardView::close() {
 }
 
 void LCampaignRewardView::goToCurCampMap() {
-    const LStageConfigSpec* stage = results.stage;
-    LCampaignConfigSpec* played = stage->getCampaign();
+    LCampaignConfigSpec* played = stage()->getCampaign();
     if (!played) return showEntry(played);
 
-    const LStageConfigSpec* last = LStageConfigSpec::getStages(stage->campaign(), stage->type()).first();
-    if (last && last->stage() == stage->stage() && memory()->isStageFirstPass() && isPlayedInOrder(played->type())) {
+    const LStageConfigSpec* last = LStageConfigSpec::getStages(stage()->campaign(), stage()->type()).first();
+    if (last && last->stage() == stage()->stage() && memory()->isStageFirstPass() && isPlayedInOrder(played->type())) {
         memory()->isStageFirstPass(false);
         return showEntryAndStages(played);
     }

@@ -4,7 +4,6 @@
 #include "Classes/module/LUser.h"
 #include "Classes/specs/LLevelConfigSpec.h"
 #include "Classes/utils/Labels.h"
-#include "Classes/utils/TimeFormat.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/text/BitmapLabel.h"
 
@@ -21,11 +20,9 @@ float percentOf(double part, double whole) {
 }  // namespace
 
 void PlayerHeader::bind(engine::Bindings& layout) {
-    layout.member("progStamina", progStamina);
+    energy.bind(layout);
     layout.member("lblName", lblName);
     layout.member("lblLv", lblLv);
-    layout.member("lblStamina", lblStamina);
-    layout.member("lblStaminaCd", lblStaminaCd);
     layout.member("progExp", progExp);
 }
 
@@ -35,13 +32,7 @@ void PlayerHeader::refresh() {
     lblName->setText(player()->nickname());
     lblLv->setText(std::to_string(player()->level()));
     progExp->setPercentage(percentOf(player()->exp(), level ? level->expGap() : 0));
-    progStamina->setPercentage(percentOf(player()->realEnergy(), player()->getUserEnergyLimit()));
-    lblStamina->setText(engine::format("%u/%u", player()->realEnergy(), player()->getUserEnergyLimit()));
-    refreshCountDown();
-}
-
-void PlayerHeader::refreshCountDown() {
-    if (player()) lblStaminaCd->setText(lutils::format_count_down(std::max(player()->energyCD(), 0)));
+    energy.refresh();
 }
 
 void PlayerHeader::colorName() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/views/common/View.h"
+#include "Classes/views/home/EnergyGauge.h"
 
 namespace engine {
 class BitmapLabel;
@@ -12,12 +13,13 @@ class PlayerHeader {
 public:
     void bind(engine::Bindings& layout);
     void refresh();
-    void refreshCountDown();
+    void refreshCountDown() { energy.refreshCountDown(); }
     /// Gold for a legend.
     void colorName();
 
 private:
-    Ref<engine::Label> lblName, lblStamina, lblStaminaCd;
+    Ref<engine::Label> lblName;
     Ref<engine::BitmapLabel> lblLv;
-    Ref<engine::ProgressTimer> progStamina, progExp;
+    Ref<engine::ProgressTimer> progExp;
+    EnergyGauge energy;
 };

@@ -48,7 +48,7 @@ void StageScene::onEnter() {
 
 void StageScene::onEnterTransitionFinished() {
     LScene::onEnterTransitionFinished();
-    if (!stageMapView() || campaign::isGuideDone(NEWBIE_SECOND_STAGE)) return;
+    if (!stageMapView() || guide::isDone(NEWBIE_SECOND_STAGE)) return;
     stageMapView()->scrollView()->setTouchEnabled(false);
     LDialogView::showConversation(campaign::TALK_FIRST_STAGE, stageMapView()->stageViews()[1]->btn());
 }

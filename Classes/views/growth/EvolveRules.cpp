@@ -49,6 +49,13 @@ const char* shortageReason(const Array<engine::Object>& materials) {
     return "进阶材料不足。";
 }
 
+void chooseToEvolve(LUserCard* card) {
+    LMemory* memory = LMemory::SharedInstance();
+    memory->evolveSrcCard(card);
+    memory->evolveDstCard(card->createEvolveTargetCard());
+    refreshEvolveMaterials();
+}
+
 void refreshEvolveMaterials() {
     LMemory* memory = LMemory::SharedInstance();
     if (LUserCard* source = memory->evolveSrcCard()) {

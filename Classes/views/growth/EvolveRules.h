@@ -21,6 +21,8 @@ Array<LUserCard> cardsAmong(const Array<engine::Object>& materials);
 /// Why materials that are not enough are not, untranslated. The first card at fault decides.
 const char* shortageReason(const Array<engine::Object>& materials);
 
+/// Selects the card for evolving, with its result and its materials.
+void chooseToEvolve(LUserCard* card);
 /// Works out the materials of the selected card anew; without one, forgets them and the result.
 void refreshEvolveMaterials();
 

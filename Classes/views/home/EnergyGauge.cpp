@@ -24,5 +24,10 @@ void EnergyGauge::refresh() {
     const unsigned limit = player->getUserEnergyLimit();
     progStamina->setPercentage(limit > 0 ? static_cast<float>(energy * 100.0 / limit) : 0);
     lblStamina->setText(engine::format("%u/%u", energy, limit));
-    lblStaminaCd->setText(lutils::format_count_down(std::max(player->energyCD(), 0)));
+    refreshCountDown();
+}
+
+void EnergyGauge::refreshCountDown() {
+    if (const LUser* player = LMemory::SharedInstance()->hostProfile())
+        lblStaminaCd->setText(lutils::format_count_down(std::max(player->energyCD(), 0)));
 }

@@ -15,6 +15,7 @@ public:
     /// Gives the bar its picture, once the layout is loaded.
     void dress(const std::string& image = "pb_green.png");
     void refresh();
+    void refreshCountDown();
 
 private:
     Ref<engine::ProgressTimer> progStamina;

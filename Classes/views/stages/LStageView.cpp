@@ -1,11 +1,9 @@
 #include "Classes/views/stages/LStageView.h"
 
 #include "Classes/memory/LMemory.h"
-#include "Classes/module/LUserDailyInfo.h"
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
-#include "Classes/specs/LConfig.h"
 #include "Classes/specs/LStageConfigSpec.h"
 #include "Classes/utils/Blockers.h"
 #include "Classes/utils/ViewEvents.h"
@@ -27,7 +25,6 @@ namespace {
 
 /// A second more than a day, so that each tick falls in the new one.
 constexpr float DAY_TICK_SECONDS = 86401;
-constexpr float HERO_COUNT_MARGIN = 20;
 constexpr float ENTRY_BLOCK_SECONDS = 0.3f;
 
 LMemory& memory() {
@@ -39,11 +36,11 @@ LMemory& memory() {
 void LStageView::bind(Bindings& layout) {
     energy.bind(layout);
     layout.member("tableViewContent", tableViewContent);
+    layout.member("spriteLand", spriteLand);
     layout.member("lblTitle", lblTitle);
     layout.member("btnBack", btnBack);
     layout.member("layerHero", layerHero);
-    layout.member("lblLeftTimes", lblLeftTimes);
-    layout.member("spriteRemainTimesBg", spriteRemainTimesBg);
+    heroFights.bind(layout);
     layout.tap("onBackTapped", this, &LStageView::onBackTapped);
 }
 
@@ -72,6 +69,7 @@ void LStageView::onExit() {
 void LStageView::onEnterTransitionFinished() {
     Layer::onEnterTransitionFinished();
     if (!campaignConf()) return;
+    spriteLand->setImage(format("bg_stage_list_%u.jpg", campaignConf()->map()));
     stageConfigArray = stages::listedStagesOf(*campaignConf());
     if (campaignConf()->type() == CAMPAIGN_HERO) layerHero->setVisible(true);
     reloadData();
@@ -103,19 +101,12 @@ void LStageView::reloadData() {
     updateStamina();
     reloadRows();
     lblTitle->setText(campaignConf()->name());
-    if (campaignConf()->type() == CAMPAIGN_HERO) showHeroFightsLeft();
+    if (campaignConf()->type() == CAMPAIGN_HERO) heroFights.refresh();
     if (memory().shouldFixStageOffset()) restoreOffset();
 }
 
 void LStageView::updateStamina() {
     energy.refresh();
-}
-
-void LStageView::showHeroFightsLeft() {
-    const unsigned limit = LConfig::sharedInstance()->stageHeroLimit();
-    const unsigned fought = memory().dailyInfo() ? memory().dailyInfo()->heroStageCount() : 0;
-    lblLeftTimes->setText(mlib::tr("今日剩余次数：") + format("%u/%u", limit - std::min(fought, limit), limit));
-    spriteRemainTimesBg->setPreferredSize({lblLeftTimes->width() + HERO_COUNT_MARGIN, spriteRemainTimesBg->height()});
 }
 
 void LStageView::reloadRows() {

@@ -3,6 +3,7 @@
 #include "Classes/views/common/View.h"
 #include "Classes/views/home/EnergyGauge.h"
 #include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/stages/HeroFightsPlate.h"
 #include "Classes/views/stages/StageRules.h"
 #include "engine/controls/TableView.h"
 #include "mlib/c++/MEventDispatcher.h"
@@ -37,7 +38,6 @@ private:
     void onLoaded() override;
     void onBackTapped();
     void updateStamina();
-    void showHeroFightsLeft();
     void reloadRows();
     void restoreOffset();
     void loadRanks();
@@ -68,11 +68,11 @@ private:
     EnergyGauge energy;
     Ref<engine::Layer> tableViewContent;
     Ref<engine::TableView> tableView;
+    Ref<engine::Sprite> spriteLand;
     Ref<engine::Label> lblTitle;
     Ref<engine::Button> btnBack;
     Ref<engine::Layer> layerHero;
-    Ref<engine::Label> lblLeftTimes;
-    Ref<engine::Scale9Sprite> spriteRemainTimesBg;
+    HeroFightsPlate heroFights;
 
     Array<LStageConfigSpec> stageConfigArray;
     std::vector<stages::Row> rows;

@@ -11,7 +11,10 @@
 #include "Classes/module/LUserAchievements.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/specs/LStageConfigSpec.h"
+#include "Classes/views/campaign/CampaignRoutes.h"
 #include "mlib/c++/mlib_utils.h"
+
+using campaign::isPlayedInOrder;
 
 namespace stages {
 namespace {
@@ -23,11 +26,6 @@ constexpr unsigned HERO_CAMPAIGN_BASE = 300;
 
 LMemory& memory() {
     return *LMemory::SharedInstance();
-}
-
-/// Whether campaigns of the type are played stage after stage, and have rewards for clearing them.
-bool isChapter(unsigned type) {
-    return type == CAMPAIGN_NORMAL || type == CAMPAIGN_ELITE || type == CAMPAIGN_HERO;
 }
 
 /// Campaign and stage, which compare in the order of play.
@@ -50,7 +48,7 @@ void addChapterRows(std::vector<Row>& rows, const LCampaignConfigSpec& campaign)
 bool offersMopup(const LCampaignConfigSpec& campaign) {
     const LGUserCampaignRating* ratings = memory().capaignRating();
     if (!ratings) return false;
-    if (isChapter(campaign.type())) return ratings->isCampAllRankS(campaign.campaign_id(), campaign.type());
+    if (isPlayedInOrder(campaign.type())) return ratings->isCampAllRankS(campaign.campaign_id(), campaign.type());
     return campaign.type() == CAMPAIGN_ACTIVITY &&
            ratings->getCampStageContainRankS(campaign.campaign_id(), campaign.type()) != 0;
 }
@@ -136,7 +134,7 @@ Array<LStageConfigSpec> listedStagesOf(const LCampaignConfigSpec& campaign) {
 
 std::vector<Row> rowsOf(const LCampaignConfigSpec& campaign, Array<LStageConfigSpec> listedStages) {
     if (listedStages.empty()) return {};
-    const bool isAChapter = isChapter(campaign.type());
+    const bool isAChapter = isPlayedInOrder(campaign.type());
     std::vector<Row> rows{{RowKind::Padding, listedStages.last()}};
     for (size_t index = listedStages.size(); index-- > 0;) {
         LStageConfigSpec* stage = listedStages[index];
@@ -170,7 +168,7 @@ LStageConfigSpec* chosenMopupStage(const LCampaignConfigSpec& campaign, Array<LS
     if (stages.empty()) return nullptr;
     const unsigned type = campaign.type();
     const unsigned choice = memory().getMopupStageindexBy(baseCampaignNumber(campaign.campaign_id(), type), type);
-    if (isChapter(type)) return choice < stages.size() ? stages[choice] : stages.last();
+    if (isPlayedInOrder(type)) return choice < stages.size() ? stages[choice] : stages.last();
     LStageConfigSpec* numbered = stages.find([choice](auto* stage) { return stage->stage() == choice; });
     return numbered ? numbered : stages.first();
 }

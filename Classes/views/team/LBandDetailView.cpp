@@ -14,6 +14,8 @@
 #include "Classes/views/cardlist/CardDetailLink.h"
 #include "Classes/views/common/LIconTooltipView.h"
 #include "Classes/views/common/LTextTooltipView.h"
+#include "Classes/views/growth/EvolveRules.h"
+#include "Classes/views/growth/LMainSceneGrowthView.h"
 #include "Classes/views/home/Entrances.h"
 #include "Classes/views/home/Guide.h"
 #include "Classes/views/home/MainScene.h"
@@ -33,9 +35,6 @@ namespace {
 
 constexpr float PLATE_SCALE = 0.5f;
 
-/// The pages of TAB_GROWTH.
-enum GrowthPage : unsigned { PAGE_ENHANCE = 0, PAGE_EVOLVE = 1, PAGE_CAPTAIN_SKILL = 4 };
-
 LMemory& memory() {
     return *LMemory::SharedInstance();
 }
@@ -43,14 +42,6 @@ LMemory& memory() {
 void chooseToEnhance(LUserCard* card) {
     memory().enhanceTargetCard(card);
     memory().enhanceMaterialCards(Array<LUserCard>::create());
-}
-
-void chooseToEvolve(LUserCard* card) {
-    bool isEnough = false;
-    memory().evolveSrcCard(card);
-    memory().evolveDstCard(card->createEvolveTargetCard());
-    memory().evolveMaterials(memory().getEvolveMaterials(card, isEnough, true));
-    memory().isEvolveMaterialEnough(isEnough);
 }
 
 void forgetGrowthTargets() {
@@ -193,7 +184,7 @@ void LBandDetailView::offerGrowth(LUserCard* card) {
 
     forgetGrowthTargets();
     if (canEnhance) chooseToEnhance(card);
-    if (canEvolve) chooseToEvolve(card);
+    if (canEvolve) growth::chooseToEvolve(card);
 }
 
 // ---- The board ----
@@ -235,17 +226,17 @@ void LBandDetailView::onCaptainTapped() {
 
 void LBandDetailView::onEnhance() {
     if (!memory().enhanceTargetCard()) chooseToEnhance(getUserCard());
-    MainScene::pushTab(TAB_GROWTH, tabNumber(PAGE_ENHANCE));
+    MainScene::pushTab(TAB_GROWTH, tabNumber(GROWTH_ENHANCE));
 }
 
 void LBandDetailView::onEvolve() {
-    if (LUserCard* card = getUserCard(); card && !memory().evolveSrcCard()) chooseToEvolve(card);
-    MainScene::pushTab(TAB_GROWTH, tabNumber(PAGE_EVOLVE));
+    if (LUserCard* card = getUserCard(); card && !memory().evolveSrcCard()) growth::chooseToEvolve(card);
+    MainScene::pushTab(TAB_GROWTH, tabNumber(GROWTH_EVOLVE));
 }
 
 void LBandDetailView::onInfluenceTapped() {
     memory().studyInfluenceCard(getUserCard());
-    MainScene::pushTab(TAB_GROWTH, tabNumber(PAGE_CAPTAIN_SKILL));
+    MainScene::pushTab(TAB_GROWTH, tabNumber(GROWTH_CAPTAIN_SKILL));
 }
 
 void LBandDetailView::onLargeViewTapped() {

@@ -35,7 +35,7 @@ protected:
     LCampaignRewardView* showVictory(VictoryResults results) {
         auto* view = LCampaignRewardView::createWithCCB(engine::winSize());
         results.stage = LStageConfigSpec::getStage(2, 1);
-        view->results = results;
+        view->results(results);
         return add(view);
     }
     static std::string textOf(engine::Node* view, const char* label) {
