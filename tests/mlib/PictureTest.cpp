@@ -1,3 +1,4 @@
+#include "engine/base/NotificationCenter.h"
 #include "engine/base/Text.h"
 #include "engine/files/Files.h"
 #include "engine/render/Animation.h"
@@ -162,6 +163,23 @@ TEST_F(RemoteSprite, TriesAgainAfterAFailureButNeverLeavesTheStore) {
     }
     EXPECT_EQ(takeNotes(), "sketch sketch");
     EXPECT_EQ(sprite->getSprite(), nullptr);
+}
+
+TEST_F(RemoteSprite, IsCroppedMaskedAndRebuiltInTheForeground) {
+    constexpr Color4 WHITE{255, 255, 255, 255}, BLACK{0, 0, 0, 255};
+    writeImage("server/5_spt.jpg", {RED, RED, RED});
+    writeImage("card_small_mask.jpg", {BLACK, WHITE, WHITE});
+    sprite->sizeShow({1, 1});
+    sprite->setSrc("5_spt.jpg");
+    loop.runUntilIdle();
+    ASSERT_EQ(takeNotes(), "sketch ok");
+    EXPECT_EQ(sprite->getSprite()->frame()->rect(), Rect(1, 0, 1, 1));
+
+    sprite->sizeShow({});
+    NotificationCenter::instance().post("event_come_to_foreground");
+    EXPECT_EQ(takeNotes(), "ok");
+    EXPECT_EQ(pixelOf(sprite->getSprite(), 0).a, 0);
+    EXPECT_EQ(pixelOf(sprite->getSprite(), 1), RED);
 }
 
 }  // namespace

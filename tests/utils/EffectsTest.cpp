@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
+#include "mlib/ccext/MSprite.h"
 #include "tests/utils/UtilsTest.h"
 
 using namespace lutils;
@@ -35,12 +36,6 @@ protected:
                   events::PROGRESSBAR_END, events::INFOBAR_SHOW_END});
     }
 
-    template <class T>
-    T* add(T* node, Node* parent = nullptr) {
-        (parent ? parent : scene.get())->addChild(node);
-        return node;
-    }
-
     Node* addBox(Rect box, Node* parent = nullptr) {
         Node* node = add(Node::create(), parent);
         node->setPosition(box.origin);
@@ -49,8 +44,8 @@ protected:
     }
 
     void expectFill(float from, float to) {
-        run(0.02f);
-        EXPECT_NEAR(bar->percentage(), from, 2.1);
+        tick();
+        EXPECT_NEAR(bar->percentage(), from, 100 * FRAME + 0.1f);
         run(1.1f);
         EXPECT_FLOAT_EQ(bar->percentage(), to);
     }
@@ -212,6 +207,18 @@ TEST_F(Effects, CardSignsAndPlates) {
     change_s9sprite_for_card_lv(plate, 7, LEVEL_PLATE_BLUE);
     EXPECT_EQ(plate->imageName(), "tbg_blue_s9_3.png");
     EXPECT_EQ(plate->contentSize(), Size(90, 30));
+}
+
+TEST_F(Effects, GreyAndFadeReachGrandchildrenButNotTheNodeItself) {
+    auto* root = add(mlib::MSprite::create("icon_coin.png"));
+    auto* grandchild = add(mlib::MSprite::create("icon_coin.png"), add(Node::create(), root));
+    set_gray_for_all_children(root, true);
+    fade_in_out_for_all_children(root, false, 0.2f);
+    run(0.3f);
+    EXPECT_TRUE(grandchild->isGray());
+    EXPECT_EQ(grandchild->opacity(), 0);
+    EXPECT_FALSE(root->isGray());
+    EXPECT_EQ(root->opacity(), 255);
 }
 
 }  // namespace

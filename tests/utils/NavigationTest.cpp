@@ -1,5 +1,6 @@
 #include "Classes/module/LGuild.h"
 #include "Classes/module/LReward.h"
+#include "Classes/module/LUserCustomGiftPack.h"
 #include "Classes/module/LUserDailyInfo.h"
 #include "Classes/module/LUserFormation.h"
 #include "Classes/module/LUserGuildInfo.h"
@@ -12,6 +13,7 @@
 #include "Classes/utils/Guild.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/utils/Session.h"
+#include "Classes/utils/Store.h"
 #include "Classes/utils/Transitions.h"
 #include "engine/text/Label.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -250,6 +252,32 @@ TEST_F(GuildRules, OnlyTheFounderRenamesAndThenSeesTheNewName) {
     guild->name(std::string(40, 'W'));
     MScreenManager::closePopup(lastView);
     EXPECT_NEAR(label->boundingBox().size.width, 350, 1);
+}
+
+TEST_F(GuildRules, OnlyTheLaterAltarsAndModulesSayWhyTheyAreClosed) {
+    EXPECT_TRUE(check_guild_module_open(LGuildConfigSpec::GREAT_HALL, true));
+    EXPECT_TRUE(check_guild_shrine_altar_open(1, true));
+    EXPECT_FALSE(check_guild_module_open(LGuildConfigSpec::RESEARCH, false));
+    guild->shrineLevel(0);
+    EXPECT_FALSE(check_guild_shrine_altar_open(1, true));
+    EXPECT_EQ(shownText(), "");
+
+    EXPECT_FALSE(check_guild_shrine_altar_open(3, true));
+    EXPECT_THAT(shownText(), HasSubstr("第三个祭坛"));
+    EXPECT_FALSE(check_guild_module_open(LGuildConfigSpec::RESEARCH, true));
+    EXPECT_THAT(shownText(), HasSubstr("研究所开放"));
+}
+
+TEST_F(Navigation, AGiftPackIsAnnouncedOnceAndNotDuringAConversation) {
+    memory.userCustomGiftPack(make<LUserCustomGiftPack>());
+    memory.userCustomGiftPack()->shouldOpenTriggerView(true);
+    memory.curConversationID(1);
+    EXPECT_FALSE(open_custom_gift_pack_trigger_view_if_need());
+    memory.curConversationID(0);
+    EXPECT_TRUE(open_custom_gift_pack_trigger_view_if_need());
+    EXPECT_FALSE(open_custom_gift_pack_trigger_view_if_need());
+    MScreenManager::closeAllPopups();
+    EXPECT_TRUE(MScreenManager::isOpen(lastView));
 }
 
 }  // namespace

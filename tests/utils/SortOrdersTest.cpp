@@ -3,6 +3,7 @@
 #include "Classes/module/LUserFormation.h"
 #include "Classes/module/LUserMount.h"
 #include "Classes/module/LUserProp.h"
+#include "Classes/module/LUserWorldBossStatus.h"
 #include "Classes/specs/LMainSpec.h"
 #include "Classes/specs/LPropSpec.h"
 #include "Classes/utils/SortOrders.h"
@@ -98,6 +99,51 @@ TEST_F(SortOrders, Mounts) {
     EXPECT_EQ(sorted(mounts, sort_mount_for_breakdown, &LUserMount::recordId), (Ids{4, 1, 3, 2}));
     EXPECT_EQ(sorted(mounts, sort_mount_for_inherit, &LUserMount::recordId), (Ids{2, 4, 1, 3}));
     EXPECT_EQ(sorted(mounts, sort_mount_for_inherited, &LUserMount::recordId), (Ids{3, 4, 1, 2}));
+}
+
+TEST_F(SortOrders, CardsForDefenceInfluenceAndFeeding) {
+    addCard(1, 20, 2, 20);
+    addCard(2, 40, 3, 1);
+    addCard(3, 40, 3, 9);
+    addCard(4, 30, 5, 1);
+    memory.formation(LUserFormation::create());
+    memory.formation()->slots({1, 4, 0, 0, 0, 0});
+    memory.formation()->captain(1);
+    memory.defenceFormation(LUserFormation::create());
+    memory.defenceFormation()->slots({2, 4, 0, 0, 0, 0});
+    memory.defenceFormation()->captain(4);
+    config.cardsInUpgradeListEnd({3, 1});
+
+    EXPECT_EQ(cardsBy(sort_defence_band_card), (Ids{4, 2, 3, 1}));
+    EXPECT_EQ(cardsBy(sort_card_for_influence), (Ids{1, 4, 3, 2}));
+    EXPECT_EQ(cardsBy(sort_card_for_skill_upgrade), (Ids{4, 1, 2, 3}));
+    EXPECT_EQ(cardsBy(sort_card_material), (Ids{4, 2, 3, 1}));
+}
+
+TEST_F(SortOrders, PropsByRankThenByAmount) {
+    Array<LUserProp> props;
+    for (auto [id, family, rank, amount] : {std::tuple{1, 5, 2, 1}, {2, 5, 2, 8}, {3, 9, 3, 1}, {4, 5, 1, 1}}) {
+        auto* row = addRow<LPropSpec>();
+        row->prop_id(id), row->family(family), row->rank(rank);
+        props.add(LUserProp::create(id, amount));
+    }
+    const auto id = static_cast<unsigned (LUserProp::*)() const>(&LUserProp::propId);
+    EXPECT_EQ(sorted(props, sort_prop_asc, id), (Ids{4, 1, 2, 3}));
+    EXPECT_EQ(sorted(props, sort_prop, id), (Ids{4, 2, 1, 3}));
+    EXPECT_EQ(sorted(props, sort_prop_with_family, id), (Ids{3, 4, 2, 1}));
+}
+
+TEST_F(SortOrders, FriendsAndTheirBosses) {
+    Array<LOtherUser> friends;
+    Array<LUserWorldBossStatus> bosses;
+    for (auto [id, first, second] : {std::tuple{1, 0, 9}, {2, 30, 5}, {3, 0, 20}}) {
+        friends.add(LOtherUser::create());
+        friends.last()->userId(id), friends.last()->energy(first), friends.last()->level(second);
+        bosses.add(make<LUserWorldBossStatus>());
+        bosses.last()->userId(id), bosses.last()->cdTime(first), bosses.last()->hpLeft(second);
+    }
+    EXPECT_EQ(sorted(friends, sort_friend, &LOtherUser::userId), (Ids{2, 3, 1}));
+    EXPECT_EQ(sorted(bosses, sort_attack_record, &LUserWorldBossStatus::userId), (Ids{1, 3, 2}));
 }
 
 }  // namespace

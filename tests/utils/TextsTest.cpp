@@ -3,6 +3,7 @@
 #include "Classes/utils/Advice.h"
 #include "Classes/utils/Animations.h"
 #include "Classes/utils/Images.h"
+#include "Classes/utils/Labels.h"
 #include "Classes/utils/Names.h"
 #include "Classes/utils/ReferralCode.h"
 #include "Classes/utils/Rewards.h"
@@ -11,6 +12,7 @@
 #include "Classes/utils/TimeFormat.h"
 #include "engine/activity/Settings.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/text/Label.h"
 #include "mlib/c++/mlib_utils.h"
 #include "tests/utils/UtilsTest.h"
 
@@ -205,6 +207,33 @@ TEST_F(UtilTexts, RewardCaptionsAndPrices) {
     EXPECT_THAT(parse_iap_price("USD 4.99"), ElementsAre("USD", "4.99"));
     EXPECT_THAT(parse_iap_price("75 ₽"), ElementsAre("", "75 ₽"));
     EXPECT_THAT(parse_iap_price(" free "), ElementsAre("free", ""));
+}
+
+TEST_F(UtilTexts, LabelsGrowForTheirLanguageAndKind) {
+    const struct {
+        const char* language;
+        LabelType kind;
+        float size;
+    } cases[] = {
+        {"ru-ru", LabelType::Navigation, 22}, {"ko-kr", LabelType::Navigation, 24}, {"ko-kr", LabelType::Normal, 22},
+        {"ar-ar", LabelType::Normal, 35},     {"zh-cn", LabelType::Normal, 20},
+    };
+    for (const auto& [language, kind, size] : cases) {
+        memory.language(language);
+        auto* label = engine::Label::create("a", 20);
+        lutils::fix_label_font_size_for_l10n(label, kind);
+        EXPECT_EQ(label->fontSize(), size) << language;
+    }
+}
+
+TEST_F(UtilTexts, ANewMountIsListedOnceAndAKnownOneNot) {
+    Array<LReward> rewards;
+    for (auto [type, value] :
+         {std::pair{LReward::Mount, 1}, {LReward::Mount, 2}, {LReward::Cash, 3}, {LReward::Mount, 2}}) {
+        rewards.add(make<LReward>());
+        rewards.last()->type(type), rewards.last()->value(value);
+    }
+    EXPECT_THAT(each(lutils::get_new_obtains(rewards, {}, {}, {1}), &LReward::value), ElementsAre(2));
 }
 
 }  // namespace

@@ -6,21 +6,11 @@
 #include "Classes/utils/ScreenHooks.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/common/LTextTooltipView.h"
-#include "engine/input/TouchDispatcher.h"
 #include "mlib/ccext/MScreenManager.h"
 
 using engine::Node;
 
 namespace {
-
-template <class View>
-View* newest(Node* scene) {
-    View* found = nullptr;
-    scene->forEachDescendant([&](Node* node) {
-        if (auto* view = cast<View>(node)) found = view;
-    });
-    return found;
-}
 
 void note(const std::string& way, unsigned number, engine::Object* context) {
     const std::string suffix = context ? " " + engine::String::valueOf(context) : "";
@@ -36,13 +26,9 @@ Node* standIn(const std::string& name) {
 }  // namespace
 
 UtilsTest::UtilsTest() {
-    std::vector<std::string> folders;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::files::resourceRoot()))
-        folders.push_back(entry.path());
-    engine::files::setSearchPaths(folders);
-    engine::director().reset();
-    engine::director().replaceScene(scene);
-    engine::director().tick(0);
+    dropTranslations();
+    allowsLoggedErrors = true;  // The layouts miss their translations.
+    memory.effectOn(false);
     memory.achievements(LUserAchievements::create());
     memory.achievements()->newbieFlag(~0u);
     memory.tokenExpireAt(NOW + DAY);
@@ -65,32 +51,19 @@ UtilsTest::~UtilsTest() {
     mlib::MScreenManager::closeAllPopups();
     opened.clear();
     mainScene = lastView = nullptr;
-    scene = nullptr;
-    engine::director().reset();
-}
-
-void UtilsTest::run(float seconds) {
-    constexpr float FRAME = 1.f / 50;
-    for (long frames = std::lround(seconds / FRAME); frames > 0; --frames) engine::director().tick(FRAME);
-}
-
-void UtilsTest::tap(Point world) {
-    engine::TouchDispatcher::instance().began(world);
-    engine::TouchDispatcher::instance().ended(world);
 }
 
 std::string UtilsTest::shownText() const {
-    if (auto* alert = newest<LAlertView>(scene)) return cast<engine::Label>(alert->findByName("lblText"))->text();
-    const auto* tooltip = newest<LTextTooltipView>(scene);
+    if (auto* alert = newest<LAlertView>()) return cast<engine::Label>(alert->findByName("lblText"))->text();
+    const auto* tooltip = newest<LTextTooltipView>();
     return tooltip ? tooltip->lblValue()->text() : "";
 }
 
 void UtilsTest::answer(const std::string& button) {
     run(0.6f);
-    const Ref<LAlertView> alert = newest<LAlertView>(scene);
+    const Ref<LAlertView> alert = newest<LAlertView>();
     ASSERT_TRUE(alert);
-    const Node* target = alert->findByName(button);
-    tap(target->convertToWorldSpace(target->contentCenter()));
+    tap(alert->findByName(button));
     EXPECT_FALSE(mlib::MScreenManager::isOpen(alert));
 }
 
@@ -174,6 +147,9 @@ Node* createCardDetail(LUserCard*) {
 }
 Node* createPropDetail(LPropSpec*) {
     return standIn("prop detail");
+}
+Node* createGiftPackTrigger() {
+    return standIn("gift pack");
 }
 Node* createGuildRename() {
     return standIn("rename");

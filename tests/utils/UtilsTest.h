@@ -1,19 +1,17 @@
 #pragma once
 
 #include "Classes/module/LUserAchievements.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "tests/support/ClientStateTest.h"
 #include "tests/support/Http.h"
+#include "tests/support/ViewTest.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Texts = std::vector<std::string>;
 
-/// A client state, a scene for real alerts and tooltips, and a server with one answer. The main scene and the other
+/// Real alerts and tooltips, untranslated and silent, and a server with one answer. The main scene and the other
 /// screens are stood in for: what is asked of them is noted in `opened`.
-class UtilsTest : public support::ClientStateTest {
+class UtilsTest : public support::ViewTest {
 public:
     /// Lines such as "switch 40 2": the way, the tab or stage, and its context.
     static inline Texts opened;
@@ -25,8 +23,6 @@ protected:
     UtilsTest();
     ~UtilsTest() override;
 
-    static void run(float seconds);
-    static void tap(Point world);
     static Texts takeOpened() { return std::exchange(opened, {}); }
 
     /// The text of the newest alert or tooltip; empty without one.
@@ -38,7 +34,6 @@ protected:
     Texts takeRequests();
 
     LUser& player = *memory.hostProfile();
-    Ref<engine::Scene> scene = engine::Scene::create();
     std::string reply = R"({"rc": 0})";
 
 private:

@@ -11,7 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "mlib/ccext/MUtils.h"
-#include "tests/support/ClientStateTest.h"
+#include "tests/support/ViewTest.h"
 
 namespace {
 
@@ -72,22 +72,14 @@ struct Inspector {
     std::set<std::string> offstage;
 };
 
-class LayoutAudit : public support::ClientStateTest {
+class LayoutAudit : public support::ViewTest {
 protected:
     LayoutAudit() {
-        std::vector<std::string> folders{folder.path()};
-        for (const auto& entry : fs::directory_iterator(engine::files::resourceRoot())) folders.push_back(entry.path());
-        engine::files::setSearchPaths(folders);
-        memory.language("ru-ru");
         // Scenes ask as they load whether to free the picture caches.
         engine::activity::define(engine::activity::JavaClass::App, "getFreeMemory", "()J",
                                  [](const engine::activity::Arguments&) { return 1 << 30; });
-        mlib::MLocalizationManager::sharedInstance()->loadFile(engine::files::fullPath("ru-ru/lang.json"));
     }
-    ~LayoutAudit() override {
-        engine::activity::undefine(engine::activity::JavaClass::App, "getFreeMemory");
-        engine::director().reset();
-    }
+    ~LayoutAudit() override { engine::activity::undefine(engine::activity::JavaClass::App, "getFreeMemory"); }
 
     static Findings audit(const std::string& layout) {
         const support::LogCapture log;

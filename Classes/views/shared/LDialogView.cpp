@@ -169,6 +169,7 @@ void LDialogView::touchEnded(const engine::Touch&) {
 void LDialogView::close() {
     // The tap that closes the dialog also reaches the target, whose handler may close it too.
     if (std::exchange(isClosed, true)) return;
+    const Ref self(this);  // A listener may take it off the scene.
     restoreTargetPriority();
     dispatchEvent(EVENT_CLOSED);
     removeFromParent();

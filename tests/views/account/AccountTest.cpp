@@ -6,7 +6,7 @@
 #include "Classes/views/account/NameForms.h"
 #include "engine/controls/ScrollView.h"
 #include "tests/support/Http.h"
-#include "tests/views/ScreenTest.h"
+#include "tests/support/ViewTest.h"
 
 using mlib::MScreenManager;
 using testing::ElementsAre;
@@ -41,9 +41,10 @@ TEST(FormRules, APasswordChangeReportsTheFirstFault) {
 }
 
 /// The other services' providers are played by the test, and the server answers with `codes`.
-class Account : public ScreenTest {
+class Account : public support::ViewTest {
 protected:
     Account() {
+        memory.effectOn(false);
         config.accountQQSupport(1);
         memory.tokenExpireAt(NOW + DAY);
         server->Post("/api", [this](const httplib::Request& request, httplib::Response& response) {
@@ -86,8 +87,8 @@ TEST_F(Account, TheMenuGrowsByItsRowsAndScrollsFromFour) {
     auto* menu = LMenuView::createWithCCB(engine::winSize());
     const float bare = menu->height();
     MScreenManager::popup(menu);
-    const float row = node("node_place")->height() / 3;
-    auto* list = cast<engine::ScrollView>(node("scroll_view"));
+    const float row = named("node_place")->height() / 3;
+    auto* list = cast<engine::ScrollView>(named("scroll_view"));
     EXPECT_EQ(menu->height(), bare + 3 * row);
     EXPECT_FALSE(list->isTouchEnabled());
 
@@ -99,18 +100,19 @@ TEST_F(Account, TheMenuGrowsByItsRowsAndScrollsFromFour) {
     memory.email("a@b.ru");
     menu->reloadData();
     menu->reloadData();
-    EXPECT_EQ(menu->height(), bare + 2 * row + node("btnChangePwd")->height());
-    EXPECT_EQ(node("btnChangeName")->positionY(), node("btnBg")->height());
+    EXPECT_EQ(menu->height(), bare + 2 * row + named("btnChangePwd")->height());
+    EXPECT_EQ(named("btnChangeName")->positionY(), named("btnBg")->height());
 }
 
 TEST_F(Account, AServiceAccountThatIsTakenOffersTheSwitch) {
+    allowsLoggedErrors = true;
     codes["account.qq"] = RC_QQ_ALREADY_BOUND;
     const Ref menu = open<LMenuView>();
     for (const std::string answer : {"btn1", "btn2"}) {
         menu->onLoginSuccessed("Fox", "77");
         EXPECT_THAT(takeRequests(), ElementsAre("account.qq"));
         run(1);
-        tap(answer);
+        tap(named(answer));
         if (answer == "btn1") {
             EXPECT_THAT(takeRequests(), IsEmpty());
         }
@@ -122,6 +124,7 @@ TEST_F(Account, AServiceAccountThatIsTakenOffersTheSwitch) {
 }
 
 TEST_F(Account, AnUnknownFacebookAccountIsBoundToANewGuest) {
+    allowsLoggedErrors = true;
     config.accountFacebookSupport(1);
     codes["account.facebook_data"] = RC_NO_SUCH_ACCOUNT;
     listenTo({events::BIND_THIRD});
@@ -134,10 +137,10 @@ TEST_F(Account, AnUnknownFacebookAccountIsBoundToANewGuest) {
 
 TEST_F(Account, TheLoginFormsFrameTakesInTheServiceButtons) {
     open<LLoginView>()->updateUIWithThirdConnect();
-    const Rect frame = node("loginBG")->worldBoundingBox();
-    EXPECT_FALSE(node("thirdFacebook")->isVisible());
-    EXPECT_EQ(node("thirdQQ")->position(), node("thirdRoot")->contentCenter());
-    EXPECT_TRUE(frame.contains(node("thirdQQ")->worldBoundingBox().origin));
+    const Rect frame = named("loginBG")->worldBoundingBox();
+    EXPECT_FALSE(named("thirdFacebook")->isVisible());
+    EXPECT_EQ(named("thirdQQ")->position(), named("thirdRoot")->contentCenter());
+    EXPECT_TRUE(frame.contains(named("thirdQQ")->worldBoundingBox().origin));
     EXPECT_FLOAT_EQ(frame.center().y, engine::winSize().height / 2);
 }
 
@@ -145,10 +148,10 @@ TEST_F(Account, TheGuideInsistsOnAName) {
     memory.curConversationID(LNicknameSettingView::NAMING_CONVERSATION);
     listenTo({events::CLOSE_NICKNAME_VIEW});
     open<LNicknameSettingView>();
-    EXPECT_FALSE(node("btnCancel")->isVisible());
-    EXPECT_FLOAT_EQ(node("btnConfirm")->worldBoundingBox().center().x, engine::winSize().width / 2);
-    cast<engine::EditBox>(node("editName"))->setText("Fox");
-    tap("btnConfirm");
+    EXPECT_FALSE(named("btnCancel")->isVisible());
+    EXPECT_FLOAT_EQ(named("btnConfirm")->worldBoundingBox().center().x, engine::winSize().width / 2);
+    cast<engine::EditBox>(named("editName"))->setText("Fox");
+    tap(named("btnConfirm"));
     EXPECT_THAT(takeRequests(), ElementsAre("user.set_nickname"));
     EXPECT_THAT(heard, ElementsAre(events::CLOSE_NICKNAME_VIEW));
     EXPECT_FALSE(memory.isNicknameSettingPrompted());

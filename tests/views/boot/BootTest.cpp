@@ -1,3 +1,4 @@
+#include "Classes/GameApp.h"
 #include "Classes/module/LNotices.h"
 #include "Classes/utils/Tilt.h"
 #include "Classes/views/boot/BootRules.h"
@@ -8,7 +9,7 @@
 #include "engine/activity/Activity.h"
 #include "engine/render/Sprite.h"
 #include "mlib/ccext/MFileUtils.h"
-#include "tests/views/ScreenTest.h"
+#include "tests/support/ViewTest.h"
 
 using testing::ElementsAre;
 
@@ -51,9 +52,10 @@ TEST(Tilt, ASlowDriftIsNotPublished) {
     EXPECT_FLOAT_EQ(g_acceY, 0.011f);
 }
 
-using Boot = ScreenTest;
+using Boot = support::ViewTest;
 
 TEST_F(Boot, ANewAppVersionDiscardsDownloadsButNotCardPictures) {
+    GameApp::prepareResources(false);
     engine::activity::defineEngineMethods();
     auto* store = mlib::MFileUtils::sharedFileUtils();
     for (const char* name : {"ccbi/IntroScene.ccbi", "images/7.png"})
@@ -68,8 +70,8 @@ TEST_F(Boot, ANewAppVersionDiscardsDownloadsButNotCardPictures) {
 
 TEST_F(Boot, NoticesThatFitAreCentredAndOthersScroll) {
     memory.notices(parseAll<LNotices>(R"([{"height": 40}, {"height": 50}, {"height": 60, "title": "News"}])"));
-    auto* landing = show(LandingScene::createWithCCB(engine::winSize()));
-    const engine::Node* area = node("placeholderList");
+    auto* landing = show<LandingScene>();
+    const engine::Node* area = named("placeholderList");
     auto* table = cast<engine::TableView>(area->parent()->children().back().get());
     EXPECT_THAT(table->cellPositions(), ElementsAre(0, 40, 110, 230));
     EXPECT_FALSE(table->isTouchEnabled());
@@ -81,20 +83,20 @@ TEST_F(Boot, NoticesThatFitAreCentredAndOthersScroll) {
     EXPECT_EQ(table->position(), area->position());
 }
 
-class FirstCard : public ScreenTest {
+class FirstCard : public support::ViewTest {
 protected:
     static constexpr Point ON_THE_HERO{320, 600};
 
     FirstCard() {
         config.userFirstCards({10130, 10230, 10330});
-        display = show(LFirstCardDisplay::createWithCCB(engine::winSize()));
+        display = show<LFirstCardDisplay>();
     }
 
     /// The indexes of the heroes whose names are in sight, from left to right.
     static std::vector<int> namesInSight() {
         std::map<float, int> names;
         for (const char* number : {"0", "1", "2", "3"}) {
-            const engine::Node* button = node(std::string("btnName") + number);
+            const engine::Node* button = named(std::string("btnName") + number);
             const float x = button->worldBoundingBox().center().x;
             if (x > 0 && x < 640) names[x] = button->tag() % 100;
         }
@@ -136,7 +138,7 @@ TEST_F(FirstCard, AMissingStarterIsTheFirst) {
     EXPECT_EQ(display->getCurCardId(), 10230u);
 }
 
-class Turntable : public ScreenTest {
+class Turntable : public support::ViewTest {
 protected:
     Turntable() {
         for (int index = 0; index < 4; ++index) {
@@ -146,7 +148,7 @@ protected:
         }
         ring->setAngle(-450);
         ring->setPosition(320, 300);
-        show(ring.get());
+        add(ring.get());
         listenTo({LPerspectiveCircleView::EVENT_START_MOVE, LPerspectiveCircleView::EVENT_ROLE});
     }
 

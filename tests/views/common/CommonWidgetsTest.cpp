@@ -5,7 +5,9 @@
 #include "Classes/views/common/LAbilityView.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/common/LGeneralRewardView.h"
+#include "Classes/views/common/LIconTooltipView.h"
 #include "Classes/views/common/LLoadingView.h"
+#include "Classes/views/common/LPassiveSkillView.h"
 #include "Classes/views/common/LProfessionView.h"
 #include "Classes/views/common/LTipsView.h"
 #include "Classes/views/common/ThemedButtons.h"
@@ -213,6 +215,30 @@ TEST(LayoutAdjusters, SuitRowsStackUnderTheTitle) {
     EXPECT_EQ(rows[0].description->positionY(), 100);
     EXPECT_EQ(rows[1].nameLayer->positionY(), 40);
     EXPECT_EQ(rows[2].nameLayer->height(), 0);
+}
+
+TEST_F(CommonWidgets, PassiveSkillShowsAPipForEachLevel) {
+    auto* skill = cast<LPassiveSkillView>(show<LIconTooltipView>()->findByName("passiveSkillView"));
+    const auto pipsFor = [skill](const std::string& config) {
+        skill->setSkillByConfig(config, false);
+        int shown = 0;
+        for (char pip = '1'; pip <= '5'; ++pip)
+            shown += skill->findByName(std::string("spriteLevel") + pip)->isVisible();
+        return shown;
+    };
+    EXPECT_EQ(pipsFor("5,2"), 2);
+    EXPECT_EQ(pipsFor(""), 2);
+    EXPECT_EQ(pipsFor("7,9"), 5);
+    EXPECT_EQ(pipsFor("7"), 0);
+}
+
+TEST_F(CommonWidgets, BitmapFontButtonIsScaledInEitherOrderOfItsAttributes) {
+    for (const std::string font :
+         {R"(bmfont="font_gold.fnt" bmfont_scale="0.5")", R"(bmfont_scale="0.5" bmfont="font_gold.fnt")"}) {
+        auto* button = load<engine::Button>(R"(<MBMFontButton size="200,60" title="12" )" + font + "/>");
+        ASSERT_TRUE(cast<engine::BitmapLabel>(button->titleNode())) << font;
+        EXPECT_EQ(button->titleNode()->scale(), 0.5f) << font;
+    }
 }
 
 }  // namespace

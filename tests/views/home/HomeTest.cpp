@@ -7,7 +7,7 @@
 #include "engine/controls/Button.h"
 #include "engine/text/Label.h"
 #include "tests/support/SampleWorld.h"
-#include "tests/views/ScreenTest.h"
+#include "tests/support/ViewTest.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST(TabTable, ARequiredContextOfTheWrongKindIsLoggedAndRefused) {
     EXPECT_EQ((TabRequest{TAB_GALLERY_DETAIL, tabNumber(28), {}, {}}.requiredNumber()), 28u);
 }
 
-class HomePanels : public ScreenTest {
+class HomePanels : public support::ViewTest {
 protected:
     HomePanels() {
         support::loadSampleWorld();
@@ -37,11 +37,11 @@ protected:
         memory.hostProfile()->energy(points);
         memory.hostProfile()->energyTick(static_cast<unsigned>(memory.serverTime()));
     }
-    static std::string text(const std::string& name) { return cast<engine::Label>(node(name))->text(); }
+    static std::string text(const std::string& name) { return cast<engine::Label>(named(name))->text(); }
 };
 
 TEST_F(HomePanels, LevelUpShowsAnArrowOnlyWhereACapacityGrew) {
-    auto* view = show(LLevelUpView::createWithCCB(engine::winSize()));
+    auto* view = show<LLevelUpView>();
     std::set<bool> seen;
     for (unsigned level = 2; level <= 20; ++level) {
         const bool grew = LLevelConfigSpec::getLevelSpecByLevel(level)->friendCap() !=
@@ -49,15 +49,15 @@ TEST_F(HomePanels, LevelUpShowsAnArrowOnlyWhereACapacityGrew) {
         view->level(level);
         view->reloadData();
         EXPECT_EQ(text("lblLevel"), std::to_string(level));
-        EXPECT_EQ(node("spriteFridendsLimitDirection")->isVisible(), grew) << level;
-        EXPECT_EQ(node("lblFriendsLimit")->isVisible(), grew) << level;
+        EXPECT_EQ(named("spriteFridendsLimitDirection")->isVisible(), grew) << level;
+        EXPECT_EQ(named("lblFriendsLimit")->isVisible(), grew) << level;
         seen.insert(grew);
     }
     EXPECT_EQ(seen.size(), 2u);
 }
 
 TEST_F(HomePanels, TheEnergyBeforeALevelUpIsNeverBelowZero) {
-    auto* view = show(LLevelUpView::createWithCCB(engine::winSize()));
+    auto* view = show<LLevelUpView>();
     const int bonus = LLevelConfigSpec::getLevelSpecByLevel(4)->energyBonus();
     view->level(5);
     for (const auto& [energy, before] : {std::pair{bonus + 7, "7"}, {bonus - 1, "0"}}) {
@@ -69,13 +69,13 @@ TEST_F(HomePanels, TheEnergyBeforeALevelUpIsNeverBelowZero) {
 
 TEST_F(HomePanels, TheCampaignPanelOffersTheOtherKinds) {
     setEnergy(130);
-    auto* panel = show(LInfoPanelCampaign::createWithCCB(engine::winSize()));
+    auto* panel = show<LInfoPanelCampaign>();
     const auto offered = [&](CampaignType type) {
         panel->type(type);
         run(1.1f);
         std::string names;
         for (const char* name : {"btnNormal", "btnElite", "btnActivity", "btnActivityElite"})
-            if (node(name)->isVisible()) names += std::string(name) + ' ';
+            if (named(name)->isVisible()) names += std::string(name) + ' ';
         return names;
     };
     EXPECT_EQ(offered(CAMPAIGN_NORMAL), "btnElite btnActivity ");

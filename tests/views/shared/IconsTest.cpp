@@ -174,4 +174,26 @@ TEST_F(Icons, ThePreviewMergesCopiesAndReportsItsButton) {
     EXPECT_TRUE(mlib::MScreenManager::isAllPopupsClosed());
 }
 
+TEST_F(Icons, GreyModeDimsCardsAndPropsButNoCurrency) {
+    auto* icon = show<LCardViewSmall>();
+    icon->setGray(true);
+    for (auto [text, brightness] : {std::pair{"m,10130", 128}, {"p,101", 128}, {"cash,1", 255}}) {
+        icon->data(reward(text));
+        const auto* picture = icon->cardSprite()->isVisible() ? icon->cardSprite() : icon->equipSprite();
+        EXPECT_EQ(picture->color().r, brightness) << text;
+    }
+}
+
+TEST_F(Icons, OneRotatingFrameRunsAtATime) {
+    auto* icon = show<LCardViewSmall>();
+    icon->data(reward("m,10441"));
+    const size_t parts = icon->childCount();
+    icon->showRotateAction();
+    icon->showRotateAction();
+    EXPECT_EQ(icon->childCount(), parts + 1);
+    EXPECT_EQ(icon->spriteRotate()->color(), Color3(138, 248, 255));
+    icon->stopRotateAction();
+    EXPECT_EQ(icon->childCount(), parts);
+}
+
 }  // namespace

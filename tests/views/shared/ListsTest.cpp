@@ -1,4 +1,5 @@
 #include "Classes/module/LGuildMember.h"
+#include "Classes/views/cards/LCardDetailView.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LScene.h"
 #include "Classes/views/shared/LTabButton.h"
@@ -220,6 +221,17 @@ TEST_F(UserList, ABarSpeaksToTheTableAndNeverOutlastsItsPlayer) {
     EXPECT_EQ(opponent->infoBar(), fight.get());
     redraw(opponent, R"({"user_id": 2})");
     EXPECT_EQ(fight->parent(), nullptr);
+}
+
+TEST_F(UserList, ACaptainOpensItsDetailUnlessTheGuideIsTalking) {
+    auto* table = listOf(LUserTableView::FriendList, R"([{"user_id": 1, "card": {"card_id": 10130, "level": 9}}])");
+    auto* captain = row(table, 0)->cellViewCommon()->viewCard();
+    memory.curConversationID(1);
+    tap(captain);
+    EXPECT_FALSE(newest<LCardDetailView>());
+    memory.curConversationID(0);
+    tap(captain);
+    EXPECT_TRUE(newest<LCardDetailView>());
 }
 
 }  // namespace
