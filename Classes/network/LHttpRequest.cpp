@@ -36,6 +36,19 @@ void LHttpRequest::onError(ReplyHandler callback) {
     onError(withReply(std::move(callback)));
 }
 
+void LHttpRequest::onAnyFailure(ReplyHandler callback) {
+    interruptionCallback_ = callback;
+    onError(std::move(callback));
+}
+
+void LHttpRequest::onAnyFailure(std::function<void()> callback) {
+    onAnyFailure([callback = std::move(callback)](LHttpResponse&) { callback(); });
+}
+
+void LHttpRequest::reportInterruption() {
+    if (interruptionCallback_) interruptionCallback_(*parsedResponse());
+}
+
 LHttpRequest* LHttpRequest::onReply(ReplyHandler handler) {
     addEventListener(EVENT_FINISHED, [this, handler] {
         if (isSuccess()) handler(*parsedResponse());

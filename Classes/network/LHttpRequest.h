@@ -32,6 +32,12 @@ public:
     using MHttpRequest::onSuccess;
     void onSuccess(ReplyHandler callback);
     void onError(ReplyHandler callback);
+    /// In place of `onError`, for a screen that has locked itself or has no way on without the reply: this callback
+    /// also runs for a server message and a forced update.
+    void onAnyFailure(ReplyHandler callback);
+    void onAnyFailure(std::function<void()> callback);
+    /// For the request center, which has taken the reply for itself.
+    void reportInterruption();
 
     void send() override;
     /// Sets the background flag and sends.
@@ -61,5 +67,6 @@ private:
     void closeLoadingView();
 
     Weak<engine::Object> loadingView_;
+    ReplyHandler interruptionCallback_;
     std::time_t sentAt_ = 0;
 };

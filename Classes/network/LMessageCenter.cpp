@@ -62,16 +62,18 @@ LHttpRequest* LMessageCenter::createRequest(const std::string& module, const std
 }
 
 void LMessageCenter::preLogicRequestHandler(mlib::MEvent* event) {
-    const auto* request = event->target<LHttpRequest>();
+    auto* request = event->target<LHttpRequest>();
     const Reply& reply = *request->parsedResponse();
     if (!reply.isParsed()) return;
     syncClock(reply, request->sentAt());
 
     if (reply.returnCode() == RC_SERVER_MESSAGE) {
+        request->reportInterruption();
         LHttpErrorHandler::showServerMessage(reply["message"].asString(), reply["title"].asString(),
                                              reply["behavior"].asUInt());
         event->cancel();
     } else if (reply.returnCode() == RC_UPDATE_REQUIRED) {
+        request->reportInterruption();
         screens::showTopAlert(lutils::get_update_text(reply["version"].asString()), [] { lutils::update_client(); });
         event->cancel();
     } else {

@@ -20,6 +20,8 @@ constexpr unsigned STEPS_PER_ACCOUNT = 500;
 constexpr int FAULT_PERCENT = 20;
 /// A handle is worth this share of the best one behind it.
 constexpr double FORESIGHT = 0.6;
+/// A handle that sends a request stays interesting for longer: each reply may be another.
+constexpr double WEAR_WITH_REQUEST = 0.2;
 /// Few backdrops do anything with a touch.
 constexpr double BACKDROP_SHARE = 0.1;
 
@@ -80,8 +82,10 @@ Monkey::Lines Monkey::gesture() {
     if (handles.empty() || oneIn(15)) return {oneIn(3) ? drag(anywhere()) : "tap " + place(anywhere())};
 
     const Handle& handle = choose(handles);
-    ++experience_[lastUsed_ = handle.name].uses;
+    lastUsed_ = handle.name;
     Lines lines{use(handle) + "  # " + handle.name};
+    // With nothing else in reach, it is most likely a notice that goes by itself.
+    if (handles.size() == 1 && handle.isBackdrop && oneIn(2)) lines.push_back("wait 1");
     // A second touch comes before the screen has had time to answer the first.
     if (lines.back().starts_with("jab") && !oneIn(3))
         lines.push_back("jab " + place(oneIn(2) ? handle.point : handles[below(handles.size())].point));
@@ -106,12 +110,15 @@ Point Monkey::anywhere() {
 
 double Monkey::appealOf(const std::string& name) {
     const Experience& known = experience_[name];
-    return std::max(1.0 / (1 + known.uses), known.promise);
+    return std::max(1.0 / (1 + known.wear), known.promise);
 }
 
 void Monkey::learnFrom(const std::vector<Handle>& handles) {
     const std::string cause = std::exchange(lastUsed_, "");
+    const bool hasSentRequest = std::exchange(answeredInputs_, session_.answeredInputs()) != session_.answeredInputs();
     if (cause.empty()) return;
+    experience_[cause].wear += hasSentRequest ? WEAR_WITH_REQUEST : 1;
+
     double best = 0;
     for (const Handle& handle : handles) best = std::max(best, appealOf(handle.name));
     const bool hasLedAway =

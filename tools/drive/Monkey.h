@@ -12,8 +12,8 @@ namespace drive {
 class Session;
 
 /// Writes a script as it is played: it looks at the screen and makes up the next lines. It prefers what it has not
-/// tried yet, and what has led to such things before, which takes it deep into the screens. It touches nothing
-/// itself, so its lines alone repeat the run.
+/// tried yet, what sends requests, and what has led to such things before, which takes it deep into the screens.
+/// It touches nothing itself, so its lines alone repeat the run.
 class Monkey {
 public:
     using Lines = std::vector<std::string>;
@@ -26,7 +26,7 @@ public:
 private:
     /// What is known of the handles of one name.
     struct Experience {
-        int uses = 0;
+        double wear = 0;
         /// How inviting the screen was that it last led to.
         double promise = 0;
     };
@@ -50,6 +50,7 @@ private:
     std::mt19937 dice_;
     std::map<std::string, Experience> experience_;
     std::string lastUsed_;
+    int answeredInputs_ = 0;
 };
 
 }  // namespace drive

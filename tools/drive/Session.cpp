@@ -170,6 +170,7 @@ bool Session::runUntil(const std::function<bool()>& condition, double limit) {
 }
 
 void Session::settle() {
+    if (isWaitingForReplies()) ++answeredInputs_;
     awaitReplies();
     run(REACTION_SECONDS);
 }

@@ -74,6 +74,8 @@ public:
     host::LocalServer& server();
     /// Between lines, these are the only requests that are still under way.
     bool hasHeldRequests() const;
+    /// How often the game has answered input by sending a request.
+    int answeredInputs() const { return answeredInputs_; }
 
     Watchdog watchdog;
     Trail logLines;
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<engine::GlContext> surface_;
     Trail errors_;
     int64_t serverTime_ = 0;
+    int answeredInputs_ = 0;
 };
 
 }  // namespace drive

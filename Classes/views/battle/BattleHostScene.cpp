@@ -78,7 +78,7 @@ void BattleHostScene::fight() {
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         if (self->isRunning()) self->onFightReply(reply);
     });
-    request->onError([self = Ref(this)](LHttpResponse& reply) {
+    request->onAnyFailure([self = Ref(this)](LHttpResponse& reply) {
         if (self->isRunning()) self->onFightFailed(reply);
     });
     request->send();

@@ -119,7 +119,7 @@ void FirstCardScene::onPlayTapped() {
 void FirstCardScene::createGuest() {
     auto* request = LMessageCenter::SharedInstance()->playAsGuest();
     request->onSuccess([self = Ref(this)] { self->sendNewUserInfo(); });
-    request->onError([self = Ref(this)](LHttpResponse& reply) {
+    request->onAnyFailure([self = Ref(this)](LHttpResponse& reply) {
         logEvent("playAsGuest.error");
         self->setBusy(false);
         account::reportLostConnection(reply);
@@ -133,7 +133,7 @@ void FirstCardScene::sendNewUserInfo() {
     auto* request = LMessageCenter::SharedInstance()->sendNewUserMessage(memory->accountId(), memory->passwordHashed(),
                                                                          cardDisplay->getCurCardId());
     request->onSuccess([self = Ref(this)] { self->login(); });
-    request->onError([self = Ref(this)](LHttpResponse& reply) {
+    request->onAnyFailure([self = Ref(this)](LHttpResponse& reply) {
         logEvent("newUserMessage.error");
         self->btnDisableAll->setVisible(false);
         account::reportLostConnection(reply);
@@ -147,7 +147,7 @@ void FirstCardScene::login() {
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         if (!account::reportBan(reply.json())) self->loadProfile();
     });
-    request->onError([] {
+    request->onAnyFailure([] {
         logEvent("auth.error");
         mlib::logError("login failed!");
         offerReboot("login failed", "auth.retry");
@@ -162,7 +162,7 @@ void FirstCardScene::loadProfile() {
         lutils::set_campaign_info();
         lutils::enter_game();
     });
-    request->onError([](LHttpResponse& reply) {
+    request->onAnyFailure([](LHttpResponse& reply) {
         logEvent("loadAllInfos.error");
         offerReboot("load profile failed", "loadAllInfos.retry");
         reply.isErrorHandled(true);

@@ -77,7 +77,9 @@ void IntroScene::sendLogin() {
     lblDetail->setText(mlib::tr("正在登录..."));
     auto* request = LMessageCenter::SharedInstance()->auth(LMemory::SharedInstance()->passwordHashed(), "", false);
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) { self->onLoggedIn(reply.json()); });
-    request->onError([self = Ref(this)] { self->fail({"login failed", "auth.error", "auth.retry", "login failed!"}); });
+    request->onAnyFailure([self = Ref(this)] {
+        self->fail({"login failed", "auth.error", "auth.retry", "login failed!"});
+    });
     request->sendInBackground();
 }
 
@@ -109,7 +111,7 @@ void IntroScene::onLoginDone() {
         lutils::set_campaign_info();
         self->end();
     });
-    request->onError([self = Ref(this)](LHttpResponse& reply) {
+    request->onAnyFailure([self = Ref(this)](LHttpResponse& reply) {
         self->fail({"load profile failed", "loadAllInfos.error", "loadAllInfos.retry"});
         reply.isErrorHandled(true);
     });

@@ -299,7 +299,7 @@ void CampaignScene::doQuitCampaign() {
         viewBattle()->endFight();
         showLost();
     });
-    request->onError([self = Ref(this)](LHttpResponse& reply) { self->onQuitFailed(reply); });
+    request->onAnyFailure([self = Ref(this)](LHttpResponse& reply) { self->onQuitFailed(reply); });
     request->send();
 }
 

@@ -126,7 +126,7 @@ void CampaignScene::commitCampaign(bool isWin) {
         if (isWin) return self->onVictoryCommitted(reply);
         self->doSwitchAfterCommit();
     });
-    request->onError([self = Ref(this), isWin](LHttpResponse& reply) { self->onCommitFailed(reply, isWin); });
+    request->onAnyFailure([self = Ref(this), isWin](LHttpResponse& reply) { self->onCommitFailed(reply, isWin); });
     request->send();
 }
 
@@ -146,7 +146,7 @@ void CampaignScene::commitLegend(bool isWin) {
         // A popup of the window's size, given `won` and the reply's `rewards`.
         comingSoon("LLegendRewardView");
     });
-    request->onError([self = Ref(this), isWin](LHttpResponse& reply) {
+    request->onAnyFailure([self = Ref(this), isWin](LHttpResponse& reply) {
         if (!campaign::offerRetry(reply, [self, isWin] { self->commitLegend(isWin); }))
             campaign::rebootIfServerIsDown(reply);
     });

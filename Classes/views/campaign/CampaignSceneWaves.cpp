@@ -64,7 +64,7 @@ void CampaignScene::fight() {
     auto* center = LMessageCenter::SharedInstance();
     auto* request = run()->campaign() == 0 ? center->startCampaign() : center->doNextFight();
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) { self->onFightReply(reply); });
-    request->onError([self = Ref(this)](LHttpResponse& reply) { self->onFightFailed(reply); });
+    request->onAnyFailure([self = Ref(this)](LHttpResponse& reply) { self->onFightFailed(reply); });
     request->send();
 }
 

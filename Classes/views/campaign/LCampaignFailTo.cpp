@@ -132,7 +132,7 @@ void LCampaignFailTo::onTravelTo(kToTravelTo_t kind) {
 
     auto* request = LMessageCenter::SharedInstance()->commitCampaign(false);
     request->onSuccess([self = Ref(this), kind] { self->travelTo(kind); });
-    request->onError([self = Ref(this), kind](LHttpResponse& reply) {
+    request->onAnyFailure([self = Ref(this), kind](LHttpResponse& reply) {
         self->isBusy = false;
         campaign::offerRetry(reply, [self, kind] { self->onTravelTo(kind); });
     });

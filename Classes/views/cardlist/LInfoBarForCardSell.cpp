@@ -71,10 +71,7 @@ void LInfoBarForCardSell::sellCards() {
     const bool areCharacters = !first || first->isMainCard();
     auto* request = LMessageCenter::SharedInstance()->sellCards(selectedCards());
     request->onSuccess([self = Ref(this), areCharacters] { self->onSold(areCharacters); });
-    // Not the error callback, which a server message skips.
-    request->addEventListener(LHttpRequest::EVENT_DELETE, [self = Ref(this), request] {
-        if (!request->isSuccess()) self->onSaleFailed();
-    });
+    request->onAnyFailure([self = Ref(this)] { self->onSaleFailed(); });
     request->send();
 }
 

@@ -126,10 +126,7 @@ void LCardBreakDownDialog::onOkTapped() {
     blockTouches();
     auto* request = LMessageCenter::SharedInstance()->cardbreakdown(userCard());
     request->onSuccess([self = Ref(this)] { self->onBrokenDown(); });
-    // Not the error callback, which a server message skips.
-    request->addEventListener(LHttpRequest::EVENT_DELETE, [self = Ref(this), request] {
-        if (!request->isSuccess()) self->unblockTouches();
-    });
+    request->onAnyFailure([self = Ref(this)] { self->unblockTouches(); });
     request->send();
 }
 

@@ -214,7 +214,7 @@ void LEnhancePreviewView::doEnhance() {
     const bool isNewBie = isEnhanceGuided();
     auto* request = LMessageCenter::SharedInstance()->enhanceCard(target, enhanceMaterialCards, isNewBie);
     request->onSuccess([self = Ref(this)] { self->onEnhanced(); });
-    request->onError([self = Ref(this), isNewBie](LHttpResponse& reply) {
+    request->onAnyFailure([self = Ref(this), isNewBie](LHttpResponse& reply) {
         if (isEnhanceGuided())
             MAnalysisManager::sharedInstance()->logError("flagEnhance.",
                                                          "errorCode:" + std::to_string(reply.returnCode()));

@@ -79,12 +79,8 @@ void LEvolveEntryView::doEvolve() {
 
     blockInput();
     auto* request = LMessageCenter::SharedInstance()->evolve(source, memory().evolveMaterials(), false);
-    // A message from the server ends a request without any callback, and the overlay must not outlast it.
-    const std::shared_ptr<void> unblock(nullptr, [self = Ref(this)](void*) {
-        if (!self->actionByTag(EVOLUTION_TAG)) closeCover(self->overlay);
-    });
-    request->onSuccess([self = Ref(this), unblock] { self->showEvolveEffect(); });
-    request->onError([self = Ref(this)](LHttpResponse& reply) {
+    request->onSuccess([self = Ref(this)] { self->showEvolveEffect(); });
+    request->onAnyFailure([self = Ref(this)](LHttpResponse& reply) {
         closeCover(self->overlay);
         answerFailure(reply, RC_EVOLVE_OUT_OF_SYNC);
     });

@@ -118,7 +118,7 @@ void LSevenDayLoginPackCellView::onAwardTapped() {
     auto* request = LMessageCenter::SharedInstance()->receiveSevenDayPack(pack->day(), pack->reward());
     request->onSuccess(
         [self = Ref(this)](LHttpResponse& reply) { self->onClaimed(reply.contextArray<LComplexReward>()); });
-    request->onError([self = Ref(this)] { self->isClaiming = false; });
+    request->onAnyFailure([self = Ref(this)] { self->isClaiming = false; });
     request->send();
 }
 

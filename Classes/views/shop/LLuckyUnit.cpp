@@ -159,7 +159,7 @@ void LLuckyUnit::onCoverTapped() {
     dispatchEvent(EVENT_VIEW_REFRESH);
     auto* request = LMessageCenter::SharedInstance()->drawCard(itemId(), index(), memory()->isDrawCardUseCoupon());
     request->onSuccess([self = Ref(this)] { self->onDrawn(); });
-    request->onError([self = Ref(this)](LHttpResponse& reply) { self->onDrawFailed(reply); });
+    request->onAnyFailure([self = Ref(this)](LHttpResponse& reply) { self->onDrawFailed(reply); });
     request->send();
 }
 

@@ -180,7 +180,7 @@ void LShopItemBatchView::sendPurchase() {
     LAudio::playEffect(AudioEffect_t::ReceiveAward);
     auto* request = LMessageCenter::SharedInstance()->buyItem(item->item_id(), typedCount(), false, false);
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) { self->onBought(reply); });
-    request->onError([self = Ref(this)] { self->setButtonsEnabled(true); });
+    request->onAnyFailure([self = Ref(this)] { self->setButtonsEnabled(true); });
     request->send();
 }
 

@@ -57,6 +57,6 @@ void LInfoBarForCandidates::onRefreshTapped() {
         self->dispatchEvent(mlib::MEvent(events::REFRESH_FRIENDS, reply.contextArray<LOtherUser>()));
         self->reloadData();
     });
-    request->onError([self = Ref(this)] { self->btnRefresh->setEnabled(true); });
+    request->onAnyFailure([self = Ref(this)] { self->btnRefresh->setEnabled(true); });
     request->send();
 }
