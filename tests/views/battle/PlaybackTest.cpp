@@ -2,6 +2,8 @@
 #include "Classes/module/LUserFormation.h"
 #include "Classes/module/LUserSpirit.h"
 #include "Classes/specs/LSpiritSpec.h"
+#include "Classes/views/battle/BraveArenaScene.h"
+#include "Classes/views/battle/LBattleResultBaseView.h"
 #include "Classes/views/battle/LFirstBattleScene.h"
 #include "Classes/views/boot/LGameBeginningAnimationView.h"
 #include "engine/controls/Button.h"
@@ -130,6 +132,20 @@ TEST_F(Playback, LootIsCountedOnceAndBeforeTheEnd) {
     EXPECT_EQ(run->coin(), 30);
     EXPECT_FALSE(defender(1)->viewCard()->isVisible());
     EXPECT_FLOAT_EQ(defender(1)->scale(), battle::UNIT_SCALE);
+}
+
+TEST_F(Playback, BlowsEarnCoinsOnlyFromAWorldBossButRenownAlways) {
+    for (const auto& [type, coins] : {std::pair{BATTLE_CAMPAIGN, 0}, {BATTLE_WORLD_BOSS, 40}}) {
+        field();
+        view->battleType(type);
+        memory.battleDropRenown(0);
+        int refreshes = 0;
+        view->addEventListener(events::REFRESH_REWARDS, [&] { ++refreshes; });
+        play(use(SLASH, blow(1, 10, R"("coin": 40, "renown": 7)")));
+        EXPECT_EQ(memory.ongoingCampaign()->coin(), coins);
+        EXPECT_EQ(memory.battleDropRenown(), 7);
+        EXPECT_EQ(refreshes, coins > 0 ? 2 : 1);
+    }
 }
 
 TEST_F(Playback, AUnitWithALastSkillDiesAfterIt) {
@@ -271,6 +287,24 @@ TEST_F(Playback, TheSpeedButtonOffersWhatThePlayerHasEarned) {
     EXPECT_THAT(speedsOfThreeTaps(), ElementsAre(1.5f, 1, 1.5f));
     memory.hostProfile()->level(1);
     EXPECT_THAT(speedsOfThreeTaps(), testing::Each(1));
+}
+
+TEST_F(Playback, AResultIgnoresTheTapsOfItsFirstSeconds) {
+    auto* result = add(LBattleResultBaseView::createWithCCB(engine::winSize()));
+    int closings = 0;
+    result->addEventListener(LBattleResultBaseView::EVENT_CLOSE_BATTLE_RESULT_VIEW, [&] { ++closings; });
+    for (const int expected : {0, 0, 1}) {
+        result->onCloseTapped();
+        EXPECT_EQ(closings, expected);
+        engine::clock::advance(1);
+    }
+}
+
+TEST_F(Playback, ABraveArenaWithoutMapsKeepsTheFieldsOwn) {
+    config.braveArenaMap({});
+    auto* scene = BraveArenaScene::createWithCCB(engine::winSize());
+    scene->reloadData();
+    EXPECT_GE(scene->viewBattle()->spriteBg()->height(), engine::winSize().height);
 }
 
 TEST_F(Playback, AHugeDefenderKeepsItsPlaceHoweverOftenItIsSeated) {

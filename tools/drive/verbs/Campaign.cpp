@@ -1,6 +1,7 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/specs/LStageConfigSpec.h"
+#include "Classes/utils/ViewEvents.h"
 #include "Classes/views/campaign/CampaignRoutes.h"
 #include "Classes/views/campaign/CampaignScene.h"
 #include "Classes/views/campaign/LCampaignMapScene.h"
@@ -29,6 +30,8 @@ void fight(Session& session, Arguments& arguments) {
 
 const Verb verbs[] = {
     {"fight", "CAMPAIGN STAGE", "starts a run of that stage, as the team check would", fight},
+    {"detour", "", "has the open tab save its state, as it does before a fight for materials",
+     [](Session&, Arguments&) { LMemory::SharedInstance()->dispatchEvent(events::TAB_SAVE_CONTEXT); }},
     {"chart", "PAGE", "opens the campaigns' chart",
      [](Session& session, Arguments& arguments) {
          LCampaignMapScene::open(static_cast<unsigned>(arguments.number()));
