@@ -93,7 +93,8 @@ void LCardBreakDownDetailView::onBreakDownDialog(mlib::MEvent* event) {
     if (!warning) return openBreakDownDialog(card);
 
     const auto goOn = [self = Ref(this), card] { self->openBreakDownDialog(card); };
-    LAlertView::ShowAlert(tr(warning), "Tips", tr("取消"), tr("确定(OK)"), LAlertView::on(LAlertView::BUTTON2, goOn));
+    LAlertView::ShowAlert(tr(warning), tr("Tips"), tr("取消"), tr("确定(OK)"),
+                          LAlertView::on(LAlertView::BUTTON2, goOn));
 }
 
 void LCardBreakDownDetailView::openBreakDownDialog(LUserCard* card) {

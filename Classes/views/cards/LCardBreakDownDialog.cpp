@@ -5,10 +5,9 @@
 #include "Classes/module/LUserProp.h"
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LMessageCenter.h"
-#include "Classes/specs/LEquipSpec.h"
-#include "Classes/specs/LMainSpec.h"
 #include "Classes/specs/LPropSpec.h"
 #include "Classes/utils/Animations.h"
+#include "Classes/views/cardlist/RowParts.h"
 #include "Classes/views/common/LProfessionView.h"
 #include "Classes/views/shared/LCardViewMedium.h"
 #include "engine/actions/Actions.h"
@@ -38,11 +37,6 @@ constexpr Point TRAIL_ANCHOR{0.2f, 0.5f};
 
 engine::Action* soundAt(float seconds, AudioEffect_t effect) {
     return sequence(delay(seconds), call([effect] { LAudio::playEffect(effect); }));
-}
-
-std::string nameOf(const LUserCard* card) {
-    if (card->isMainCard()) return card->mainSpec()->name();
-    return card->isEquipCard() ? card->equipSpec()->name() : std::string();
 }
 
 }  // namespace
@@ -95,8 +89,7 @@ void LCardBreakDownDialog::reloadData() {
 void LCardBreakDownDialog::showOffer() {
     const bool isCharacter = userCard()->isMainCard();
     cardView->userCard(userCard());
-    // The equipment table has no yield.
-    count(isCharacter ? userCard()->mainSpec()->breakDownOutput() : 0);
+    count(cardlist::breakDownOutput(userCard()));
     spriteMainIcon->setVisible(isCharacter);
     spriteEquipIcon->setVisible(!isCharacter);
 
@@ -106,7 +99,7 @@ void LCardBreakDownDialog::showOffer() {
         viewProp->spriteCardOther()->setVisible(false);
     }
     lblName->setVisible(true);
-    lblName->setText(mlib::trf("分解 %s", nameOf(userCard())));
+    lblName->setText(mlib::trf("分解 %s", cardlist::nameOf(userCard())));
     lblNum->setText(std::to_string(count()));
 }
 

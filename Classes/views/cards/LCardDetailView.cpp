@@ -6,12 +6,13 @@
 #include "Classes/module/LUserProp.h"
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LMessageCenter.h"
-#include "Classes/specs/LConfig.h"
 #include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/views/cards/LEquipCardDetailView.h"
 #include "Classes/views/cards/LMainCardDetailView.h"
 #include "Classes/views/common/LTextTooltipView.h"
+#include "Classes/views/growth/EnhanceRules.h"
+#include "Classes/views/growth/EvolveRules.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LTabTop.h"
 #include "Classes/views/team/LMainSceneTeamView.h"
@@ -36,19 +37,14 @@ void chooseToEnhance(LUserCard* card) {
     memory().enhanceTargetCard(card);
 
     // A card cannot be its own material.
-    auto materials = memory().enhanceMaterialCards();
-    LUserCard* itself = materials.find([card](const LUserCard* material) {
-        return material->isMainCard() == card->isMainCard() && material->recordId() == card->recordId();
-    });
-    if (itself) materials.remove(itself);
+    memory().enhanceMaterialCards().removeIf(
+        [card](const LUserCard* other) { return growth::isSameCard(other, card); });
 }
 
 void chooseToEvolve(LUserCard* card, LUserCard* evolved) {
-    bool enough = false;
     memory().evolveSrcCard(card);
     memory().evolveDstCard(evolved);
-    memory().evolveMaterials(memory().getEvolveMaterials(card, enough, true));
-    memory().isEvolveMaterialEnough(enough);
+    growth::refreshEvolveMaterials();
 }
 
 void chooseToEvolve(LUserEquipCard* equip) {
@@ -163,7 +159,7 @@ void LCardDetailView::offerCardGrowth() {
     if (card->level() < card->maxLevel()) {
         btnEnhance()->setVisible(true);
         chooseToEnhance(card);
-    } else if (!lutils::checkOpenConditions(LConfig::sharedInstance()->openStageEvolve())) {
+    } else if (!growth::isEvolveOpen()) {
         btnEnhance()->setVisible(true);
         enhanceBlocked = true;
     } else {
@@ -237,5 +233,5 @@ void LCardDetailView::onEquipTapped() {
     auto* team = cast<LMainSceneTeamView>(MainScene::switchTab(TAB_TEAM));
     if (!team) return;
     team->onEquipTapped();
-    comingSoon("LEquipView");  // The team view's equipment page gets the card as its `userCard`.
+    comingSoon("LEquipView", team->viewEquip());  // It gets the card as its `userCard`.
 }

@@ -125,7 +125,7 @@ void LCardScrollView::reloadData() {
 Node* LCardScrollView::getNodeByIndex(unsigned index) {
     Node* page = createPage(subjectOf(entries[index]));
     tabTop()->tabTop()->adjustBtnBG(1);
-    return page ? page : Layer::create();
+    return page;
 }
 
 Node* LCardScrollView::createPage(engine::Object* entry) {
@@ -135,11 +135,13 @@ Node* LCardScrollView::createPage(engine::Object* entry) {
         page->userEquipCard(equip);
         return page;
     }
+    auto* page = Layer::create(viewContent()->contentSize());
+    page->setCascadesOpacity(true);
     // These take the entry as their prop, userSpirit and mountSpec. The spirit's page gives up its own close button.
-    if (cast<LPropSpec>(entry)) comingSoon("LPropDetailInfoView");
-    if (cast<LUserSpirit>(entry)) comingSoon("LSpiritCardDetailView");
-    if (cast<LMountSpec>(entry)) comingSoon("LMountDetailInfoView");
-    return nullptr;
+    if (cast<LPropSpec>(entry)) comingSoon("LPropDetailInfoView", page);
+    if (cast<LUserSpirit>(entry)) comingSoon("LSpiritCardDetailView", page);
+    if (cast<LMountSpec>(entry)) comingSoon("LMountDetailInfoView", page);
+    return page;
 }
 
 Node* LCardScrollView::createCharacterPage(LUserCard* card) {

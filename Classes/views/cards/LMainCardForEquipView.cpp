@@ -6,6 +6,7 @@
 #include "Classes/utils/SortOrders.h"
 #include "Classes/views/cardlist/LCardTableView.h"
 #include "Classes/views/cards/LCardFilterView.h"
+#include "Classes/views/home/Guide.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LTabTop.h"
@@ -57,10 +58,7 @@ void LMainCardForEquipView::onTabShown() {
         table->setDirection(LCardTableView::Direction::Vertical);
         LMemory::SharedInstance()->curConversationID(CONVERSATION_WEARER_PICKED);
     };
-    if (auto* dialog = LDialogView::showConversation(CONVERSATION_PICK_WEARER, tableView->cellAt(0)))
-        dialog->addEventListener(LDialogView::EVENT_CLOSED, goOn);
-    else
-        goOn();
+    guide::whenClosed(LDialogView::showConversation(CONVERSATION_PICK_WEARER, tableView->cellAt(0)), goOn);
 }
 
 void LMainCardForEquipView::onCellTapped(mlib::MEvent* event) {

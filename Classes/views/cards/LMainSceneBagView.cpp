@@ -47,8 +47,8 @@ void LMainSceneBagView::reloadData() {
         viewCards()->firstLoad();
         showInfoBar();
     } else {
-        // It is "viewProp", and gets its firstLoad here.
-        comingSoon("LPropInventoryView");
+        // It gets its firstLoad here.
+        comingSoon("LPropInventoryView", viewProp());
     }
     tabTopWithBG->updateBG(showsCards ? LTabTopWithBG::BG_YELLOW : LTabTopWithBG::BG_DEFAULT);
     adjustBtnBG();

@@ -54,6 +54,6 @@ void LMainSceneFragmentView::reloadData() {
 }
 
 void LMainSceneFragmentView::reloadFusePage() {
-    // It is "fragmentFuseView", and gets its reloadData here, also while it is hidden.
-    if (fragmentFuseView()->isVisible()) comingSoon("LFragmentFuseView");
+    // It gets its reloadData here, also while it is hidden.
+    comingSoon("LFragmentFuseView", fragmentFuseView());
 }

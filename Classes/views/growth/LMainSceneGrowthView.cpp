@@ -47,6 +47,7 @@ void explainSkillsIfDue() {
 void LMainSceneGrowthView::bind(engine::Bindings& layout) {
     layout.member("viewEnhance", viewEnhance);
     layout.member("viewEvolve", viewEvolve);
+    layout.member("viewSkillUpgrade", viewSkillUpgrade);
     layout.member("btnEnhance", btnEnhance);
     layout.member("btnEvolve", btnEvolve);
     layout.member("btnInfluence", btnInfluence);
@@ -101,6 +102,7 @@ void LMainSceneGrowthView::reloadData() {
     viewEnhance->btnParentClose(btnClose);
     viewEnhance->setVisible(curMod() == GROWTH_ENHANCE);
     viewEvolve->setVisible(curMod() == GROWTH_EVOLVE);
+    viewSkillUpgrade->setVisible(curMod() == GROWTH_SKILLS || curMod() == GROWTH_CAPTAIN_SKILL);
     arrangeButtons();
     switch (curMod()) {
         case GROWTH_ENHANCE: select(btnEnhance); return viewEnhance->reloadData();
@@ -124,10 +126,10 @@ void LMainSceneGrowthView::select(const LTabButton* button) {
 
 void LMainSceneGrowthView::showSkillsPage() {
     select(btnInfluence);
-    // The member "viewSkillUpgrade". GROWTH_CAPTAIN_SKILL sets its `skillMod` to 0 before the reload, and it hears
+    // GROWTH_CAPTAIN_SKILL sets its `skillMod` to 0 before the reload, and it hears
     // `onTabShown` in every mode but the first two. "notify_disappear" of its `viewInfluence` hides the dots (DOT_TAG)
     // of btnInfluence and of its `btnCaptainSkill`, and MainScene::evolveNotify.
-    comingSoon("LMainSkillUpgradeView");
+    comingSoon("LMainSkillUpgradeView", viewSkillUpgrade);
 }
 
 bool LMainSceneGrowthView::switchMod(MainSceneGrowth_t mod) {

@@ -53,6 +53,7 @@ private:
 
     Ref<LEnhancePreviewView> viewEnhance;
     Ref<LEvolveEntryView> viewEvolve;
+    Ref<engine::Layer> viewSkillUpgrade;
     Ref<LTabButton> btnEnhance;
     Ref<LTabButton> btnEvolve;
     Ref<LTabButton> btnInfluence;

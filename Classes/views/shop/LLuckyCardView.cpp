@@ -7,7 +7,6 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LReward.h"
 #include "Classes/module/LUser.h"
-#include "Classes/module/NewbieFlag.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LConfig.h"
 #include "Classes/specs/LPropSpec.h"
@@ -15,6 +14,7 @@
 #include "Classes/utils/Balances.h"
 #include "Classes/views/cards/LCardBagTips.h"
 #include "Classes/views/common/LAlertView.h"
+#include "Classes/views/home/Guide.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewMedium.h"
 #include "Classes/views/shared/LDialogView.h"
@@ -59,7 +59,7 @@ LMemory* memory() {
 }
 
 bool isGuided() {
-    return !shop::isGuideStepDone(NEWBIE_TEAM);
+    return !guide::isDone(NEWBIE_TEAM);
 }
 
 /// Out and back, twice.
@@ -166,7 +166,8 @@ void LLuckyCardView::resetRewards(size_t count) {
     const LUser* player = memory()->hostProfile();
     shop::showPlayerCash(lblRemainCash);
     rewards.clear();
-    for (unsigned position = 0; position < count; ++position) rewards.emplace_back(player->getPosReward(itemId, position));
+    for (unsigned position = 0; position < count; ++position)
+        rewards.emplace_back(player->getPosReward(itemId, position));
     if (!units) return;
 
     rewards.resize(CARD_COUNT);
@@ -258,10 +259,10 @@ Action* LLuckyCardView::shuffleOf(size_t index) const {
     const auto upwards = [&](float share) { return Point(0, level * std::trunc(card.height * share)); };
     const bool sounds = index == 0;
 
-    return sequence({delay(SHUFFLE_LEAD_IN), sounds ? sound(AudioEffect_t::PackShuffle1) : nullptr,
-                     moveTo(SHUFFLE_STEP, rowCentre), riffle(sideways(0.6f), sideways(0.4f)),
-                     moveTo(SHUFFLE_STEP, gridCentre), riffle(upwards(0.6f), upwards(0.5f)),
-                     sounds ? sound(AudioEffect_t::PackShuffle2) : nullptr, moveTo(DEAL_SECONDS, slotPositions[index])});
+    return sequence(
+        {delay(SHUFFLE_LEAD_IN), sounds ? sound(AudioEffect_t::PackShuffle1) : nullptr, moveTo(SHUFFLE_STEP, rowCentre),
+         riffle(sideways(0.6f), sideways(0.4f)), moveTo(SHUFFLE_STEP, gridCentre), riffle(upwards(0.6f), upwards(0.5f)),
+         sounds ? sound(AudioEffect_t::PackShuffle2) : nullptr, moveTo(DEAL_SECONDS, slotPositions[index])});
 }
 
 void LLuckyCardView::revealDrawnCards() {

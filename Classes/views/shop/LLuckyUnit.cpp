@@ -3,13 +3,13 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LReward.h"
 #include "Classes/module/LUserCard.h"
-#include "Classes/module/NewbieFlag.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/views/cards/LCardDetailView.h"
 #include "Classes/views/cards/LMainCardDetailView.h"
 #include "Classes/views/cards/LMainCardDetailViewProperty.h"
 #include "Classes/views/common/LDailyTooltipView.h"
 #include "Classes/views/common/LTextTooltipView.h"
+#include "Classes/views/home/Guide.h"
 #include "Classes/views/shared/LCardViewMedium.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shop/ShopParts.h"
@@ -52,10 +52,7 @@ void explainCard(LCardDetailView* detail, unsigned conversation) {
     const auto goOn = [detail = Ref(detail), conversation] { explainCard(detail, conversation + 1); };
     auto* dialog = LDialogView::showConversation(conversation, nullptr, nullptr, true,
                                                  guideTarget(detail, conversation), false, {}, 1, true);
-    if (dialog)
-        dialog->addEventListener(LDialogView::EVENT_CLOSED, goOn);
-    else
-        goOn();
+    guide::whenClosed(dialog, goOn);
 }
 
 }  // namespace
@@ -147,7 +144,7 @@ void LLuckyUnit::showDetail() {
     auto* detail = LCardDetailView::createWithCCB(engine::winSize());
     detail->userCard(card);
     mlib::MScreenManager::popup(detail);
-    if (shop::isGuideStepDone(NEWBIE_TEAM)) return;
+    if (guide::isDone(NEWBIE_TEAM)) return;
     detail->setDisableAll(true);
     explainCard(detail, shop::GUIDE_STARS);
 }

@@ -2,8 +2,8 @@
 
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LUser.h"
-#include "Classes/module/NewbieFlag.h"
 #include "Classes/specs/LShopConfigSpec.h"
+#include "Classes/views/home/Guide.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shop/LShopStickySpecialView.h"
@@ -51,7 +51,7 @@ void LShopEntryView::onEnterTransitionFinished() {
 }
 
 void LShopEntryView::onTabShown() {
-    const bool isGuiding = !shop::isGuideStepDone(NEWBIE_SHOP);
+    const bool isGuiding = !guide::isDone(NEWBIE_SHOP);
     btnNewbieCard->setVisible(isGuiding);
     if (!isGuiding) return;
     MAnalysisManager::sharedInstance()->logEvent("flagShopconversationID.kNewbieConverShopCardPack");

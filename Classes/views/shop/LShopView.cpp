@@ -7,7 +7,6 @@
 #include "Classes/module/LUser.h"
 #include "Classes/module/LUserDailyShop.h"
 #include "Classes/module/LUserGuildInfo.h"
-#include "Classes/module/NewbieFlag.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LConfig.h"
 #include "Classes/specs/LShopConfigSpec.h"
@@ -18,6 +17,7 @@
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/common/LIconTooltipView.h"
 #include "Classes/views/common/LTextTooltipView.h"
+#include "Classes/views/home/Guide.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LRewardsPreview.h"
@@ -249,7 +249,7 @@ void LShopView::onItemBought(mlib::MEvent* event) {
 // The guide
 
 bool LShopView::isGuiding() const {
-    return isUseRichCellView() && !shop::isGuideStepDone(NEWBIE_SHOP);
+    return isUseRichCellView() && !guide::isDone(NEWBIE_SHOP);
 }
 
 void LShopView::onTabShown() {

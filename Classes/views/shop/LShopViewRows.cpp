@@ -4,11 +4,11 @@
 
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LUserSkill.h"
-#include "Classes/module/NewbieFlag.h"
 #include "Classes/specs/LConfig.h"
 #include "Classes/specs/LGuildConfigSpec.h"
 #include "Classes/specs/LShopConfigSpec.h"
 #include "Classes/specs/LSkillSpec.h"
+#include "Classes/views/home/Guide.h"
 #include "Classes/views/shop/LShopItemCellView.h"
 #include "Classes/views/shop/LShopRichView.h"
 #include "Classes/views/shop/LShopStickySpecialView.h"
@@ -137,7 +137,7 @@ void LShopView::restoreOffset() {
 void LShopView::scrollToWantedRow() {
     // The item shop has no rows before the server has answered, and must not forget the activity's item meanwhile.
     if (!items()) return;
-    const bool skipsSpecialOffer = !shop::isGuideStepDone(NEWBIE_SHOP) && LShopConfigSpec::getStickySpecialShops();
+    const bool skipsSpecialOffer = !guide::isDone(NEWBIE_SHOP) && LShopConfigSpec::getStickySpecialShops();
     if (skipsSpecialOffer && tableView()->cellCount() > 1) scrollBy(rowHeight(1));
     scrollToActivityItem();
 

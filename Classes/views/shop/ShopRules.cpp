@@ -5,7 +5,6 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LReward.h"
 #include "Classes/module/LUser.h"
-#include "Classes/module/LUserAchievements.h"
 #include "Classes/module/LUserCard.h"
 #include "Classes/module/LUserGuildInfo.h"
 #include "Classes/module/LUserProp.h"
@@ -164,10 +163,6 @@ bool holdsProp(unsigned propId) {
 
 bool canUseCoupon(const LShopConfigSpec& item, unsigned couponId) {
     return lutils::check_coupon(item.item_id(), 1, couponId);
-}
-
-bool isGuideStepDone(unsigned newbieFlag) {
-    return !memory()->achievements() || (memory()->achievements()->newbieFlag() & newbieFlag) != 0;
 }
 
 Fanfare fanfareOf(const LReward& reward, unsigned showEffect) {

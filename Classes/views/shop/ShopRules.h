@@ -85,7 +85,6 @@ LUserCard* featuredCard(const std::string& related);
 bool holdsProp(unsigned propId);
 /// Whether the item takes that coupon and the player holds one; 0 stands for either the gold or the silver one.
 bool canUseCoupon(const LShopConfigSpec& item, unsigned couponId = 0);
-bool isGuideStepDone(unsigned newbieFlag);
 
 /// How much is made of a reward when it is revealed.
 struct Fanfare {

@@ -26,6 +26,7 @@ void LMainSceneTeamView::bind(engine::Bindings& layout) {
     layout.member("scrollView", scrollView);
     layout.member("layerTab", layerTab);
     layout.member("viewBand", viewBand);
+    layout.member("viewEquip", viewEquip);
     layout.member("btnBand", btnBand);
     layout.member("btnEquip", btnEquip);
     layout.member("btnClose", btnClose);
@@ -66,10 +67,11 @@ void LMainSceneTeamView::reloadData() {
     btnBand->setSelected(curMod == MODE_BAND);
     btnEquip->setSelected(curMod == MODE_EQUIP);
     viewBand()->setVisible(curMod == MODE_BAND);
+    viewEquip()->setVisible(curMod == MODE_EQUIP);
     if (curMod == MODE_BAND)
         viewBand()->reloadData();
     else
-        comingSoon("LEquipView");  // "viewEquip" shows, reloads, and then has its `userCard` cleared.
+        comingSoon("LEquipView", viewEquip());  // It reloads, and then has its `userCard` cleared.
 }
 
 void LMainSceneTeamView::onBandTapped() {
@@ -88,15 +90,15 @@ void LMainSceneTeamView::onTabShown() {
     else if (guide::isAt(guide::EQUIP_BUTTON))
         showEquipAction();
     else
-        comingSoon("LEquipView");  // Its `onTabShown`.
+        comingSoon("LEquipView", viewEquip());  // Its `onTabShown`.
 }
 
 void LMainSceneTeamView::showEquipAction() {
     using namespace engine::actions;
-    const auto handOver = [] {
+    const auto handOver = [this] {
         lutils::closeAllDisableFullscreens();
         LMemory::SharedInstance()->curConversationID(team::CONVERSATION_EQUIP_SELECT);
-        comingSoon("LEquipView");  // Its `onTabShown` carries the guide on.
+        comingSoon("LEquipView", viewEquip());  // Its `onTabShown` carries the guide on.
     };
     btnEquip->setVisible(true);
     btnEquip->setPosition(btnEquipPos - Point(0, btnEquip->height() * btnEquip->scale()));

@@ -12,6 +12,7 @@ class MScrollView;
 class LMainSceneTeamView : public FromLayout<LMainSceneTeamView, "MainSceneTeamView.ccbi">, public LMainSceneTab {
 public:
     Property<Ref<LBandDetailView>> viewBand;
+    Property<Ref<engine::Layer>> viewEquip;
 
     void onBandTapped();
     /// Also for screens that open the tab for its equipment page.

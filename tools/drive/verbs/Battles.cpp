@@ -2,12 +2,15 @@
 
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LOtherUser.h"
+#include "Classes/module/LTroop.h"
 #include "Classes/module/LUserBraveArena.h"
 #include "Classes/utils/BraveArena.h"
 #include "Classes/views/battle/ArenaScene.h"
 #include "Classes/views/battle/BattleSimScene.h"
+#include "Classes/views/battle/LBattleCardView.h"
 #include "engine/scene/Director.h"
 #include "tools/drive/Session.h"
+#include "tools/drive/Target.h"
 #include "tools/drive/Verb.h"
 
 namespace drive {
@@ -51,12 +54,32 @@ void watch(Session& session, Arguments& arguments) {
     if (most > limit) throw Failure("a frame took " + std::to_string(most) + " draw calls");
 }
 
+const LTroop* ownTroop(Session& session, unsigned cardId) {
+    Arguments units("LBattleCardView");
+    for (engine::Node* node : session.find(Target(units))) {
+        const auto* unit = cast<LBattleCardView>(node);
+        if (unit->isAttacker() && unit->troop() && unit->troop()->cardId() == cardId) return unit->troop();
+    }
+    return nullptr;
+}
+
+void expectFighter(Session& session, Arguments& arguments) {
+    const auto cardId = static_cast<unsigned>(arguments.number());
+    const auto level = static_cast<unsigned>(arguments.number());
+    const int health = static_cast<int>(arguments.number());
+    if (!session.runUntil([&] { return ownTroop(session, cardId); })) throw Failure("that card does not fight");
+    const LTroop* troop = ownTroop(session, cardId);
+    if (troop->level() != level || troop->hp_max() != health)
+        throw Failure(engine::format("it fights at level %u with %d health", troop->level(), troop->hp_max()));
+}
+
 const Verb verbs[] = {
     {"exhibition", "", "opens the scene of simulated fights",
      [](Session& session, Arguments&) { open(session, BattleSimScene::scene()); }},
     {"challenge", "RANK", "starts an arena fight against the holder of that rank", challenge},
     {"replay", "RECORD", "starts the replay of an arena fight; the server numbers them from 1", replay},
     {"brave", "{JSON}", "starts a brave-arena fight between its \"self\" and \"opponent\"", fightBrave},
+    {"fighter", "CARD LEVEL HEALTH", "expects that card on the player's side of the field", expectFighter},
     {"watch", "SECONDS CALLS", "runs for that long, and expects frames of at most so many draw calls", watch},
 };
 

@@ -1,6 +1,7 @@
 #include "Classes/views/cardlist/cells/BagCells.h"
 
 #include "Classes/module/LUserCard.h"
+#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/views/common/LControlButton.h"
 #include "Classes/views/home/MainScene.h"
@@ -26,8 +27,10 @@ void LCardCellViewForBagVavud::showCard(LUserCard* card) {
 }
 
 void LCardCellViewForBagVavud::onSearchTapped() {
-    // Its LEquipView is then to get this card as its userCard.
-    if (auto* tab = cast<LMainSceneTeamView>(MainScene::switchTab(TAB_TEAM))) tab->onEquipTapped();
+    auto* team = cast<LMainSceneTeamView>(MainScene::switchTab(TAB_TEAM));
+    if (!team) return;
+    team->onEquipTapped();
+    comingSoon("LEquipView", team->viewEquip());  // It gets this card as its `userCard`.
 }
 
 void LCardCellViewForBag::bind(engine::Bindings& layout) {
