@@ -215,4 +215,19 @@ TEST_F(Widgets, WebViewSendsPixelsAndVideoEndsThroughItsHandle) {
     EXPECT_EQ(takeNotes(), "setWebViewSize playVideo ended");
 }
 
+TEST_F(Widgets, AnAutoSizingTextViewHearsOnlyOfAKeyboardThatReachesIt) {
+    struct : MTextViewDelegate {
+        void textViewKeyboardWillShow(MTextView*, float height, float) override { heights.push_back(height); }
+        void textViewReturn(MTextView*) override {}
+        std::vector<float> heights;
+    } delegate;
+    auto* view = add(MTextView::create());
+    view->setPreferredSize({300, 80});
+    view->setPosition(320, 340);
+    view->setDelegate(&delegate);
+    view->setAutoSizing(true);
+    for (float height : {295.f, 297.f}) view->keyboardWillShow({.begin = {}, .end = {0, 0, 640, height}});
+    EXPECT_THAT(delegate.heights, testing::ElementsAre(297));
+}
+
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 constexpr float GAP_AFTER_CAPTION = 5;
 constexpr float GAP_UNDER_NAME = 7;
 
-/// The detail of a character or an equipment item, with its buttons to improve it; null for anything else.
+/// The detail of a character or an equipment item, its buttons left as the view sets them; null for anything else.
 engine::Node* createOwnedDetail(const LReward& reward) {
     auto* card = cast<LUserCard>(reward.context());
     if (reward.type() == LReward::Card && card) return screens::createCardDetail(card);

@@ -144,6 +144,9 @@ TEST_F(Icons, AnEquipmentSlotPointsUpOnlyAtWhatCanBePaid) {
 
     sword->equipItem()->level(sword->equipItem()->maxLevel());
     EXPECT_EQ(arrowWith(100000), "") << "the materials are missing";
+    for (const auto& [prop, needed] : sword->equipItem()->getFusePropsMap()) memory.setPropAmount(prop, needed);
+    EXPECT_EQ(arrowWith(100000), "btn_arrow_2.png");
+    EXPECT_EQ(arrowWith(0), "");
 }
 
 TEST_F(Icons, TheGridKeepsTooltipsOverItself) {

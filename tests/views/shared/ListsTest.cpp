@@ -1,6 +1,9 @@
 #include "Classes/module/LGuildMember.h"
+#include "Classes/specs/LConversationConfigSpec.h"
+#include "Classes/specs/LDialogueConfigSpec.h"
 #include "Classes/views/cards/LCardDetailView.h"
 #include "Classes/views/shared/LCardViewSmall.h"
+#include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LScene.h"
 #include "Classes/views/shared/LTabButton.h"
 #include "Classes/views/shared/LTabTop.h"
@@ -232,6 +235,22 @@ TEST_F(UserList, ACaptainOpensItsDetailUnlessTheGuideIsTalking) {
     memory.curConversationID(0);
     tap(captain);
     EXPECT_TRUE(newest<LCardDetailView>());
+}
+
+TEST_F(UserList, TheArenaGuideGoesOnOnceTheFightBarIsIn) {
+    constexpr unsigned FIGHT_STEP = 111, LINE = 9999999;
+    addRow<LDialogueConfigSpec>()->dialogue_id(LINE);
+    auto* conversation = addRow<LConversationConfigSpec>();
+    conversation->conversation_id(FIGHT_STEP);
+    conversation->dialogue(std::to_string(LINE));
+    memory.curConversationID(FIGHT_STEP);
+
+    row<LUserCellViewForArenaFight>(listOf(LUserTableView::ArenaFight, R"([{"user_id": 1}])"), 0)->slideIn(bar());
+    run(0.2f);
+    EXPECT_FALSE(newest<LDialogView>());
+    run(0.2f);
+    EXPECT_TRUE(newest<LDialogView>());
+    EXPECT_EQ(memory.curConversationID(), 0u);
 }
 
 }  // namespace
