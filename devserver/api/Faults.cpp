@@ -87,6 +87,8 @@ std::optional<Rule> Faults::forAction(const std::string& action) {
 }
 
 std::optional<Rule> Faults::forFile(const std::string& path) {
+    // Pages are fetched by the phone's web view, not by the game.
+    if (path.starts_with("/pages/")) return std::nullopt;
     Chance dice(nextSeedFor(path));
     if (dice.below(100 * FILES_FAIL_LESS_BY) >= percent_) return std::nullopt;
     return dice.pick<Rule>({{path, Rule::Drop}, {path, Rule::Hang}, {path, Rule::Broken}});

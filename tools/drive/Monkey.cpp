@@ -50,7 +50,7 @@ Monkey::Lines Monkey::nextStep() {
     if (ime::isActive() && !oneIn(8)) return answerKeyboard();
     if (oneIn(150)) return {"background", "foreground"};
     if (oneIn(300)) return {oneIn(3) ? "clock +1d" : "clock +20m"};
-    if (oneIn(40)) return {"draw"};
+    if (oneIn(200)) return {"draw"};
     if (oneIn(50)) return {"back"};
     if (oneIn(50)) return {format("wait %d", 1 + below(5))};
     return gesture();
