@@ -8,6 +8,9 @@
 namespace server {
 namespace {
 
+/// A code at which the client reloads the account. With a mere notice it would ask the same again, for ever.
+constexpr Code OUT_OF_STEP = Code::BadRequest;
+
 constexpr int POINTS_FOR_A_FRIEND = 10;
 constexpr int POINTS_FOR_A_STRANGER = 5;
 constexpr int RANKING_LENGTH = 10;
@@ -162,9 +165,9 @@ const Action start("campaign.start", [](Call& call) {
 
 const Action next("campaign.next", [](Call& call) {
     Value& run = runOf(call.player());
-    require(!run.isNull(), Code::NotAllowed, "there is no run");
+    require(!run.isNull(), OUT_OF_STEP, "there is no run");
     if (const int wave = call.number("e"); wave != waveOf(run)) {
-        require(wave == waveOf(run) + 1 && !isLost(run) && !isOnLastWave(run), Code::NotAllowed, "not the next wave");
+        require(wave == waveOf(run) + 1 && !isLost(run) && !isOnLastWave(run), OUT_OF_STEP, "not the next wave");
         takeOrder(call);
         fightWave(call.player(), run, wave);
     }
@@ -305,7 +308,7 @@ const Action commit("campaign.commit", [](Call& call) {
         call.reply["campaign"] = object();
         answer = call.reply;
     }
-    require(!answer.isNull(), Code::NotAllowed, "there is no run");
+    require(!answer.isNull(), OUT_OF_STEP, "there is no run");
     call.reply = answer;
     call.reply["partners"] = player.partners();
     call.sendUser();

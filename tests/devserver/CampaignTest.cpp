@@ -57,13 +57,13 @@ TEST_F(CampaignTest, ACommitRepeatsThePlayersBonds) {
 TEST_F(CampaignTest, OnlyAWholeRunThatIsNotQuitPays) {
     const int coins = profile()["coin"].asInt();
     start(2, 1);
-    EXPECT_EQ(code(next(2)), Code::NotAllowed);
+    EXPECT_EQ(code(next(2)), Code::BadRequest);
     EXPECT_TRUE(commit()["rewards"].empty());
 
     start(2, 1);
     next(1);
     next(2);
-    EXPECT_EQ(code(next(3)), Code::NotAllowed);
+    EXPECT_EQ(code(next(3)), Code::BadRequest);
     EXPECT_TRUE(commit(true)["rewards"].empty());
     EXPECT_EQ(profile()["coin"].asInt(), coins);
     EXPECT_EQ(send("campaign.get_ongoing")["campaign"], object());

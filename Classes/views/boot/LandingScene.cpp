@@ -36,6 +36,13 @@ constexpr float TITLE_HEIGHT = 60;
 constexpr float NOTICE_GAP = 20;
 constexpr float DOUBLE_TAP_GUARD = 0.3f;
 
+/// Such a run would open a battle scene with nothing in it and no way out, on every start.
+void forgetRunOfUnknownStage() {
+    auto* memory = LMemory::SharedInstance();
+    const LUserOngoingCampaign* run = memory->ongoingCampaign();
+    if (run && run->campaign() != 0 && !run->getStage()) memory->ongoingCampaign(LUserOngoingCampaign::create());
+}
+
 void resumeCampaign(const LUserOngoingCampaign& run) {
     auto* memory = LMemory::SharedInstance();
     auto* campaign = LCampaignConfigSpec::getCampaignById(run.campaign());
@@ -121,6 +128,7 @@ void LandingScene::updateTableScrollAble() {
 void LandingScene::onPlayTapped() {
     lutils::disable_fullscreen(DOUBLE_TAP_GUARD);
     auto* memory = LMemory::SharedInstance();
+    forgetRunOfUnknownStage();
     const LUserOngoingCampaign* run = memory->ongoingCampaign();
     if (run && run->campaign() != 0)
         resumeCampaign(*run);
