@@ -295,6 +295,7 @@ void CampaignScene::doQuitCampaign() {
         showGo(false);
         layerAutoMoveTip->setVisible(false);
         layerAutoGo->setVisible(false);
+        if (viewBattle()->isAdjustable()) viewBattle()->isAdjustable(false);
         viewBattle()->isStopAction(true);
         viewBattle()->endFight();
         showLost();

@@ -196,7 +196,8 @@ void CampaignScene::showLost() {
     const unsigned stageType = memory()->curStage()->type();
     if (stageType == CAMPAIGN_LEGEND) return commitLegend(false);
 
-    viewBattle()->btnSpeed()->setEnabled(false);
+    for (engine::Button* control : {viewBattle()->btnSpeed(), btnQuit.get(), btnAutoMove.get()})
+        control->setEnabled(false);
     lutils::set_campaign_battle_speed(1);
     LAudio::stopAllMusic();
     btnLost->setEnabled(true);

@@ -34,6 +34,7 @@ const LayoutLoader<LBandDetailView> LBandDetailViewLoader;
 namespace {
 
 constexpr float PLATE_SCALE = 0.5f;
+constexpr uint8_t HELPER_CAPTION_OPACITY = 170;
 
 LMemory& memory() {
     return *LMemory::SharedInstance();
@@ -48,6 +49,13 @@ void forgetGrowthTargets() {
     chooseToEnhance(nullptr);
     memory().evolveSrcCard(nullptr);
     memory().evolveDstCard(nullptr);
+}
+
+/// Unlike a free slot's hint it asks for no tap, so it does not blink.
+void captionHelpersPlace(engine::Label* hint) {
+    hint->setText(tr("Helper's place"));
+    hint->stopAllActions();
+    hint->setOpacity(HELPER_CAPTION_OPACITY);
 }
 
 void openCardList(int slot) {
@@ -144,7 +152,8 @@ engine::Node* LBandDetailView::createSlotView(const LUserFormation& formation, u
     auto* view = team::createCardView();
     if (recordId != 0) view->card(memory().getUserCard(recordId));
     view->isDragable(!isFree);
-    view->setSelectCardHintVisible(isFree);
+    view->setSelectCardHintVisible(recordId == 0);
+    if (isForFriend) captionHelpersPlace(view->lblSelectCard());
     view->isDisabled(isForFriend);
     view->sripteFriend()->setVisible(isForFriend);
     if (isFree || isForFriend)
