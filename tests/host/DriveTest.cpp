@@ -30,7 +30,9 @@ TEST_P(DriveFails, AndSaysWhereAndWhy) {
 
     const std::string report = support::readFile(folder.path() / "output");
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << report;
-    EXPECT_THAT(report, testing::HasSubstr("FAILED " + script + ":3: "));
+    const std::string_view lines = GetParam().script;
+    const auto lastLine = 3 + std::count(lines.begin(), lines.end(), '\n');
+    EXPECT_THAT(report, testing::HasSubstr("FAILED " + script + ":" + std::to_string(lastLine) + ": "));
     EXPECT_THAT(report, testing::HasSubstr(GetParam().complaint));
 
     const auto pictures = support::buildFolder() / "gallery" / ("failing-" + name);
@@ -50,6 +52,7 @@ const Case CASES[] = {
     {"notInTheList", "scroll to \"Строка 25\"", "from end to end"},
     {"brokenLayout", "layout Broken", "no_such_picture.png"},
     {"untranslated", "layout Chinese", "Chinese text is on the screen"},
+    {"stuck", "abuse\nwait 40\ntap btnCover\nwait 40\nwait 21", "has taken no touch for 60 seconds"},
     {"unknownVerb", "tapp btnOk", "there is no verb"},
     {"surplusWord", "wait 1 2", "did not expect \"2\""},
 };

@@ -1,0 +1,41 @@
+#include "devserver/api/Faults.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace server;
+
+namespace {
+
+std::pair<int, int> fateOf(const std::optional<Rule>& fault) {
+    return fault ? std::pair<int, int>(fault->kind, fault->number) : std::pair(-1, 0);
+}
+
+TEST(Faults, BefallAShareOfTheRequestsWhateverComesBetweenThem) {
+    Faults alone(7, 20), interleaved(7, 20);
+    std::map<int, int> counts;
+    for (int i = 0; i < 1000; ++i) {
+        interleaved.forAction("media.listen");
+        const auto fate = fateOf(alone.forAction("shop.buy"));
+        ASSERT_EQ(fate, fateOf(interleaved.forAction("shop.buy")));
+        ++counts[fate.first];
+    }
+    EXPECT_NEAR(counts[-1], 800, 50);
+    for (const int kind : {Rule::Drop, Rule::Hang, Rule::ReturnCode, Rule::Cut, Rule::Mangle})
+        EXPECT_GT(counts[kind], 0);
+}
+
+TEST(Faults, ManglingAlwaysChangesTheReplyAndReachesEveryValue) {
+    const Value sound = object({{"rc", 0}, {"cards", array({object({{"id", 7}, {"name", "Волк"}})})}});
+    std::set<std::string> paths;
+    for (int seed = 0; seed < 500; ++seed) {
+        Value reply = sound;
+        const std::string change = mangle(reply, seed);
+        EXPECT_NE(reply, sound) << change;
+        paths.insert(change.substr(0, change.find(' ')));
+    }
+    EXPECT_EQ(paths, (std::set<std::string>{"/rc", "/cards", "/cards/0", "/cards/0/id", "/cards/0/name"}));
+}
+
+}  // namespace
