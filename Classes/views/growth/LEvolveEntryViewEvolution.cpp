@@ -29,7 +29,6 @@ using mlib::tr;
 namespace {
 
 constexpr unsigned RC_EVOLVE_OUT_OF_SYNC = 21603;
-constexpr int EVOLUTION_TAG = 1;
 constexpr int OVERLAY_PRIORITY = -150;
 constexpr Point CARD_EFFECT_ANCHOR{0.19f, 0.5f};
 constexpr Point MATERIAL_EFFECT_ANCHOR{0.5f, 0.25f};
@@ -100,8 +99,7 @@ void LEvolveEntryView::showEvolveEffect() {
     const float materialSeconds = dissolveMaterials();
     for (Node* node : costRow()) node->runAction(fadeTo(materialSeconds, 0));
     runTimeline("surge");
-    runAction(sequence(delay(std::max(sourceSeconds, materialSeconds)), call([this] { afterEvolve(); }))
-                  ->withTag(EVOLUTION_TAG));
+    runAction(sequence(delay(std::max(sourceSeconds, materialSeconds)), call([this] { afterEvolve(); })));
 }
 
 /// Answers how long it takes.

@@ -173,6 +173,38 @@ TEST_F(Growth, TheEvolvePageShowsWhatIsMissingAndHearsOfAFusedProp) {
     EXPECT_FALSE(named("lblMaterialNotEnough1")->isVisible());
 }
 
+TEST_F(Growth, AProtectedMaterialWearsItsBadge) {
+    chooseSeedling();
+    LUserCard* material = own(SEEDLING);
+    material->inMission(true);
+    auto* page = open<LEvolveEntryView>();
+    EXPECT_TRUE(named<engine::Node>("spriteMaterialInBand1")->isVisible());
+    EXPECT_FALSE(named<engine::Node>("spriteMaterialLock1")->isVisible());
+
+    material->locked(true);
+    page->reloadData();
+    EXPECT_FALSE(named<engine::Node>("spriteMaterialInBand1")->isVisible());
+    EXPECT_TRUE(named<engine::Node>("spriteMaterialLock1")->isVisible());
+    EXPECT_FALSE(memory.isEvolveMaterialEnough());
+}
+
+TEST_F(Growth, AnEvolutionAsksAboutGearOrElseAboutSkills) {
+    chooseSeedling();
+    LUserCard* material = own(SEEDLING);
+    arm(material, 2);
+    open<LEvolveEntryView>();
+    press("btnEvolve");
+    EXPECT_EQ(named("lblText")->text(), tr("作为进阶材料的卡牌中包含升级过装备的卡牌，是否确认进阶？"));
+    press("btn1");
+
+    teach(material, &LUserCard::normalSkill)->level(2);
+    press("btnEvolve");
+    EXPECT_EQ(named("lblText")->text(), tr("该zu已经升级过技能，是否确认吞噬？"));
+    press("btn2");
+    // Past the questions it is the missing herb that stops it.
+    EXPECT_EQ(named("lblText")->text(), tr("进阶材料不足。"));
+}
+
 TEST_F(Growth, ASavedPageComesBackOnlyIfItWasRetained) {
     for (const bool isRetained : {true, false}) {
         chooseSeedling();
