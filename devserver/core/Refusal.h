@@ -14,16 +14,17 @@ enum class Code : int {
     PasswordChanged = 10017,  ///< *
     NotEnoughCoin = 20101,    ///< *
     NotEnoughCash = 20102,    ///< *
-    NotEnoughEnergy = 20103,
-    NotEnough = 20104,     ///< of a prop or of any other currency
-    ClaimedToday = 20202,  ///< *
-    NameTaken = 21507,     ///< *
-    NotAllowed = 21503,    ///< * "you cannot do that": the rules forbid it just now
-    BadRequest = 50001,    ///< a parameter is missing, malformed or names nothing of the player's
+    ClaimedToday = 20202,     ///< *
+    NameTaken = 21507,        ///< *
+    NotAllowed = 21503,       ///< * "you cannot do that": the rules forbid it just now
+    BadRequest = 50001,       ///< a parameter is missing, malformed or names nothing of the player's
     UnknownAction = 50002,
     ServerFault = 50003,
     SessionExpired = 50005,  ///< *
     TablesChanged = 50011,   ///< *
+    // The client has no words for these shortages, and would take a code of their own for a reason to reload.
+    NotEnoughEnergy = NotAllowed,
+    NotEnough = NotAllowed,  ///< of a prop or of any other currency
 };
 
 /// Ends an action with a return code. All that the action has changed is undone.

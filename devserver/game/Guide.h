@@ -7,6 +7,9 @@ namespace server {
 /// The bits of "newbie_flag" that the client only reads. It sets the others itself.
 enum class GuideStep { Team = 0x20, ThirdStage = 0x8000 };
 
+inline constexpr int OPENING_CAMPAIGN = 100;
+/// The client sets this bit itself, after its second victory.
+inline constexpr int SECOND_FIGHT_DONE = 0x4;
 /// Of the first campaign.
 inline constexpr int LAST_GUIDED_STAGE = 3;
 

@@ -82,8 +82,11 @@ int winsToday(Player& player, const Row& stage) {
 }
 
 void countWin(Player& player, const Row& stage) {
-    // The opening fight stands for the first stage of all: the guide goes on with the second.
-    if (stage["type"] == OPENING_STAGE) player.clearStage(1, 1, BEST_RATING);
+    // The opening's two fights stand for the first two stages of all.
+    if (stage["type"] == OPENING_STAGE) {
+        player.clearStage(1, stage["stage"], BEST_RATING);
+        player.push("rating");
+    }
     if (stage["campaign"] == 1 && stage["stage"] == LAST_GUIDED_STAGE) finishGuideStep(player, GuideStep::ThirdStage);
     if (player.daily().isMember("bought_attempts")) player.daily()["bought_attempts"].removeMember(attemptsName(stage));
     if (stage["type"] == HERO_STAGE) {

@@ -3,6 +3,7 @@
 #include "devserver/Module.h"
 #include "devserver/battle/Battle.h"
 #include "devserver/game/Formation.h"
+#include "devserver/game/Guide.h"
 #include "devserver/game/Stages.h"
 
 namespace server {
@@ -142,15 +143,22 @@ void sendWave(Call& call) {
     call.reply["battle"] = runOf(call.player())["battle"];
 }
 
+/// The guide has the player choose stage 1-2, but leads on to the shop only after the opening's second stage.
+const Row& stageFoughtFor(Player& player, const Row& chosen) {
+    const bool isGuided = (player.achievements()["newbie_flag"].asInt64() & SECOND_FIGHT_DONE) == 0;
+    return isGuided && chosen["campaign"] == 1 && chosen["stage"] == 2 ? tables::stage(OPENING_CAMPAIGN, 2) : chosen;
+}
+
 const Action start("campaign.start", [](Call& call) {
     Player& player = call.player();
-    const Row& stage = tables::stage(call.number("c"), call.number("s"));
-    require(stage["type"] == call.number("t"), Code::BadRequest, "the stage is of another type");
+    const Row& chosen = tables::stage(call.number("c"), call.number("s"));
+    require(chosen["type"] == call.number("t"), Code::BadRequest, "the stage is of another type");
+    const Row& stage = stageFoughtFor(player, chosen);
     Value& run = runOf(player);
     if (run.isNull() || &stageOf(run) != &stage || waveOf(run) != 0) {
-        requirePlayable(player, stage);
+        requirePlayable(player, chosen);
         require(call.number("f") != player.id(), Code::BadRequest, "nobody helps himself");
-        charge(player, Reward::energy(stage["energy"]));
+        charge(player, Reward::energy(chosen["energy"]));
         takeOrder(call);
         player.state("last_commit") = Value();
         run = object({{"helper", call.number("f")},

@@ -9,13 +9,14 @@ INSERT INTO configs VALUES
     ('broadcast.card_level', 45), ('broadcast.gem_level', 4), ('invite.coin', 5000),
     ('facebook_share_open', 'ru-ru;en-us'), ('facebook_share_coin', 2000);
 
--- Features open once this campaign and stage are cleared.
+-- Features open once this campaign and stage are cleared. The guide teaches skills only after spirits.
 INSERT INTO configs VALUES
     ('open_stage.auto', '1,2'), ('open_stage.card_sell', '1,5'), ('open_stage.prop_sell', '1,5'),
     ('open_stage.evolve', '1,6'), ('open_stage.equip', '1,8'), ('open_stage.friend', '1,10'),
     ('open_stage.arena', '2,3'), ('open_stage.elite', '2,6'), ('open_stage.5cards_duel', '2,8'),
-    ('open_stage.skill_upgrade', '2,10'), ('open_stage.activity', '3,1'), ('open_stage.guild', '3,5'),
-    ('spirit_open', '3,10'), ('open_stage.mount', '4,5'), ('open_stage.hero', '4,10'),
+    ('open_stage.activity', '3,1'), ('open_stage.guild', '3,5'),
+    ('spirit_open', '3,10'), ('open_stage.skill_upgrade', '4,2'), ('open_stage.mount', '4,5'),
+    ('open_stage.hero', '4,10'),
     ('open_stage.brave_arena', '5,3'), ('open_stage.moon', '5,8'), ('cross_pvp_appear', '6,1'),
     ('open_stage.peak_arena', '6,5'), ('open_stage.cross_pvp', '6,10'), ('open_level.world_boss', 20);
 

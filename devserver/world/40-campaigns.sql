@@ -71,7 +71,9 @@ SELECT id * 1000 + stage * 10 + n, land, hardness,
 FROM stops JOIN numbers ON n <= waves;
 
 INSERT INTO stage_drops (campaign, stage, reward, chance)
-SELECT id, stage, 'm,' || creature || ',1', iif(land = 1, 100, 60) FROM stops WHERE type IN (1, 4)
+SELECT id, stage, 'm,' || creature || ',1', iif(land = 1, 100, 60) FROM stops WHERE type = 1
+UNION ALL  -- two companions join in the opening: the team's lesson points at the fourth card of the bag
+SELECT id, stage, iif(stage = 1, 'm,12130,1', 'm,12220,1'), 100 FROM stops WHERE type = 4
 UNION ALL  -- materials: a hero's on odd stages, a smith's on even ones
 SELECT id, stage, 'p,' || iif(stage % 2, 4101 + min(hardness / 20, 3), 4105 + stage / 2 % 2) || ',' || type,
        iif(hardness <= 10, 100, 60)
@@ -105,7 +107,7 @@ INSERT INTO stage_configs (campaign, stage, type, name, info, energy, "limit", m
                            boss_card_type, boss_card_id, image, reward_desc, stage_buff)
 SELECT id, stage, type,
        CASE WHEN type IN (1, 2) THEN (SELECT stages ->> (stage - 1) FROM lands WHERE lands.land = stops.land)
-            WHEN type = 4 THEN iif(stage = 1, 'Тревожное утро', 'За порогом')
+            WHEN type = 4 THEN iif(stage = 1, 'Околица', 'Ромашковый луг')
             WHEN type = 5 THEN name
             ELSE '["Испытание","Трудный путь","Подвиг"]' ->> (stage - 1) END,
        'Этап ' || iif(type IN (1, 2, 10), land || '-', '') || stage,

@@ -42,6 +42,7 @@ Json::Value Plan::toJson() const {
     json["mayHoldRequests"] = mayHoldRequests;
     json["isAbused"] = isAbused;
     for (const auto& pattern : allowed) json["allowed"].append(pattern);
+    for (const int conversation : interruptions) json["interruptions"].append(conversation);
     return json;
 }
 
@@ -62,6 +63,7 @@ Plan Plan::fromJson(const Json::Value& json) {
               .mayHoldRequests = json["mayHoldRequests"].asBool(),
               .isAbused = json["isAbused"].asBool()};
     for (const auto& pattern : json["allowed"]) plan.allowed.push_back(pattern.asString());
+    for (const auto& conversation : json["interruptions"]) plan.interruptions.push_back(conversation.asInt());
     return plan;
 }
 

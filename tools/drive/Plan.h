@@ -41,6 +41,8 @@ struct Plan {
     bool isAbused = false;
     /// Patterns of error lines and Chinese texts that do not fail the journey.
     std::vector<std::string> allowed;
+    /// The conversations at which `follow` has restarted the game, each by its first line.
+    std::vector<int> interruptions;
 
     Json::Value toJson() const;
     static Plan fromJson(const Json::Value& json);

@@ -52,11 +52,19 @@ void resumeCampaign(const LUserOngoingCampaign& run) {
         memory->dreamlandCampaignType(campaign->type());
         memory->isInDreamlandCampaign(true);
         comingSoon("DreamlandCampaignScene");
+        MainScene::switchToStage(STAGE_HOME);
     } else {
         memory->curStage(run.getStage());
         memory->currentCampaignSpec(campaign);
         engine::director().replaceScene(CampaignScene::scene());
     }
+}
+
+/// The battle's end would clear its status; without that every start would come back to it.
+void skipMountBattle() {
+    comingSoon("MountBattleScene");
+    LMemory::SharedInstance()->mountBattleStatus(0);
+    LMemory::SharedInstance()->save();
 }
 
 }  // namespace
@@ -130,16 +138,16 @@ void LandingScene::onPlayTapped() {
     auto* memory = LMemory::SharedInstance();
     forgetRunOfUnknownStage();
     const LUserOngoingCampaign* run = memory->ongoingCampaign();
-    if (run && run->campaign() != 0)
-        resumeCampaign(*run);
-    else if (memory->userCardsDuel() && memory->userCardsDuel()->status() != LUserCardsDuel::NoDuel)
+    if (run && run->campaign() != 0) return resumeCampaign(*run);
+
+    // Each of these takes the home screen's place.
+    if (memory->userCardsDuel() && memory->userCardsDuel()->status() != LUserCardsDuel::NoDuel)
         comingSoon("CardsDuelScene");
     else if (memory->mountBattleStatus() != 0)
-        comingSoon("MountBattleScene");
+        skipMountBattle();
     else if (memory->userFairyland() && memory->userFairyland()->status() != 0)
         comingSoon("FairyLandScene");
-    else
-        MainScene::switchToStage(STAGE_HOME);
+    MainScene::switchToStage(STAGE_HOME);
 }
 
 void LandingScene::onChooseServerTapped() {

@@ -10,6 +10,7 @@
 #include "Classes/utils/Transitions.h"
 #include "Classes/views/campaign/CampaignGuide.h"
 #include "Classes/views/campaign/CampaignRoutes.h"
+#include "Classes/views/home/Guide.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/team/LFriendAddPromptView.h"
 #include "engine/actions/Actions.h"
@@ -44,6 +45,7 @@ constexpr Sequel SEQUELS[] = {
     {CONVERSATION_ARENA_OPEN, Sequel::Home, CONVERSATION_ARENA_OPEN},
     {CONVERSATION_GUILD_OPEN, Sequel::Home, TALK_GUILD_AT_HOME},
     {CONVERSATION_EQUIPMENT_OPEN, Sequel::Home, TALK_EQUIPMENT_AT_HOME},
+    {CONVERSATION_MOUNTS_OPEN, Sequel::Home, guide::MOUNT_BUTTON},
     {CONVERSATION_BRAVE_ARENA_OPEN, Sequel::Home, CONVERSATION_BRAVE_ARENA_OPEN},
     {CONVERSATION_DREAMLAND_OPEN, Sequel::Home, CONVERSATION_DREAMLAND_OPEN},
     {CONVERSATION_SKILL_UPGRADE_OPEN, Sequel::Stages, CONVERSATION_SKILL_UPGRADE_OPEN},
@@ -132,7 +134,7 @@ void LCampaignRewardView::continueNextStepPlot(unsigned conversationId) {
         memory()->mountBattleStatus(MOUNT_GUIDE_BATTLE);
         memory()->hasMountGuide(true);
         memory()->save();
-        // It takes the main scene's place in the transition, without a callback.
+        // It takes the main scene's place in the transition, without a callback; its end leads to the stable.
         comingSoon("MountBattleScene");
     }
     lutils::replace_scene_with_transition<MainScene>([self = Ref(this), sequel = sequelOf(conversationId)] {

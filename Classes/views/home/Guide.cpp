@@ -2,6 +2,8 @@
 
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LUserAchievements.h"
+#include "Classes/network/LHttpRequest.h"
+#include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LConfig.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/views/shared/LDialogView.h"
@@ -23,6 +25,17 @@ void goTo(Step step) {
 
 bool isSpiritStepDue() {
     return !isDone(NEWBIE_SPIRIT) && lutils::checkOpenConditions(LConfig::sharedInstance()->spiritOpen());
+}
+
+void skip(Step step) {
+    if (isAt(step)) goTo(NONE);
+}
+
+void skipSpiritLesson() {
+    skip(SPIRIT_ENTERED);
+    if (!isSpiritStepDue()) return;
+    LMemory::SharedInstance()->achievements()->newbieFlag() |= NEWBIE_SPIRIT;
+    LMessageCenter::SharedInstance()->setNewbieFlag()->sendInBackground();
 }
 
 void whenClosed(LDialogView* dialog, std::function<void()> next) {

@@ -38,6 +38,7 @@ enum Step : unsigned {
     MOUNT_BUTTON = 120,
     MOUNT_ENTERED = 121,
     EQUIP_BUTTON = 142,
+    EQUIP_SELECT = 143,
     BRAVE_ARENA_OPENED = 150,
     BRAVE_ARENA_BUTTON = 151,
     BRAVE_ARENA_ENTERED = 152,
@@ -54,7 +55,11 @@ enum Step : unsigned {
 bool isDone(NewbieFlag_t flag);
 bool isAt(Step step);
 void goTo(Step step);
+/// Ends a step that a screen which does not exist yet would carry on, so that nothing waits for it.
+void skip(Step step);
 bool isSpiritStepDue();
+/// The same for the spirits' lesson, to which the map and the village lead until its flag is set.
+void skipSpiritLesson();
 /// A conversation that could not be shown counts as closed at once.
 void whenClosed(LDialogView* dialog, std::function<void()> next);
 

@@ -99,6 +99,7 @@ void LMainSceneTeamView::showEquipAction() {
         lutils::closeAllDisableFullscreens();
         LMemory::SharedInstance()->curConversationID(team::CONVERSATION_EQUIP_SELECT);
         comingSoon("LEquipView", viewEquip());  // Its `onTabShown` carries the guide on.
+        guide::skip(guide::EQUIP_SELECT);
     };
     btnEquip->setVisible(true);
     btnEquip->setPosition(btnEquipPos - Point(0, btnEquip->height() * btnEquip->scale()));

@@ -1,3 +1,4 @@
+#include "Classes/views/home/Guide.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
@@ -12,7 +13,12 @@ const TabRow rows[] = {
     // An optional number is its `slotSelected`.
     {TAB_ARENA_BAND_ADJUSTMENT, [] { comingSoon("LBandAdjustForArenaView"); }},
 
-    {TAB_ARENA_ENTRY, [] { comingSoon("LArenaEntryView"); }},
+    {TAB_ARENA_ENTRY,
+     [] {
+         comingSoon("LArenaEntryView");
+         guide::skip(guide::ARENA_ENTERED);
+         guide::skip(guide::BRAVE_ARENA_ENTERED);
+     }},
 
     // Made at `tallSize`. An optional number is its `preSelectTab`.
     {TAB_ARENA, [] { comingSoon("LArenaView"); }},

@@ -1,10 +1,15 @@
+#include "Classes/views/home/Guide.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
 
 const TabRow rows[] = {
     // `tab` is 1; a context becomes the user object.
-    {TAB_MOUNT_TRAIN, [] { comingSoon("LMountMainView"); }},
+    {TAB_MOUNT_TRAIN,
+     [] {
+         comingSoon("LMountMainView");
+         guide::skip(guide::MOUNT_ENTERED);
+     }},
 
     // `tab` is 0.
     {TAB_MOUNT_BREAK_DOWN, [] { comingSoon("LMountMainView"); }},

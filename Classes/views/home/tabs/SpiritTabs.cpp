@@ -1,3 +1,4 @@
+#include "Classes/views/home/Guide.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
@@ -13,7 +14,11 @@ const TabRow rows[] = {
     {TAB_SPIRIT_DEVOUR_LIST, [] { comingSoon("LSpiritDevourListView"); }},
 
     // An optional number is its current page (0 break-down, 1 spirits, 2 exploration); 1 without one.
-    {TAB_SPIRIT_ENTRY, [] { comingSoon("LSpiritEntryView"); }},
+    {TAB_SPIRIT_ENTRY,
+     [] {
+         comingSoon("LSpiritEntryView");
+         guide::skipSpiritLesson();
+     }},
 };
 
 }  // namespace

@@ -1,0 +1,184 @@
+// A player who does as the game asks: reads on, taps what is pointed at, and walks through fights and their results.
+
+#include <algorithm>
+#include <iostream>
+
+#include "Classes/memory/LMemory.h"
+#include "Classes/module/LUser.h"
+#include "Classes/specs/LCampaignConfigSpec.h"
+#include "Classes/specs/LDialogueConfigSpec.h"
+#include "Classes/views/shared/LDialogView.h"
+#include "engine/base/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/text/Label.h"
+#include "tools/drive/Finger.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Target.h"
+#include "tools/drive/Verb.h"
+
+namespace drive {
+namespace {
+
+/// Virtual seconds, as are the next three.
+constexpr double GLANCE = 0.5;
+/// Longer than any fight.
+constexpr double IDLE_LIMIT = 300;
+/// A line is typed out within this, and an entrance is over.
+constexpr double READING_TIME = 1;
+/// When nothing has been asked of the player for so long, the guide has let go.
+constexpr double REST = 4;
+constexpr int MOST_MOVES = 300;
+
+/// What a player does on seeing something, when no conversation is open. The first that applies is done.
+constexpr struct {
+    const char* sight;
+    const char* move;
+} HABITS[] = {
+    {"LandingScene", "tap LandingScene onPlayTapped"},
+    {"LFriendAddPromptView", "tap LFriendAddPromptView onCancelTapped"},
+    {"LCampaignRewardView", "tap 50%,8%"},
+    {"LNewCardObtainView", "tap 50%,8%"},
+    {"CampaignScene btnGo", "tap btnGo"},
+    {"LCandidatesView", "tap LUserCellViewForFriendHelp[0]"},
+    {"LBandAdjustmentView", "tap LBandAdjustmentView btnFight"},
+};
+
+/// The next stage of the normal campaigns.
+std::pair<unsigned, unsigned> progress() {
+    const LUser* player = LMemory::SharedInstance()->hostProfile();
+    return player ? std::pair(player->campaign(), player->stage()) : std::pair(0u, 0u);
+}
+
+class Follower {
+public:
+    /// Takes the options that both verbs begin with.
+    Follower(Session& session, Arguments& arguments)
+        : session(session), restarts(arguments.accept("restarting")), takesPictures(arguments.accept("shooting")) {
+        if (!session.hasStarted()) session.boot();
+    }
+
+    void playUntil(const Target& goal) {
+        while (session.find(goal).empty()) move();
+    }
+
+    void clear(std::pair<unsigned, unsigned> stage) {
+        for (;;) {
+            while (idle < REST || !sees("MainScene")) move();
+            if (progress() > stage) return;
+            perform(wayToNextStage());
+            countMove();
+        }
+    }
+
+private:
+    engine::Node* sees(const std::string& words) {
+        Arguments arguments(words);
+        const Nodes found = session.find(Target(arguments));
+        return found.empty() ? nullptr : found.front();
+    }
+
+    std::string wayToNextStage() {
+        const auto [campaign, stage] = progress();
+        const std::string row = engine::format("LStageCellView has \"Этап %u-%u\"", campaign, stage);
+        const std::string land =
+            "LCampaignMapCellView has " + drive::quoted(LCampaignConfigSpec::getCampaignById(campaign)->name());
+        if (sees("LEventsView")) return "tap LEventsView btnClose";
+        if (sees(row)) return "tap " + row;
+        if (sees("LStageView")) return "tap LStageView btnBack";
+        if (!sees("LHomeView")) return "tap btnHomeStage";
+        if (!sees("LCampaignEntry")) return "tap btnNavCamp";
+        if (!cast<engine::Control>(sees("LCampaignEntry btnNormal"))->isSelected()) return "tap btnNormal";
+        return sees(land) ? "tap " + land : "tap btnPageNext";
+    }
+
+    void perform(const std::string& line) {
+        note(line);
+        session.perform(line);
+    }
+
+    void countMove() {
+        idle = 0;
+        if (++moves > MOST_MOVES) throw Failure("the game leads in a circle");
+    }
+
+    void move() {
+        if (react()) return countMove();
+        if (sees("CampaignScene viewLost")) throw Failure("the fight is lost");
+        if ((idle += GLANCE) > IDLE_LIMIT) throw Failure("the game shows no way on");
+        session.run(GLANCE);
+    }
+
+    bool react() {
+        if (auto* dialog = cast<LDialogView>(sees("LDialogView"))) return answer(Ref(dialog));
+        for (const auto& habit : HABITS) {
+            if (!sees(habit.sight)) continue;
+            session.run(READING_TIME);
+            if (sees("LDialogView") || !sees(habit.sight)) return true;
+            perform(habit.move);
+            return true;
+        }
+        return false;
+    }
+
+    bool answer(const Ref<LDialogView>& dialog) {
+        session.run(READING_TIME);
+        if (!dialog->isRunning()) return true;
+        if (dialog->btnShowAllText()->isVisible()) {
+            tap(session, {dialog->btnShowAllText()->worldBoundingBox().center()});
+            return true;
+        }
+
+        const auto conversation = static_cast<int>(dialog->dialogSpecs().first()->dialogue_id());
+        note(std::to_string(conversation) + " " + dialog->lblText()->text());
+        if (restarts) restartOnceAt(conversation);
+        if (!dialog->btnTarget()->isVisible())
+            session.perform("tap 50%,50%");
+        else if (sees("LBandAdjustmentView spritLock") && sees("LUserCardViewMedium[4] spriteCaptain"))
+            session.perform("drag LUserCardViewMedium[4] to LUserCardViewMedium[1]");
+        else
+            tap(session, {dialog->btnTarget()->worldBoundingBox().center()});
+        return true;
+    }
+
+    void restartOnceAt(int conversation) {
+        auto& done = session.plan().interruptions;
+        if (std::find(done.begin(), done.end(), conversation) != done.end()) return;
+        done.push_back(conversation);
+        std::cout << "        restart" << std::endl;
+        session.restart();
+    }
+
+    void note(const std::string& step) {
+        static int count = 0;
+        std::cout << "        " << step << std::endl;
+        if (takesPictures) session.shoot(engine::format("step-%03d", ++count));
+    }
+
+    Session& session;
+    bool restarts;
+    bool takesPictures;
+    double idle = 0;
+    int moves = 0;
+};
+
+void follow(Session& session, Arguments& arguments) {
+    Follower follower(session, arguments);
+    if (!arguments.accept("until")) throw Failure("say until what");
+    follower.playUntil(Target(arguments));
+}
+
+void clear(Session& session, Arguments& arguments) {
+    Follower follower(session, arguments);
+    const auto campaign = static_cast<unsigned>(arguments.number());
+    follower.clear({campaign, static_cast<unsigned>(arguments.number())});
+}
+
+const Verb verbs[] = {
+    {"follow", "[restarting] [shooting] until TARGET",
+     "plays as the game leads; may restart once at each conversation, or take a picture of each step", follow},
+    {"clear", "[restarting] [shooting] CAMPAIGN STAGE",
+     "the same, and chooses stage after stage until that one is won and the guide has had its say", clear},
+};
+
+}  // namespace
+}  // namespace drive
