@@ -37,6 +37,8 @@ const Control give("grant", [](Call& call) {
     call.player().push("user", call.player().profile());
 });
 
+const Control seed("seed", [](Call& call) { chance() = Chance(call.number("seed")); });
+
 const Control set("set", [](Call& call) {
     Player& player = call.player();
     for (const std::string& name : call.parameters().getMemberNames())

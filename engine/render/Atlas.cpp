@@ -3,7 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
@@ -35,21 +37,16 @@ GLuint createTexture(int width, int height, const void* pixels) {
     return texture;
 }
 
-/// The given pixels of the image with alpha multiplied in, inside a border that repeats their edge.
-std::vector<std::uint8_t> premultiplied(const Image& image, int left, int top, int width, int height, int border) {
-    std::vector<std::uint8_t> result(std::size_t(width + 2 * border) * (height + 2 * border) * Image::BYTES_PER_PIXEL);
-    const std::uint8_t* pixels = image.bytes().data();
-    std::uint8_t* out = result.data();
-    for (int y = -border; y < height + border; ++y) {
-        const std::size_t rowStart = std::size_t(top + std::clamp(y, 0, height - 1)) * image.width() + left;
-        for (int x = -border; x < width + border; ++x, out += Image::BYTES_PER_PIXEL) {
-            const int column = x < 0 ? 0 : x < width ? x : width - 1;
-            const std::uint8_t* in = pixels + (rowStart + column) * Image::BYTES_PER_PIXEL;
-            for (int channel = 0; channel < 3; ++channel) out[channel] = (in[channel] * in[3] + 127) / 255;
-            out[3] = in[3];
-        }
-    }
-    return result;
+/// Red and blue are weighed in one multiplication. The result is exactly (channel * alpha + 127) / 255.
+std::uint32_t premultiplied(std::uint32_t pixel) {
+    static_assert(std::endian::native == std::endian::little);
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 255) return pixel;
+    const auto weigh = [alpha](std::uint32_t channels) {
+        const std::uint32_t product = channels * alpha + 0x00800080;
+        return (product + (product >> 8 & 0x00ff00ff)) >> 8 & 0x00ff00ff;
+    };
+    return alpha << 24 | weigh(pixel >> 8 & 0xff) << 8 | weigh(pixel & 0x00ff00ff);
 }
 
 }  // namespace
@@ -77,7 +74,8 @@ std::optional<Atlas::Region> Atlas::Page::allocate(int width, int height) {
 Atlas::Atlas() = default;
 
 Atlas::~Atlas() {
-    dropPages();
+    emptyPages();
+    glDeleteTextures(sparePages_.size(), sparePages_.data());
     for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.placement.texture);
 }
 
@@ -85,7 +83,7 @@ void Atlas::beginFrame() {
     // Shelves waste some room, so a page is counted as full at two thirds.
     const std::size_t pagesNeeded = liveArea_ / (PAGE_AREA * 2 / 3) + 1;
     const bool muchIsStale = packedArea_ > liveArea_ + liveArea_ / 4;
-    if (pages_.size() > pagesNeeded && muchIsStale) dropPages();
+    if (pages_.size() > pagesNeeded && muchIsStale) emptyPages();
     if (largeArea_ > LARGE_AREA_BUDGET) dropStaleLargePictures();
     liveArea_ = 0;
     ++frame_;
@@ -127,15 +125,31 @@ Atlas::Placement Atlas::white(unsigned preferredTexture) {
     return {(pages_.empty() ? addPage() : pages_.back()).texture, CENTER, CENTER};
 }
 
+const std::uint32_t* Atlas::stage(const Image& image, const Region& region, int border) {
+    const int width = region.width + 2 * border, height = region.height + 2 * border;
+    staging_.resize(std::max(staging_.size(), std::size_t(width) * height));
+    for (int y = 0; y < height; ++y) {
+        const std::size_t row = region.y + std::clamp(y - border, 0, region.height - 1);
+        std::uint32_t* first = &staging_[std::size_t(y) * width + border];
+        std::uint32_t* end = first + region.width;
+        std::memcpy(first, &image.bytes()[(row * image.width() + region.x) * Image::BYTES_PER_PIXEL],
+                    region.width * Image::BYTES_PER_PIXEL);
+        std::transform(first, end, first, [](std::uint32_t pixel) { return premultiplied(pixel); });
+        std::fill(first - border, first, *first);
+        std::fill(end, end + border, end[-1]);
+    }
+    return staging_.data();
+}
+
 Atlas::Entry Atlas::pack(const Image& image, const Region& region) {
     const int width = region.width + 2 * BORDER, height = region.height + 2 * BORDER;
     // Only the newest page is filled: pictures that first show together are likely to be drawn together.
     std::optional<Region> slot = pages_.empty() ? std::nullopt : pages_.back().allocate(width, height);
     if (!slot) slot = addPage().allocate(width, height);
 
-    const auto pixels = premultiplied(image, region.x, region.y, region.width, region.height, BORDER);
+    const std::uint32_t* pixels = stage(image, region, BORDER);
     glBindTexture(GL_TEXTURE_2D, pages_.back().texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, slot->x, slot->y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, slot->x, slot->y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     packedArea_ += region.width * region.height;
 
     constexpr float PIXEL = 1.0f / PAGE_SIDE;
@@ -143,21 +157,25 @@ Atlas::Entry Atlas::pack(const Image& image, const Region& region) {
 }
 
 Atlas::Entry Atlas::uploadAlone(const Image& image, const Region& region) {
-    const auto pixels = premultiplied(image, region.x, region.y, region.width, region.height, 0);
+    const std::uint32_t* pixels = stage(image, region, 0);
     largeArea_ += std::size_t(region.width) * region.height;
-    return {
-        {createTexture(region.width, region.height, pixels.data()), 0, 0, 1.0f / region.width, 1.0f / region.height}};
+    return {{createTexture(region.width, region.height, pixels), 0, 0, 1.0f / region.width, 1.0f / region.height}};
 }
 
 Atlas::Page& Atlas::addPage() {
-    const GLuint texture = createTexture(PAGE_SIDE, PAGE_SIDE, nullptr);
+    // The first page is sure to overflow some time, so the second is made with it, while the game is still loading.
+    const std::size_t wanted = pages_.empty() ? 2 : 1;
+    while (sparePages_.size() < wanted) sparePages_.push_back(createTexture(PAGE_SIDE, PAGE_SIDE, nullptr));
+    const GLuint texture = sparePages_.back();
+    sparePages_.pop_back();
+    glBindTexture(GL_TEXTURE_2D, texture);
     const std::vector<std::uint8_t> white(WHITE_SIDE * WHITE_SIDE * Image::BYTES_PER_PIXEL, 255);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, WHITE_SIDE, WHITE_SIDE, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
     return pages_.emplace_back(Page{texture, {Shelf{0, SHELF_STEP, WHITE_SIDE}}});
 }
 
-void Atlas::dropPages() {
-    for (Page& page : pages_) glDeleteTextures(1, &page.texture);
+void Atlas::emptyPages() {
+    for (const Page& page : pages_) sparePages_.push_back(page.texture);
     pages_.clear();
     std::erase_if(entries_, [](const auto& item) { return item.second.isPacked; });
     packedArea_ = 0;

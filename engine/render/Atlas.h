@@ -63,14 +63,19 @@ private:
         std::optional<Region> allocate(int width, int height);
     };
 
+    /// The region with alpha multiplied in, inside a border that repeats its edge. Valid until the next call.
+    const std::uint32_t* stage(const Image& image, const Region& region, int border);
     Entry pack(const Image& image, const Region& region);
     Entry uploadAlone(const Image& image, const Region& region);
     Page& addPage();
-    void dropPages();
+    void emptyPages();
     void dropStaleLargePictures();
 
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::vector<Page> pages_;
+    /// The textures of emptied pages: making a new one takes several frames' time.
+    std::vector<unsigned> sparePages_;
+    std::vector<std::uint32_t> staging_;
     std::uint64_t frame_ = 1;
     /// Pixels in the pages, and how many of them this frame has drawn.
     std::size_t packedArea_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/GlContext.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include "engine/base/Log.h"
@@ -57,6 +58,10 @@ Size GlContext::pixelSize() const {
 
 void GlContext::present() {
     SDL_GL_SwapWindow(window_);
+}
+
+void GlContext::finish() {
+    glFinish();
 }
 
 }  // namespace engine

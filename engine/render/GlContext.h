@@ -26,6 +26,8 @@ public:
     Size pixelSize() const;
     /// Shows the frame just drawn.
     void present();
+    /// Waits until all that was submitted has been drawn.
+    void finish();
 
 private:
     GlContext() = default;

@@ -38,9 +38,11 @@ Image* Image::load(const std::string& file) {
 }
 
 Image* Image::decode(std::string_view bytes) {
-    const Surface decoded = decodeKnownFormat(bytes);
+    Surface decoded = decodeKnownFormat(bytes);
     if (!decoded || decoded->w > MAX_SIDE || decoded->h > MAX_SIDE) return nullptr;
-    const Surface rgba = own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const bool isRgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
+    const Surface rgba =
+        isRgba ? std::move(decoded) : own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return nullptr;
 
     Image* image = create(rgba->w, rgba->h);

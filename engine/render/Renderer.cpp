@@ -9,6 +9,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Image.h"
+#include "engine/render/Prefetch.h"
 #include "engine/render/Program.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -218,6 +219,7 @@ void Renderer::beginFrame(Rect viewport, Size designSize) {
     s.scissors = {s.viewport};
     s.stats = {};
     s.atlas.beginFrame();
+    prefetch::decodeRequested();
     setTransform({});
 
     glViewport(s.viewport.left, s.viewport.bottom, s.viewport.width(), s.viewport.height());

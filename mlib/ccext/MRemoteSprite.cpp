@@ -7,6 +7,7 @@
 #include "mlib/ccext/MFileDownloader.h"
 #include "mlib/ccext/MFileUtils.h"
 #include "mlib/ccext/MNodeUtils.h"
+#include "mlib/ccext/MPictureCache.h"
 #include "mlib/ccext/MUtils.h"
 
 using namespace engine;
@@ -29,6 +30,13 @@ Image* loadPicture(const std::string& path) {
     if (MRemoteSprite::isSpecialSrc(path)) return get_special_ccimage(path, MRemoteSprite::getOpacitySrc(path));
     if (MRemoteSprite::isSpecialSrcSmall(path)) return get_special_ccimage(path, MRemoteSprite::getOpacitySrcSmall());
     return get_ccimage(path);
+}
+
+Texture* loadTexture(const std::string& path, bool gray) {
+    return MPictureCache::shared().get(path, gray, [&] {
+        Image* image = loadPicture(path);
+        return image && gray ? create_gray_texture(image) : Texture::create(image);
+    });
 }
 
 }  // namespace
@@ -79,8 +87,8 @@ void MRemoteSprite::setSrc(const std::string& name) {
 void MRemoteSprite::setLocalSrc(const std::string& name) {
     const std::string path = MFileDownloader::getLocalFilePath(name);
     removeSprite();
-    if (Image* image = loadPicture(path)) {
-        showTexture(isGray_ ? create_gray_texture(image) : Texture::create(image));
+    if (Texture* texture = loadTexture(path, isGray_)) {
+        showTexture(texture);
         source_ = path;
         isRedrawPending_ = false;
     }

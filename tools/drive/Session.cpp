@@ -151,7 +151,7 @@ void Session::step() {
     shareClock();
     // What a touch has sent must not race with this frame.
     awaitReplies();
-    host().frame(FRAME_SECONDS);
+    gameCpu.count([this] { host().frame(FRAME_SECONDS); });
     watchdog.addTime(FRAME_SECONDS);
     awaitReplies();
     shareClock();
@@ -180,7 +180,7 @@ void Session::awaitReplies() {
     const auto deadline = std::chrono::steady_clock::now() + REPLY_LIMIT;
     while (isWaitingForReplies()) {
         if (std::chrono::steady_clock::now() > deadline) throw Failure("a request has not been answered for a minute");
-        if (activity::waitForWork(1ms)) activity::deliver();
+        if (activity::waitForWork(1ms)) gameCpu.count(activity::deliver);
         host().phone().webPanel()->poll();
     }
 }
@@ -222,7 +222,8 @@ Node* Session::await(const Target& target, double limit) {
 int Session::draw() {
     if (!surface_) surface_ = GlContext::openOffscreen(plan_.screen.width, plan_.screen.height);
     if (!surface_) throw Failure("cannot draw: there is no offscreen surface");
-    host().draw(*surface_);
+    gameCpu.count([this] { host().draw(*surface_); });
+    surface_->finish();
     return surface_->renderer().stats().drawCalls;
 }
 

@@ -8,6 +8,7 @@
 #include "host/Desktop.h"
 #include "host/Host.h"
 #include "host/LocalServer.h"
+#include "tools/drive/CpuMeter.h"
 #include "tools/drive/Plan.h"
 #include "tools/drive/Screen.h"
 #include "tools/drive/Script.h"
@@ -82,6 +83,8 @@ public:
     Trail sounds;
     /// Each as the method's name and its arguments, with blanks between.
     Trail phoneCalls;
+    /// What the game has cost the rendering thread: frames, replies and draw submission, but not the driver's own work.
+    CpuMeter gameCpu;
 
 private:
     void observeGame();

@@ -13,7 +13,10 @@
 #include "Classes/views/battle/LBattleAnimation.h"
 #include "Classes/views/battle/LBattleCardView.h"
 #include "Classes/views/battle/SheetEffect.h"
+#include "engine/render/Prefetch.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/text/BitmapFont.h"
 #include "mlib/c++/MLogger.h"
 
 using namespace battle;
@@ -25,6 +28,19 @@ constexpr float TICK_SECONDS = 0.2f;
 void preloadSheetsOf(const LSkillSpec& skill) {
     for (const auto* period : {&skill.prepare(), &skill.castSpell(), &skill.hit(), &skill.recover()}) {
         for (const LSkillSpec::Step& entry : *period) SheetEffect::preload(entry.name);
+    }
+}
+
+/// What most fights show sooner or later, whoever takes part.
+void preloadCommonPictures() {
+    for (const char* sheet : {"eff_special_skill_next_round", "hit_2", "eff_fury_max", "eff_psychic_surgery_smog"})
+        SheetEffect::preload(sheet);
+    for (const char* image :
+         {"misc_miss.png", "misc_critical.png", "kill2.png", "kill3.png", "2bg/bg_battle_spirit_psychic_surgery.png",
+          "2misc/battle_drop_box_lock.png", "2misc/battle_drop_box_open.png"})
+        engine::prefetch::request(engine::TextureCache::shared().load(image));
+    for (const char* file : {"font_red.fnt", "font_green.fnt", "font_critical.fnt"}) {
+        if (const auto* font = engine::BitmapFont::named(file)) engine::prefetch::request(&font->texture());
     }
 }
 
@@ -65,8 +81,7 @@ void LBattleView::startBattle() {
     for (LBattleRound* round : report() ? report()->rounds() : nullptr) {
         for (LBattleUnitLog* unitLog : round->unitLogs()) queueUnitLog(unitLog, round->round());
     }
-    SheetEffect::preload("eff_special_skill_next_round");
-    SheetEffect::preload("hit_2");
+    preloadCommonPictures();
 
     startingHitPoints.clear();
     for (LBattleCardView* unit : allUnits()) {

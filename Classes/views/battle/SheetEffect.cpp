@@ -3,6 +3,8 @@
 #include "Classes/utils/Animations.h"
 #include "Classes/utils/Battle.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Prefetch.h"
 #include "engine/render/Sprite.h"
 #include "mlib/ccext/MFrameAnimation.h"
 #include "mlib/ccext/MUtils.h"
@@ -17,7 +19,9 @@ SheetEffect::SheetEffect(const std::string& name, int framesPerSecond, float sca
 }
 
 void SheetEffect::preload(const std::string& name) {
-    if (!name.empty()) MFrameAnimation::createAnimation(lutils::get_animation_filename(name), RATE);
+    if (name.empty()) return;
+    const Animation* animation = MFrameAnimation::createAnimation(lutils::get_animation_filename(name), RATE);
+    if (!animation->frames().empty()) prefetch::request(animation->frames().front()->texture());
 }
 
 SheetEffect& SheetEffect::anchored(Point anchor) {

@@ -7,7 +7,13 @@
 
 namespace {
 
-using Table = std::map<unsigned, std::function<engine::Node*(const TabRequest&)>>;
+/// One of the two is set.
+struct Entry {
+    TabRow::Builder build = nullptr;
+    void (*announce)() = nullptr;
+};
+
+using Table = std::map<unsigned, Entry>;
 
 Table& table() {
     static Table rows;
@@ -32,21 +38,29 @@ void TabRequest::reportBadContext() const {
 }
 
 TabRow::TabRow(MainTab tab, Builder build) {
-    table()[tab] = build;
+    table()[tab] = {.build = build};
 }
 
 TabRow::TabRow(MainTab tab, void (*announce)()) {
-    table()[tab] = [announce](const TabRequest&) -> engine::Node* {
-        announce();
-        return nullptr;
-    };
+    table()[tab] = {.announce = announce};
 }
 
 bool TabRow::exists(unsigned tab) {
     return table().contains(tab);
 }
 
+std::vector<MainTab> TabRow::built() {
+    std::vector<MainTab> tabs;
+    for (const auto& [tab, entry] : table()) {
+        if (entry.build) tabs.push_back(static_cast<MainTab>(tab));
+    }
+    return tabs;
+}
+
 engine::Node* TabRow::build(const TabRequest& request) {
     const auto row = table().find(request.tab);
-    return row == table().end() ? nullptr : row->second(request);
+    if (row == table().end()) return nullptr;
+    if (row->second.build) return row->second.build(request);
+    row->second.announce();
+    return nullptr;
 }

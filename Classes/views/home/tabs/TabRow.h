@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Tabs.h"
@@ -55,6 +56,8 @@ public:
     TabRow(MainTab tab, void (*announce)());
 
     static bool exists(unsigned tab);
+    /// The tabs whose screens exist, by rising id.
+    static std::vector<MainTab> built();
     /// Null for an id without a row.
     static engine::Node* build(const TabRequest& request);
 };
