@@ -58,7 +58,7 @@ INSERT INTO reward_packs (reward_id, reward) SELECT reward, preview FROM daily_a
 
 INSERT INTO seven_day_configs (day, name, "desc", image, reward, reward_preview)
 SELECT column1, 'День ' || column1, column2, 'images/gift_pack_' || (column1 % 5 + 1) || '.png', 3000 + column1, column3
-FROM (VALUES (1, 'Лекарь для отряда', 'm,12130,1;coin,5000'), (2, 'Гость из тени', 'm,17140,1;cash,50'),
+FROM (VALUES (1, 'Боец для отряда', 'm,10830,1;coin,5000'), (2, 'Гость из тени', 'm,17140,1;cash,50'),
              (3, 'Каштан и монеты', 'm,90440,1;coin,10000'), (4, 'Звёздный призыв', 'p,106,1;energy,50'),
              (5, 'Самоцветы', 'p,2103,1;p,712,1;cash,80'), (6, 'Дар старейшины', 'p,721,1;coin,20000'),
              (7, 'Жар-птица', 'm,13350,1;cash,150'));

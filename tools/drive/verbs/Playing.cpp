@@ -21,8 +21,8 @@ namespace {
 
 /// Virtual seconds, as are the next three.
 constexpr double GLANCE = 0.5;
-/// Longer than any fight.
-constexpr double IDLE_LIMIT = 300;
+/// Longer than any run of fights.
+constexpr double IDLE_LIMIT = 600;
 /// A line is typed out within this, and an entrance is over.
 constexpr double READING_TIME = 1;
 /// When nothing has been asked of the player for so long, the guide has let go.
