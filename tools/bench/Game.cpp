@@ -86,8 +86,11 @@ void measureWarmBoot() {
 /// Mesa's software driver sorts triangles into tiles while they are submitted, which is rasterising already.
 void measureFrames() {
     setenv("GALLIUM_NOOP", "1", 1);
+    // A helper thread in the driver would do part of the submission uncounted.
+    setenv("GALLIUM_THREAD", "0", 1);
     measure(3, "account veteran\ntimehome 30\ntimebattle");
     unsetenv("GALLIUM_NOOP");
+    unsetenv("GALLIUM_THREAD");
 }
 
 const bench::Suite suites[] = {

@@ -10,12 +10,16 @@
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/battle/LBattleCardView.h"
 #include "Classes/views/battle/LBattleViewLayerRed.h"
+#include "Classes/views/battle/SheetEffect.h"
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
+#include "engine/render/Prefetch.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/text/BitmapFont.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "mlib/c++/MLocalizationManager.h"
@@ -85,6 +89,15 @@ void LBattleView::bind(Bindings& layout) {
     layout.tap("onSpeedTapped", this, &LBattleView::onSpeedTapped);
 }
 
+/// What a wave shows before its first blow.
+static void preloadOpening() {
+    for (const char* sheet : {"eff_battle_cry", "eff_partner_action"}) SheetEffect::preload(sheet);
+    for (const char* image : {"battle_wave_band.png", "battle_boss_title.png"})
+        engine::prefetch::request(engine::TextureCache::shared().load(image));
+    if (const auto* font = engine::BitmapFont::named("font_battle_wave.fnt"))
+        engine::prefetch::request(&font->texture());
+}
+
 void LBattleView::onLoaded() {
     defenderBottomPos = viewDefenderBottom()->position();
     defenderSlot1X = defenders[0]->positionX();
@@ -93,6 +106,7 @@ void LBattleView::onLoaded() {
     spriteWave->setVisible(false);
     if (LMemory::SharedInstance()->language() == "zh-cn") lblRoundPre->setPositionX(lblRoundPre->positionX() + 15);
     furySelf.addEffects();
+    preloadOpening();
 }
 
 void LBattleView::onEnter() {

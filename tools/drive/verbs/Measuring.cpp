@@ -26,9 +26,10 @@ public:
 
     /// Draws the frame that has just been run, and notes what both have cost.
     void add() {
+        if (!last_) last_ = session_.gameCpu.millis();
         mostDrawCalls_ = std::max(mostDrawCalls_, session_.draw());
         const double now = session_.gameCpu.millis();
-        if (last_) millis_.push_back(now - *last_);
+        millis_.push_back(now - *last_);
         last_ = now;
     }
 
