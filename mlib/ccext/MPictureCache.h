@@ -23,6 +23,7 @@ public:
 
     /// The texture of a file, made by `decode` unless it is at hand and the file has not changed. Null is not kept.
     engine::Texture* get(const std::string& file, bool gray, const std::function<engine::Texture*()>& decode);
+    void clear() { entries_.clear(); }
 
 private:
     struct Entry {

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "engine/base/Text.h"
+#include "mlib/ccext/MPictureCache.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Tour.h"
 #include "tools/drive/Verb.h"
@@ -107,15 +108,21 @@ double peakMegabytes() {
     return usage.ru_maxrss / 1024.0;
 }
 
+/// Which downloaded pictures are kept at hand depends on what the server has shown lately, and has a budget of its own.
+long countLiveObjects() {
+    mlib::MPictureCache::shared().clear();
+    return engine::Object::liveCount();
+}
+
 void measureRounds(Session& session, Arguments& arguments) {
     Tour tour(session);
     // What is loaded once and then kept is no leak.
     tour.round(false);
-    const long before = engine::Object::liveCount();
+    const long before = countLiveObjects();
     long growth = 0;
     for (int round = 1, rounds = arguments.number(); round <= rounds; ++round) {
         tour.round(false);
-        growth = static_cast<long>(engine::Object::liveCount()) - before;
+        growth = countLiveObjects() - before;
         std::cout << format("       round %d: %+ld objects\n", round, growth) << std::flush;
     }
     report("live_objects_growth", growth);
