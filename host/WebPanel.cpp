@@ -15,7 +15,8 @@ namespace {
 
 constexpr float MARGIN = 16;
 constexpr float FONT_SIZE = 22;
-constexpr Color3 INK{33, 33, 33};
+constexpr Color3 INK{74, 44, 16};
+constexpr Color3 PAPER{255, 240, 200};
 
 float pixelsPerPoint() {
     return director().viewport().size.width / winSize().width;
@@ -23,7 +24,7 @@ float pixelsPerPoint() {
 
 }  // namespace
 
-WebPanel::WebPanel() : LayerColor(colors::WHITE) {
+WebPanel::WebPanel() : LayerColor(PAPER) {
     setIgnoresAnchorForPosition(false);
     setAnchorPoint({0, 1});
     setPosition(0, height());

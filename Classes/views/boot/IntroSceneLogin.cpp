@@ -23,7 +23,7 @@ bool IntroScene::loadLanguage() {
     const std::string folder = language.empty() ? "" : language + "/";
     for (const char* file : {"lang.json", "lang.db.json"})
         mlib::MLocalizationManager::sharedInstance()->loadFile(engine::files::fullPath(folder + file));
-    // Layouts are kept as they were read, with their texts translated.
+    // An update may have brought new layouts along with the new texts.
     engine::purgeLayoutDocuments();
     return true;
 }
