@@ -1,6 +1,7 @@
 #include "devserver/api/Interference.h"
 
 #include "devserver/Module.h"
+#include "devserver/core/Clock.h"
 #include "devserver/core/Text.h"
 
 namespace server {
@@ -89,6 +90,7 @@ void Interference::holdIfAsked(const std::optional<Rule>& rule, std::unique_lock
 std::optional<Rule> Interference::onAction(const Value& parameters) {
     std::unique_lock lock(mutex_);
     requests_.push_back(logEntry(parameters));
+    requests_.back()["time"] = static_cast<Json::Int64>(now());
     const std::string action = parameters["_msg"].asString();
     auto rule = takeRule([&](const std::string& target) { return target == "*" || target == action; });
     if (!rule) rule = announce(faults_.forAction(action));

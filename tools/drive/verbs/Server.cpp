@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <iostream>
 #include <map>
+#include <utility>
 
+#include "engine/scene/Director.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Verb.h"
 
@@ -49,17 +52,49 @@ std::string describeAll(const Json::Value& requests) {
     return "\n    " + listed(lines, "\n    ", 15);
 }
 
+/// Requests that the game sends together travel on several threads and arrive in any order. Those that came just before
+/// the one last expected, in the same second, may therefore still be expected until the game runs on.
+class Overtakers {
+public:
+    void note(const Json::Value& requests, Json::ArrayIndex expected) {
+        forgetIfStale();
+        for (Json::ArrayIndex i = 0; i < expected; ++i)
+            if (requests[i]["time"] == requests[expected]["time"]) requests_.push_back(requests[i]);
+    }
+
+    bool take(const RequestPattern& pattern) {
+        forgetIfStale();
+        const auto found = std::find_if(requests_.begin(), requests_.end(),
+                                        [&](const Json::Value& request) { return pattern.describes(request); });
+        if (found == requests_.end()) return false;
+        requests_.erase(found);
+        return true;
+    }
+
+private:
+    void forgetIfStale() {
+        const uint64_t frame = engine::director().frameCount();
+        if (std::exchange(frame_, frame) != frame) requests_.clear();
+    }
+
+    std::vector<Json::Value> requests_;
+    uint64_t frame_ = 0;
+};
+
 void expectSent(Session& session, Arguments& arguments) {
     constexpr double POLL_SECONDS = 0.25;
+    static Overtakers overtakers;
     const double limit = arguments.patience(Session::PATIENCE);
     const RequestPattern pattern(arguments);
     for (double waited = 0;; waited += POLL_SECONDS) {
         const Json::Value requests = unreadRequests(session);
         for (Json::ArrayIndex i = 0; i < requests.size(); ++i) {
             if (!pattern.describes(requests[i])) continue;
+            overtakers.note(requests, i);
             session.plan().requestsRead += i + 1;
             return;
         }
+        if (overtakers.take(pattern)) return;
         if (waited >= limit)
             throw Failure("no such request was sent. These were, newest first:" + describeAll(requests));
         session.run(POLL_SECONDS);
