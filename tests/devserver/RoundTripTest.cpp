@@ -249,7 +249,9 @@ TEST_F(RoundTripTest, ARuleCatchesOneRequest) {
 
     const Json::Value log = program->control("requests", object({{"from", 4}}))["requests"];
     EXPECT_EQ(log.size(), 10u);
-    EXPECT_EQ(log[0], json(R"({"msg": "user.change_nickname_by_cash", "params": {"n": "Лис"}})"));
+    EXPECT_EQ(log[0]["msg"], "user.change_nickname_by_cash");
+    EXPECT_EQ(log[0]["params"], json(R"({"n": "Лис"})"));
+    EXPECT_EQ(log[0]["time"].asInt64(), NOW);
 
     nextReply(R"({"msg": "/server_configs.json", "kind": "status", "status": 503})");
     EXPECT_EQ(get("/s1/server_configs.json")->status, 503);
