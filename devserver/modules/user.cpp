@@ -54,7 +54,6 @@ const Action getAllInfos("user.get_all_infos", [](Call& call) {
         {"partners", player.partners()},
         {"formation", player.formation()},
         {"defence_formation", object({{"formation", player.formation()}})},
-        {"brave_arena_self", object({{"user_id", player.id()}, {"formation", player.formation()}})},
         {"ratings", ratingsOf(player)},
         {"ginfo", object({{"user_id", player.id()}, {"guild_id", 0}})},
         {"worldBossStatus", object({{"user_id", player.id()}})},

@@ -2,10 +2,13 @@
 
 #include <future>
 
+#include "Classes/module/LBattleReport.h"
 #include "Classes/module/LGUserCampaignRating.h"
 #include "Classes/module/LOtherUser.h"
 #include "Classes/module/LServerInfo.h"
+#include "Classes/module/LTroop.h"
 #include "Classes/module/LUserAchievements.h"
+#include "Classes/module/LUserBraveArena.h"
 #include "Classes/module/LUserCard.h"
 #include "Classes/module/LUserDailyInfo.h"
 #include "Classes/module/LUserFormation.h"
@@ -13,6 +16,7 @@
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LHttpResponse.h"
 #include "Classes/network/LMessageCenter.h"
+#include "Classes/specs/LBraveArenaSpec.h"
 #include "Classes/specs/LMainSpec.h"
 #include "devserver/core/Files.h"
 #include "devserver/core/Json.h"
@@ -155,6 +159,59 @@ TEST_F(RoundTripTest, TheVeteranLoadsWholeAndHisHeroesFightWithTheFiguresShown) 
         card->setTotalValue();
         EXPECT_EQ(unit["hp_max"].asInt(), card->total_hp_calculate()) << card->cardId();
     }
+}
+
+TEST_F(RoundTripTest, ABraveArenaRunIsReadWholeAndCarriesItsWounds) {
+    enterAs("veteran");
+    ASSERT_EQ(memory.braveArenaSelf()->status(), 0u);
+    ASSERT_EQ(send(center.braveArenaGenerateData()), 0u);
+    const LUserBraveArenaSelf* self = memory.braveArenaSelf();
+    ASSERT_NE(self->getCaptainCard(), nullptr);
+    EXPECT_LE(self->formation()->supplyForBrave(), self->getMaxSupply());
+    for (auto* card : memory.braveArenaSelfCards()) {
+        ASSERT_NE(card->user_card(), nullptr);
+        EXPECT_NE(card->weapon(), nullptr);
+        EXPECT_NE(LUserBraveArenaCardSkill::getCardSkillForSelf(card->user_card()->normalSkill()), nullptr);
+        // The snapshot shows the health that the server fights with.
+        card->user_card()->setTotalValue();
+        EXPECT_EQ(static_cast<int>(card->hp_max()), card->user_card()->total_hp_calculate()) << card->card_record_id();
+    }
+    ASSERT_EQ(memory.braveArenaOpponents().size(), LBraveArenaSpec::getMaxID());
+    LUserBraveArenaOpponent* first = memory.braveArenaOpponents().at(0);
+    ASSERT_TRUE(first->isReady());
+    ASSERT_NE(first->getCaptainCard(), nullptr);
+    ASSERT_EQ(send(center.braveArenaGetOpponentCard(first)), 0u);
+    EXPECT_TRUE(first->isAllCardFetched());
+
+    ASSERT_EQ(send(center.braveArenaFight(first)), 0u);
+    ASSERT_TRUE(cast<LBattleReport>(context.get())->won());
+    EXPECT_TRUE(first->isDead());
+    for (std::size_t slot = 0; slot < 6; ++slot) {
+        const LTroop* troop = memory.atkTroops().at(slot);
+        EXPECT_EQ(troop->isEmpty(), self->formation()->slots()[slot] == 0) << slot;
+        EXPECT_TRUE(troop->isEmpty() || troop->isBraveArena()) << slot;
+    }
+
+    ASSERT_EQ(send(center.braveArenaRewardReceive(first)), 0u);
+    EXPECT_TRUE(first->isRewardReceived());
+    LUserBraveArenaOpponent* second = first->getNextOpponent();
+    ASSERT_TRUE(second->isReady());
+    ASSERT_EQ(send(center.braveArenaFight(second)), 0u);
+    std::map<unsigned, float> health;
+    for (auto* card : memory.braveArenaSelfCards())
+        if (card->isInBand()) health[card->card_record_id()] = card->getHPPercent();
+    ASSERT_EQ(send(center.braveArenaRewardReceive(second)), 0u);
+    ASSERT_EQ(send(center.braveArenaFight(second->getNextOpponent())), 0u);
+    for (auto* troop : memory.atkTroops()) {
+        if (troop->isEmpty()) continue;
+        const auto* card =
+            memory.braveArenaSelfCards().find([&](auto* own) { return own->user_card()->cardId() == troop->cardId(); });
+        EXPECT_NEAR(static_cast<float>(troop->brave_arena_for_hp_init()) / troop->hp_max(),
+                    health.at(card->card_record_id()), 0.001);
+    }
+    EXPECT_LT(
+        std::min_element(health.begin(), health.end(), [](auto& a, auto& b) { return a.second < b.second; })->second,
+        1);
 }
 
 TEST_F(RoundTripTest, TheBagReloadsItsPropsAndGrowsForCash) {

@@ -3,7 +3,10 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LOtherUser.h"
 #include "Classes/module/LTroop.h"
+#include "Classes/module/LUser.h"
 #include "Classes/module/LUserBraveArena.h"
+#include "Classes/network/LHttpRequest.h"
+#include "Classes/network/LMessageCenter.h"
 #include "Classes/utils/BraveArena.h"
 #include "Classes/views/battle/ArenaScene.h"
 #include "Classes/views/battle/BattleSimScene.h"
@@ -35,11 +38,35 @@ void replay(Session& session, Arguments& arguments) {
     open(session, ArenaReplayScene::scene());
 }
 
+/// Loads the brave-arena run from the server, or has it start one, as the arena's entry does.
+void loadBraveRun(Session& session) {
+    auto* memory = LMemory::SharedInstance();
+    if (!memory->isBraveArenaDataEmpty()) return;
+    const bool hasRun = memory->braveArenaSelf() && memory->braveArenaSelf()->status() != 0;
+    auto* server = LMessageCenter::SharedInstance();
+    (hasRun ? server->braveArenaGetData() : server->braveArenaGenerateData())->send();
+    if (!session.runUntil([memory] { return !memory->isBraveArenaDataEmpty(); }))
+        throw Failure("the brave-arena run did not load");
+}
+
+LUserBraveArenaOpponent* braveOpponent(Session& session, Arguments& arguments) {
+    const auto stage = static_cast<unsigned>(arguments.number());
+    loadBraveRun(session);
+    auto* memory = LMemory::SharedInstance();
+    auto* opponent = memory->getBraveArenaOpponent(memory->hostProfile()->userId(), stage);
+    if (!opponent) throw Failure("the run has no stage " + std::to_string(stage));
+    return opponent;
+}
+
 void fightBrave(Session& session, Arguments& arguments) {
-    const Json::Value sides = arguments.json();
-    LMemory::SharedInstance()->braveArenaSelf(LUserBraveArenaSelf::createWithJson(sides["self"]));
-    lutils::brave_arena_fight(LUserBraveArenaOpponent::createWithJson(sides["opponent"]));
+    lutils::brave_arena_fight(braveOpponent(session, arguments));
     session.step();
+}
+
+void openBraveChest(Session& session, Arguments& arguments) {
+    Ref<LUserBraveArenaOpponent> opponent = braveOpponent(session, arguments);
+    LMessageCenter::SharedInstance()->braveArenaRewardReceive(opponent)->send();
+    if (!session.runUntil([opponent] { return opponent->isRewardReceived(); })) throw Failure("the chest stayed shut");
 }
 
 void watch(Session& session, Arguments& arguments) {
@@ -63,6 +90,23 @@ const LTroop* ownTroop(Session& session, unsigned cardId) {
     return nullptr;
 }
 
+/// The player's units on the field that came into the fight with less than their whole health.
+void expectWounded(Session& session, Arguments& arguments) {
+    const int expected = static_cast<int>(arguments.number());
+    int wounded = 0;
+    const auto count = [&] {
+        wounded = 0;
+        Arguments units("LBattleCardView");
+        for (engine::Node* node : session.find(Target(units))) {
+            const auto* unit = cast<LBattleCardView>(node);
+            const LTroop* troop = unit->isAttacker() ? unit->troop() : nullptr;
+            if (troop && troop->isBraveArena() && troop->brave_arena_for_hp_init() < troop->hp_max()) ++wounded;
+        }
+        return wounded == expected;
+    };
+    if (!session.runUntil(count)) throw Failure(std::to_string(wounded) + " came in wounded");
+}
+
 void expectFighter(Session& session, Arguments& arguments) {
     const auto cardId = static_cast<unsigned>(arguments.number());
     const auto level = static_cast<unsigned>(arguments.number());
@@ -78,7 +122,10 @@ const Verb verbs[] = {
      [](Session& session, Arguments&) { open(session, BattleSimScene::scene()); }},
     {"challenge", "RANK", "starts an arena fight against the holder of that rank", challenge},
     {"replay", "RECORD", "starts the replay of an arena fight; the server numbers them from 1", replay},
-    {"brave", "{JSON}", "starts a brave-arena fight between its \"self\" and \"opponent\"", fightBrave},
+    {"brave", "STAGE", "starts the brave-arena fight of that stage, loading the run or having it started first",
+     fightBrave},
+    {"chest", "STAGE", "claims the chest of a beaten brave-arena stage, which readies the next one", openBraveChest},
+    {"wounded", "COUNT", "expects so many of the player's units to have come into the fight wounded", expectWounded},
     {"fighter", "CARD LEVEL HEALTH", "expects that card on the player's side of the field", expectFighter},
     {"watch", "SECONDS CALLS", "runs for that long, and expects frames of at most so many draw calls", watch},
 };
