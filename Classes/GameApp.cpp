@@ -111,6 +111,8 @@ bool GameApp::applicationDidFinishLaunching() {
 
 void GameApp::initDataAndRes() {
     if (std::exchange(hasStarted_, true)) return;
+    // A save or a download that the system cut short leaves its draft; nothing writes yet.
+    engine::files::removeDrafts(engine::files::writablePath());
     ReyunTracker::sharedInstance()->init(settings::get(settings::TRACKER_KEY));
     mlib::initialize_resolution();
     const std::string version = appVersion();

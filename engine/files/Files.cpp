@@ -67,6 +67,25 @@ std::string makeTemporaryFolder() {
     return state().temporaryFolder = asFolder(folder);
 }
 
+constexpr std::string_view DRAFT_MARK = ".draft";
+/// What mkstemp() adds to a draft's name: a dash, then six characters.
+constexpr std::size_t UNIQUE_SUFFIX_LENGTH = 7;
+
+/// A name of draftOf(), or one of writeAtomically() with its unique suffix.
+bool isDraftName(std::string_view name) {
+    const std::size_t mark = name.rfind(DRAFT_MARK);
+    if (mark == name.npos || mark == 0) return false;
+    const std::string_view rest = name.substr(mark + DRAFT_MARK.size());
+    return rest.empty() || (rest.size() == UNIQUE_SUFFIX_LENGTH && rest.front() == '-');
+}
+
+bool isInsideStorage(const std::string& folder, std::string& target) {
+    std::error_code error;
+    target = asFolder(fs::weakly_canonical(folder, error).string());
+    const std::string allowed = asFolder(fs::weakly_canonical(writablePath(), error).string());
+    return !allowed.empty() && target.starts_with(allowed);
+}
+
 std::string search(const std::string& name) {
     const std::string root = resourceRoot();
     for (const auto& folder : state().searchPaths) {
@@ -190,7 +209,7 @@ bool writeAtomically(const std::string& path, std::string_view data) {
     std::error_code ignored;
     fs::create_directories(fs::path(path).parent_path(), ignored);
 
-    std::string draft = path + ".XXXXXX";
+    std::string draft = draftOf(path) + "-XXXXXX";
     const int file = mkstemp(draft.data());
     if (file < 0) {
         log::error("cannot write %s: %s", path.c_str(), std::strerror(errno));
@@ -205,11 +224,33 @@ bool writeAtomically(const std::string& path, std::string_view data) {
     return true;
 }
 
+std::string draftOf(const std::string& path) {
+    return path + std::string(DRAFT_MARK);
+}
+
+void removeDrafts(const std::string& folder) {
+    std::string target;
+    if (!isInsideStorage(folder, target)) {
+        log::error("refusing to clean %s: it is outside the app's storage", folder.c_str());
+        return;
+    }
+    std::error_code error;
+    std::vector<fs::path> drafts;
+    for (auto entry = fs::recursive_directory_iterator(target, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry->is_regular_file(error) && isDraftName(entry->path().filename().native()))
+            drafts.push_back(entry->path());
+    }
+    for (const fs::path& draft : drafts) {
+        log::info("removing the draft %s", draft.c_str());
+        fs::remove(draft, error);
+    }
+}
+
 bool clearFolder(const std::string& folder) {
     std::error_code error;
-    const std::string target = asFolder(fs::weakly_canonical(folder, error).string());
-    const std::string allowed = asFolder(fs::weakly_canonical(writablePath(), error).string());
-    if (allowed.empty() || !target.starts_with(allowed)) {
+    std::string target;
+    if (!isInsideStorage(folder, target)) {
         log::error("refusing to clear %s: it is outside the app's storage", folder.c_str());
         return false;
     }

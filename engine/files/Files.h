@@ -36,7 +36,13 @@ bool exists(const std::string& name);
 std::optional<std::string> read(const std::string& name);
 
 /// Replaces the file at an absolute path in one step, readable by its owner only. Creates missing folders.
+/// The bytes go to a draft first, which a process killed in the middle leaves behind.
 bool writeAtomically(const std::string& path, std::string_view data);
+
+/// The name under which a file is put together before it takes its own name.
+std::string draftOf(const std::string& path);
+/// Deletes every draft inside a folder of the writable path: what killed writers left. Only while nothing writes.
+void removeDrafts(const std::string& folder);
 
 /// Deletes everything inside a folder of the writable path; refuses any other folder.
 bool clearFolder(const std::string& folder);

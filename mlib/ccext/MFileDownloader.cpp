@@ -1,14 +1,33 @@
 #include "mlib/ccext/MFileDownloader.h"
 
+#include "engine/render/Image.h"
 #include "mlib/c++/MLogger.h"
 #include "mlib/c++/mlib_utils.h"
 #include "mlib/ccext/FileRequest.h"
 #include "mlib/ccext/MAppManager.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+
 namespace mlib {
 namespace {
 
 constexpr std::string_view SCHEME_END = "://";
+
+bool isPictureName(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::ranges::any_of(std::array{".png", ".jpg", ".jpeg", ".webp"},
+                               [&](const char* extension) { return name.ends_with(extension); });
+}
+
+/// A server or a portal may answer with a page of its own and status 200. Stored, that would stand for the picture
+/// until the file lists replace it; refused, it is fetched again the next time the picture is shown.
+bool isWhatItIsNamed(const std::string& name, const std::string& bytes) {
+    if (!isPictureName(name) || engine::Image::decode(bytes)) return true;
+    logError("the download of %s is not a picture", name);
+    return false;
+}
 
 }  // namespace
 
@@ -55,7 +74,7 @@ void MFileDownloader::cancel() {
 void MFileDownloader::onRequestFinished(MHttpRequest* request, MFileType_t kind) {
     pendingRequests_.erase(request);
     const auto name = request->context().seekBegin().next<std::string>();
-    if (!request->isSuccess() ||
+    if (!request->isSuccess() || !isWhatItIsNamed(name, request->response()->responseData()) ||
         !MFileUtils::sharedFileUtils()->saveFile(request->response()->responseData(), name, kind)) {
         cancel();
         dispatchEvent(EVENT_DOWNLOAD_FAILED);

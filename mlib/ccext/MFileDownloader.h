@@ -23,7 +23,8 @@ public:
     static std::string getUrlForFile(const std::string& name);
     static bool isFileExist(const std::string& name);
 
-    /// With no files nothing is sent and nothing is posted.
+    /// With no files nothing is sent and nothing is posted. A file named as a picture that does not decode as one is
+    /// not stored, and fails the batch.
     void download(const std::vector<std::string>& files, MFileType_t kind);
     /// Ends the batch without an event. Files that were saved already stay.
     void cancel();

@@ -34,7 +34,7 @@ public:
     /// Payload: the number of downloads of the run, then the number of the one in progress, counted from 1.
     static constexpr const char* EVENT_FILE_DOWNLOADED = "event_files_downloaded";
 
-    /// The user default that holds the version whose hot-fix package was unpacked last.
+    /// The user default that holds the version whose hot-fix packages were all unpacked last.
     static constexpr const char* KEY_CURRENT_VERSION = "_cur_version";
 
     static MFileUtils* sharedFileUtils();
@@ -111,6 +111,7 @@ private:
     void onDownloadFinished(RunKind kind, MHttpRequest* request);
     bool store(RunKind kind, MHttpRequest* request);
     bool installArchive(const std::string& bytes, const std::string& name);
+    void markVersionInstalled();
     void forget(MHttpRequest* request);
     void postProgress();
     void endRun(const char* eventName);
@@ -122,6 +123,7 @@ private:
     int updatedCapacity_ = 0;
     std::vector<std::string> downloadedFolders_;
     bool isForeground_ = false;
+    bool hasUnpackedArchive_ = false;
     /// Changes whenever a run ends, which shows that a listener has replaced the run that called it.
     unsigned runNumber_ = 0;
 };

@@ -173,7 +173,16 @@ void MFileUtils::onDownloadFinished(RunKind kind, MHttpRequest* request) {
     }
     const unsigned run = runNumber_;
     postProgress();
-    if (run == runNumber_ && finishedCount_ == runningRequests_.size()) endRun(EVENT_FILES_UPDATED);
+    if (run != runNumber_ || finishedCount_ != runningRequests_.size()) return;
+    if (kind == RunKind::NewVersion && hasUnpackedArchive_) markVersionInstalled();
+    endRun(EVENT_FILES_UPDATED);
+}
+
+/// Only once every package of the run is in. A start that finds the old version still recorded chooses again the
+/// packages whose files it lacks, so an update that was cut short resumes where it stopped.
+void MFileUtils::markVersionInstalled() {
+    engine::userDefaults::setString(KEY_CURRENT_VERSION, MAppManager::sharedManager()->version());
+    engine::userDefaults::flush();
 }
 
 /// The signature is checked before the file is written, so that a bad download replaces nothing.
@@ -195,14 +204,13 @@ bool MFileUtils::store(RunKind kind, MHttpRequest* request) {
 /// The archive gets its own name last. Under that name its signature tells every later start that it is installed,
 /// which must not happen when the unpacking fails or the app is killed in the middle of it.
 bool MFileUtils::installArchive(const std::string& bytes, const std::string& name) {
-    const std::string draft = name + ".part";
+    const std::string draft = engine::files::draftOf(name);
     const std::string draftPath = getFullPath(draft, MFileTypeResources);
     const bool isUnpacked =
         saveFile(bytes, draft, MFileTypeResources) &&
         unpack(draft, MFileTypeResources, isHotFix(name) ? downloadedFolders_ : std::vector<std::string>());
     if (isUnpacked) {
-        engine::userDefaults::setString(KEY_CURRENT_VERSION, MAppManager::sharedManager()->version());
-        engine::userDefaults::flush();
+        hasUnpackedArchive_ = true;
         std::rename(draftPath.c_str(), getFullPath(name, MFileTypeResources).c_str());
     } else {
         std::remove(draftPath.c_str());
@@ -224,6 +232,7 @@ void MFileUtils::postProgress() {
 void MFileUtils::abandonRun() {
     ++runNumber_;
     isForeground_ = false;
+    hasUnpackedArchive_ = false;
     for (auto* request : std::exchange(runningRequests_, {})) {
         if (request) {
             request->removeEventListenerFor(this);

@@ -71,6 +71,22 @@ TEST_F(Files, ClearingStaysInsideTheStorage) {
     EXPECT_TRUE(files::exists("keep.txt"));
 }
 
+TEST_F(Files, DraftsThatKilledWritersLeftAreRemoved) {
+    const std::vector<std::string> drafts{"user_defaults.json.draft-a1B2c3", "resources/hotfix.zip.draft",
+                                          "resources/ui/deep/a.png.draft-XXXXXX"};
+    const std::vector<std::string> kept{"user_defaults.json", "resources/ui/deep/a.png", "resources/a.draft-long-name",
+                                        "resources/.draft", "resources/notes.drafts"};
+    for (const auto& name : drafts) files::writeAtomically(storage + name, "draft");
+    for (const auto& name : kept) files::writeAtomically(storage + name, "kept");
+    files::writeAtomically(package + "x.draft", "packaged");
+
+    files::removeDrafts(storage);
+    files::removeDrafts(package);
+    for (const auto& name : drafts) EXPECT_FALSE(std::filesystem::exists(storage + name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(storage + name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(package + "x.draft"));
+}
+
 TEST_F(Files, UserDefaultsKeepWhatWasFlushedAndSurviveDamage) {
     const std::string blob = " {\n\t\"имя\" : \"<a>\"\n} ";
     userDefaults::setString("kept", blob);

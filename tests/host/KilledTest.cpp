@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <random>
 
 #include "engine/base/Text.h"
@@ -49,6 +50,15 @@ protected:
         return format("die %s %d\n", unit, 1 + static_cast<int>(part * stretch + dice() % stretch) / parts);
     }
 
+    /// What the game has left half-written in its folder.
+    std::vector<std::string> drafts() const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data / "client"))
+            if (entry.path().filename().string().find(".draft") != std::string::npos)
+                found.push_back(entry.path().lexically_relative(data).string());
+        return found;
+    }
+
     support::TemporaryFolder folder;
     const std::filesystem::path data = folder.path() / "data";
     std::mt19937 dice{static_cast<unsigned>(GTEST_FLAG_GET(random_seed))};
@@ -68,27 +78,36 @@ TEST_F(Killed, WhileSavingKeepsTheAccountAndTheEarlierSettings) {
         ASSERT_EQ(play(script), End::Killed) << report;
     }
     EXPECT_EQ(play(std::string("boot\n") + SEE_THE_PLAYER + OPEN_SETTINGS + "see btnMusicOff"), End::Passed) << report;
+    EXPECT_THAT(drafts(), testing::IsEmpty());
 }
 
 TEST_F(Killed, WhileUpdatingFinishesTheUpdateOnTheNextStart) {
-    std::string package;
+    // A version brings two packages, and the second must still come when the end came after the first.
+    std::array<std::string, 2> packages;
+    const auto entry = [&](int number) {
+        return format(R"({"name": "hotfix%d.zip", "capacity": 1, "sig": "%s"})", number + 1,
+                      mlib::md5_string(packages[number]).substr(0, 4).c_str());
+    };
     support::LoopbackServer downloads;
-    downloads->Get("/hotfix.zip", [&](auto&, auto& reply) { reply.set_content(package, "application/zip"); });
+    downloads->Get("/hotfix(1|2).zip", [&](auto& request, auto& reply) {
+        reply.set_content(packages[request.matches[1] == "1" ? 0 : 1], "application/zip");
+    });
     downloads->Get("/list", [&](auto&, auto& reply) {
-        const std::string signature = mlib::md5_string(package).substr(0, 4);
-        reply.set_content(R"([{"name": "hotfix.zip", "capacity": 1, "sig": ")" + signature + "\"}]", "text/plain");
+        reply.set_content("[" + entry(0) + ", " + entry(1) + "]", "text/plain");
     });
     downloads.start();
     ASSERT_EQ(play(std::string("boot veteran\n") + SEE_THE_PLAYER), End::Passed) << report;
 
-    // Each round brings a package and new tables.
+    // Each round brings two packages and new tables.
     const auto tables = data / "client/resources/1/configs.db";
     const int tableBytes = static_cast<int>(file_size(tables));
     int version = 0;
-    for (const std::string& moment : {death("change", 18, 0, 3), death("change", 18, 1, 3), death("change", 18, 2, 3),
+    // An update makes about 40 changes; the packages take their names at about the 22nd and the 36th, so that the
+    // last third falls between them.
+    for (const std::string& moment : {death("change", 36, 0, 3), death("change", 36, 1, 3), death("change", 36, 2, 3),
                                       death("byte", tableBytes - 1)}) {
         const std::string text = format("1.%d", ++version);
-        package = support::zipOf({{"a.txt", text}, {"b.txt", text}, {"c.txt", text}});
+        packages = {support::zipOf({{"a.txt", text}, {"b.txt", text}}), support::zipOf({{"c.txt", text}})};
         std::filesystem::resize_file(tables, tableBytes / 2);
         const std::string offer =
             format(R"(reply /server_configs.json merge {"version": "%s", "ver.list": "%s", "res.baseUrl": "%s"})",
@@ -100,6 +119,7 @@ TEST_F(Killed, WhileUpdatingFinishesTheUpdateOnTheNextStart) {
         ASSERT_EQ(play(update), End::Passed) << moment << report;
         for (const char* name : {"a.txt", "b.txt", "c.txt"})
             EXPECT_EQ(support::readFile(data / "client/resources" / name), text) << moment << name;
+        EXPECT_THAT(drafts(), testing::IsEmpty()) << moment;
     }
 }
 

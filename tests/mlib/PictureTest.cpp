@@ -4,6 +4,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Image.h"
 #include "mlib/ccext/MAnimation.h"
+#include "mlib/ccext/MFileDownloader.h"
 #include "mlib/ccext/MAppManager.h"
 #include "mlib/ccext/MFrameAnimation.h"
 #include "mlib/ccext/MNodeUtils.h"
@@ -163,6 +164,21 @@ TEST_F(RemoteSprite, TriesAgainAfterAFailureButNeverLeavesTheStore) {
     }
     EXPECT_EQ(takeNotes(), "sketch sketch");
     EXPECT_EQ(sprite->getSprite(), nullptr);
+}
+
+TEST_F(RemoteSprite, APageInPlaceOfThePictureIsNotKeptAndIsFetchedAgain) {
+    folder.write("server/6.png", "<html>Sign in to the network</html>");
+    sprite->setSrc("6.png");
+    loop.runUntilIdle();
+    EXPECT_EQ(takeNotes(), "sketch");
+    EXPECT_FALSE(MFileDownloader::isFileExist("6.png"));
+    EXPECT_THAT(log.errors(), testing::Contains(testing::HasSubstr("6.png is not a picture")));
+
+    writeImage("server/6.png", {RED});
+    sprite->setSrc("6.png");
+    loop.runUntilIdle();
+    EXPECT_EQ(takeNotes(), "sketch ok");
+    EXPECT_EQ(pixelOf(sprite->getSprite()), RED);
 }
 
 TEST_F(RemoteSprite, IsCroppedMaskedAndRebuiltInTheForeground) {

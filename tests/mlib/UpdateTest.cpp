@@ -220,6 +220,28 @@ TEST_F(Update, AHotFixReplacesTheDownloadedCopies) {
     EXPECT_THAT(store.resolveNewVerFileListData(listOf({{"hotfix2.zip", "same version"}})), testing::IsEmpty());
 }
 
+TEST_F(Update, AnUpdateCutShortResumesWithThePackagesNotYetInstalled) {
+    const std::string first = zipOf({{"one.txt", "1"}});
+    const std::string second = zipOf({{"two.txt", "2"}});
+    const std::string list = listOf({{"hotfix1.zip", first}, {"hotfix2.zip", second}});
+    serve("hotfix1.zip", first);
+    store.downLoad(store.resolveNewVerFileListData(list), server.url("/"), false, true);
+    EXPECT_EQ(finish(), "1/2 2/2 failed");
+    EXPECT_EQ(found("one.txt") + found("two.txt"), "1missing");
+    EXPECT_EQ(engine::userDefaults::getString(MFileUtils::KEY_CURRENT_VERSION), "");
+
+    const auto resumed = store.resolveNewVerFileListData(list);
+    ASSERT_EQ(resumed.size(), 1u);
+    EXPECT_EQ(resumed[0].at("name"), "hotfix2.zip");
+    serve("hotfix2.zip", second);
+    store.downLoad(resumed, server.url("/"), false, true);
+    EXPECT_EQ(finish(), "1/1 1/1 updated");
+    EXPECT_EQ(found("one.txt") + found("two.txt"), "12");
+    EXPECT_EQ(engine::userDefaults::getString(MFileUtils::KEY_CURRENT_VERSION), "1.0.1");
+    EXPECT_THAT(store.resolveNewVerFileListData(list), testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(folder.path() / "data/resources/hotfix1.zip.draft"));
+}
+
 TEST_F(Update, ABadArchiveLeavesTheOldFilesWholeAndCanBeRetried) {
     store.saveFile("old", "ui/a.png", MFileTypeResources);
     store.saveFile("old", "ui/sub/c.png", MFileTypeResources);
@@ -254,14 +276,14 @@ TEST(Versions, CompareByThreeNumericFields) {
 }
 
 TEST_F(Update, ADownloaderStoresNamesAndUrls) {
-    serve("card.png", "card");
-    serve("x/y.png", "y");
-    const auto downloader = download({"card.png", server.url("/x/y.png")});
+    serve("card.json", "card");
+    serve("x/y.txt", "y");
+    const auto downloader = download({"card.json", server.url("/x/y.txt")});
     downloader->download({"refused while the batch runs"}, MFileTypeResources);
     EXPECT_EQ(finish(), "complete");
     EXPECT_FALSE(downloader);
-    EXPECT_EQ(found("card.png"), "card");
-    EXPECT_TRUE(MFileDownloader::isFileExist(server.url("/x/y.png")));
+    EXPECT_EQ(found("card.json"), "card");
+    EXPECT_TRUE(MFileDownloader::isFileExist(server.url("/x/y.txt")));
     EXPECT_EQ(MFileDownloader::getLocalFilePath("https://host/x/y.png"), "http/host_x_y.png");
 }
 
