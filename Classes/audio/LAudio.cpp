@@ -141,7 +141,8 @@ int LAudio::playEffect(AudioEffect_t effect, bool loop) {
 }
 
 void LAudio::playSkillEffect(const std::string& name) {
-    if (isCanPlay() && name != "NONE") audio::playEffect("skill_" + name + ".mp3");
+    // Skill tables leave a silent entry empty or write "NONE".
+    if (isCanPlay() && !name.empty() && name != "NONE") audio::playEffect("skill_" + name + ".mp3");
 }
 
 void LAudio::stopEffect(int id) {

@@ -42,11 +42,12 @@ bool isFirstWave() {
 
 /// "FIGHT" slamming down from twice its size; `then` is what it does afterwards.
 void addFightSign(Node* holder, float wait, Action* then) {
+    const float scale = director().contentScaleFactor();
     Sprite* sign = Sprite::create("fight.png");
-    sign->setScale(2);
+    sign->setScale(2 * scale);
     sign->setOpacity(0);
     holder->addChild(sign);
-    sign->runAction(sequence(delay(wait), parallel(fadeTo(0.2f, 255), scaleTo(0.2f, 1)), then));
+    sign->runAction(sequence(delay(wait), parallel(fadeTo(0.2f, 255), scaleTo(0.2f, scale)), then));
 }
 
 }  // namespace
@@ -113,8 +114,9 @@ void LBattleView::showBossTitle(bool opensFight) {
 }
 
 void LBattleView::showFightTitle(bool inCampaign) {
+    const float scale = director().contentScaleFactor();
     addFightSign(nodeFight, 0,
-                 sequence(delay(0.8f), parallel(fadeTo(0.2f, 0), scaleTo(0.2f, 2, 1)), removeSelf(),
+                 sequence(delay(0.8f), parallel(fadeTo(0.2f, 0), scaleTo(0.2f, 2 * scale, scale)), removeSelf(),
                           call([this, inCampaign] { nextStepAfterRoundAnimFinish(inCampaign); })));
     for (const float echoLag : {0.1f, 0.2f}) addFightSign(nodeFight, echoLag, removeSelf());
 }

@@ -262,11 +262,15 @@ void SkillPlayer::startPhantom(float direction) {
     role->setPosition(container->convertToNodeSpace(target->getCenterPoint()) +
                       Point(0, direction * (target->scaledHeight() / 2 + 40)));
     container->addChild(role);
-    play(SheetEffect(step->actionName())
-             .anchored(step->actionAnchor())
-             .scaledBy(step->actionFixScale())
-             .turned(20)
-             .addTo(role, role->contentCenter() * role->scale()));
+    // The strike stays on its last frame until the phantom goes, which takes it along.
+    SheetEffect strike = SheetEffect(step->actionName())
+                             .anchored(step->actionAnchor())
+                             .scaledBy(step->actionFixScale())
+                             .turned(20)
+                             .addTo(role, role->contentCenter() * role->scale());
+    strike.sprite->setVisible(false);
+    strike.sprite->runAction(
+        sequence(delay(step->delay()), show(), lutils::get_callback_for_skill_audio(step->actionSound()), strike.play));
 }
 
 void SkillPlayer::startSpiritIntro() {

@@ -136,6 +136,28 @@ TEST_F(Skills, ACrosshairWithoutAPathStandsStill) {
     EXPECT_EQ(defender(2)->childCount(), parts);
 }
 
+TEST_F(Skills, AnEntryWithoutASoundIsSilent) {
+    field();
+    // A still frame and a crosshair start their sounds themselves, the other placements through their sheet.
+    constexpr struct {
+        unsigned skill;
+        int vfx;
+        unsigned castType;
+    } PLACEMENTS[] = {{PLAIN_FAMILY, 400, 34}, {9086, 300, 0}, {PLAIN_FAMILY + 100, 400, 0}};
+    for (const auto& placement : PLACEMENTS) {
+        LSkillSpec* skill = addSkill(placement.skill, placement.vfx, placement.castType);
+        for (const char* sound : {"", "2_hit"}) {
+            SCOPED_TRACE(engine::format("skill %u, sound \"%s\"", placement.skill, sound));
+            for (auto& entry : skill->castSpell()) entry.sound = sound;
+            heard.clear();
+            play(use(placement.skill, R"({"side": 1, "target": 2, "damage": 1})"));
+            const auto skillSounds = std::count_if(heard.begin(), heard.end(),
+                                                   [](const std::string& file) { return file.starts_with("skill_"); });
+            EXPECT_EQ(skillSounds, *sound ? 1 : 0);
+        }
+    }
+}
+
 TEST_F(Skills, PeriodsFollowEachOtherByTheirSheetsAndDelays) {
     field();
     constexpr float WALK = 0.13f, POSE = 0.45f, CHARGE = 7 / 24.f, CAST = 8 / 24.f, HIT_0 = 10 / 24.f, HIT_1 = 6 / 24.f;
