@@ -60,3 +60,23 @@ const Case CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Drive, DriveFails, testing::ValuesIn(CASES), [](auto& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+std::string monkeyScript(const std::string& seed, const std::string& steps) {
+    const support::TemporaryFolder folder;
+    std::FILE* output = std::fopen((folder.path() / "script").c_str(), "w");
+    int status = 0;
+    waitpid(host::startChild({support::buildFolder() / "bin/drive", "--monkey", seed, "--steps", steps}, fileno(output)),
+            &status, 0);
+    std::fclose(output);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return support::readFile(folder.path() / "script");
+}
+
+// The home screen's buildings are asked after the main scene's own layer, which takes touches and claims none.
+TEST(Monkey, ReachesWhatALayerHoldsAndLetsThrough) {
+    EXPECT_THAT(monkeyScript("1", "12"), testing::HasSubstr("MainScene > LHomeStage > "));
+}
+
+}  // namespace

@@ -40,12 +40,18 @@ std::optional<Receiver> asReceiver(Node* node) {
     return Receiver{node, node->worldBoundingBox(), layer->touchPriority(), swallows, layer->isScroller()};
 }
 
+/// The dispatcher asks every child before its parent, even one that is drawn behind it.
+void collectFrontFirst(Node* node, std::vector<Receiver>& receivers) {
+    if (!node->isVisible()) return;
+    const auto children = node->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) collectFrontFirst(*child, receivers);
+    if (const auto receiver = asReceiver(node)) receivers.push_back(*receiver);
+}
+
 /// In the order in which they are asked.
 std::vector<Receiver> receiversIn(const Nodes& roots) {
-    const Nodes nodes = visibleNodes(roots);
     std::vector<Receiver> receivers;
-    for (auto front = nodes.rbegin(); front != nodes.rend(); ++front)
-        if (const auto receiver = asReceiver(*front)) receivers.push_back(*receiver);
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) collectFrontFirst(*root, receivers);
     std::stable_sort(receivers.begin(), receivers.end(), [](auto& a, auto& b) { return a.priority < b.priority; });
     return receivers;
 }
@@ -72,6 +78,9 @@ std::vector<Handle> handlesInReach(const Nodes& roots) {
         const auto point = exposedPoint(each->node);
         const auto takesItFirst = [&](const Receiver& earlier) {
             if (each->scrolls && earlier.node->isDescendantOf(each->node)) return false;
+            // A layer that holds controls lets them have their touches: a popup asks its content first, and a
+            // scene that takes touches only to pass them on claims none.
+            if (each->node->isDescendantOf(earlier.node) && !dynamic_cast<const Control*>(earlier.node)) return false;
             return earlier.swallows && earlier.box.contains(*point) && exposedPoint(earlier.node);
         };
         if (point && std::none_of(receivers.begin(), each, takesItFirst))
