@@ -11,7 +11,6 @@
 #include "Classes/specs/LConfig.h"
 #include "Classes/utils/Animations.h"
 #include "Classes/utils/Battle.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Conversations.h"
 #include "Classes/utils/LayoutAdjusters.h"
 #include "Classes/utils/OpenConditions.h"
@@ -161,7 +160,12 @@ void CampaignScene::onEnterTransitionFinished() {
     if (guide::isDone(NEWBIE_OPENING) && !guide::isDone(NEWBIE_SECOND_STAGE))
         ReyunTracker::sharedInstance()->setEvent("zhandouyindao");
     lutils::clear_cache();
-    if (isWorldBossFight) return comingSoon("LWorldBossRewardView");
+    if (isWorldBossFight) {
+        // The attack comes with the boss's own screens; until then it ends as soon as it starts.
+        btnGo->setVisible(false);
+        lblGo->setVisible(false);
+        return onFightEndedForWorldBoss();
+    }
     if (!memory()->curStage() || !memory()->ongoingCampaign()) return;
 
     engine::Sprite* background = viewBattle()->spriteBg();

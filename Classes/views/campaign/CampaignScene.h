@@ -71,6 +71,7 @@ private:
 
     // CampaignSceneResult.cpp: the end of the run
     void onFightEnded();
+    void onFightEndedForWorldBoss();
     void commitVictory();
     void commitCampaign(bool isWin);
     void onVictoryCommitted(LHttpResponse& reply);

@@ -3,6 +3,7 @@
 #include "Classes/android/ReyunTracker.h"
 #include "Classes/audio/LAudio.h"
 #include "Classes/memory/LMemory.h"
+#include "Classes/module/LBattleReport.h"
 #include "Classes/module/LReward.h"
 #include "Classes/module/LUser.h"
 #include "Classes/module/LUserAchievements.h"
@@ -22,6 +23,7 @@
 #include "Classes/views/campaign/LCampaignRewardView.h"
 #include "Classes/views/cards/LNewCardObtainView.h"
 #include "Classes/views/common/LGeneralRewardView.h"
+#include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/home/MainScene.h"
 #include "engine/actions/Actions.h"
 #include "mlib/ccext/MAnalysisManager.h"
@@ -31,6 +33,8 @@
 namespace {
 
 constexpr float AWAKE_AFTER_VICTORY_SECONDS = 60;
+/// Keeps a hasty second tap off the screen that comes next.
+constexpr float TAP_GUARD_SECONDS = 0.3f;
 
 LMemory* memory() {
     return LMemory::SharedInstance();
@@ -67,6 +71,30 @@ void rememberActivityPass(const LStageConfigSpec* stage) {
     memory()->save();
 }
 
+/// Until its own view comes, a result stands as its notice for as long as that shows, and then the scene goes on as the
+/// view's close button would.
+void standInForResultView(engine::Node* scene, const char* className, std::function<void()> close) {
+    using namespace engine::actions;
+    comingSoon(className);
+    scene->runAction(sequence(delay(LTextTooltipView::USUAL_SECONDS), call(std::move(close))));
+}
+
+/// Where a world boss's result leads: the boss's hub when it is the player's own, else the friends who asked for help.
+void leaveForWorldBoss(bool isOwnBoss) {
+    lutils::disable_fullscreen(TAP_GUARD_SECONDS);
+    lutils::replace_scene_with_transition<MainScene>([isOwnBoss] {
+        MainScene::switchToStage(STAGE_HOME);
+        MainScene::switchTab(isOwnBoss ? TAB_WORLD_BOSS : TAB_FRIEND_ASK_FOR_HELP, nullptr, true);
+    });
+}
+
+/// A legend duel leads home, and after a victory to its records.
+void leaveLegendDuel(bool isWin) {
+    lutils::disable_fullscreen(TAP_GUARD_SECONDS);
+    MainScene::switchToStage(STAGE_HOME);
+    if (isWin) MainScene::switchTab(TAB_LEGEND_RECORDS, nullptr, true);
+}
+
 void returnToLostCampaign() {
     if (campaign::returnToGrowth()) return;
     LCampaignConfigSpec* played = memory()->currentCampaignSpec();
@@ -86,7 +114,7 @@ void CampaignScene::onFightEnded() {
     const LUserOngoingCampaign* run = memory()->ongoingCampaign();
     if (isWorldBossFight || viewBattle()->battleType() == BATTLE_WORLD_BOSS) {
         closeQuitDialog();
-        comingSoon("LWorldBossRewardView");
+        onFightEndedForWorldBoss();
     } else if (run->isLost()) {
         closeQuitDialog();
         lutils::set_campaign_battle_speed(1);
@@ -103,6 +131,17 @@ void CampaignScene::onFightEnded() {
         showGo(true);
         viewBattle()->isAdjustable(true);
     }
+}
+
+void CampaignScene::onFightEndedForWorldBoss() {
+    viewBattle()->btnSpeed()->setEnabled(false);
+    lutils::set_campaign_battle_speed(1);
+    if (const LBattleReport* report = viewBattle()->report())
+        LAudio::playEffect(report->won() ? AudioEffect_t::BattleWin : AudioEffect_t::BattleLose);
+    if (LUserOngoingCampaign* run = memory()->ongoingCampaign()) run->coin(0);
+    // The boss met in a run is the player's own; an attack is on the boss of whoever the team check named.
+    const bool isOwnBoss = !isWorldBossFight || memory()->worldBossOwner() == memory()->hostProfile()->userId();
+    standInForResultView(this, "LWorldBossRewardView", [isOwnBoss] { leaveForWorldBoss(isOwnBoss); });
 }
 
 void CampaignScene::commitVictory() {
@@ -140,11 +179,11 @@ void CampaignScene::onCommitFailed(LHttpResponse& reply, bool isWin) {
 
 void CampaignScene::commitLegend(bool isWin) {
     auto* request = LMessageCenter::SharedInstance()->commitCampaign(false);
-    request->onSuccess([isWin] {
+    request->onSuccess([self = Ref(this), isWin] {
         lutils::set_campaign_battle_speed(1);
         LAudio::playEffect(isWin ? AudioEffect_t::BattleWin : AudioEffect_t::BattleLose);
         // A popup of the window's size, given `won` and the reply's `rewards`.
-        comingSoon("LLegendRewardView");
+        standInForResultView(self, "LLegendRewardView", [isWin] { leaveLegendDuel(isWin); });
     });
     request->onAnyFailure([self = Ref(this), isWin](LHttpResponse& reply) {
         if (!campaign::offerRetry(reply, [self, isWin] { self->commitLegend(isWin); }))

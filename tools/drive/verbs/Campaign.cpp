@@ -1,4 +1,5 @@
 #include "Classes/memory/LMemory.h"
+#include "Classes/module/LUser.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/specs/LStageConfigSpec.h"
 #include "Classes/utils/ViewEvents.h"
@@ -22,14 +23,29 @@ void fight(Session& session, Arguments& arguments) {
     const auto campaignId = static_cast<unsigned>(arguments.number());
     auto* stage = LStageConfigSpec::getStage(campaignId, static_cast<unsigned>(arguments.number()));
     if (!stage) throw Failure("there is no such stage");
+    // The sample world has no legend duel; for the rest of the script this stage is one, on the client's side only.
+    if (arguments.accept("legend")) stage->type(CAMPAIGN_LEGEND);
     chooseCampaign(campaignId);
-    LMemory::SharedInstance()->curStage(stage);
+    auto* memory = LMemory::SharedInstance();
+    memory->worldBossOwner(0);
+    memory->curStage(stage);
+    engine::director().replaceScene(CampaignScene::scene());
+    session.settle();
+}
+
+void attackWorldBoss(Session& session, Arguments& arguments) {
+    auto* memory = LMemory::SharedInstance();
+    const auto owner = static_cast<unsigned>(arguments.number());
+    memory->worldBossOwner(owner == 0 ? memory->hostProfile()->userId() : owner);
     engine::director().replaceScene(CampaignScene::scene());
     session.settle();
 }
 
 const Verb verbs[] = {
-    {"fight", "CAMPAIGN STAGE", "starts a run of that stage, as the team check would", fight},
+    {"fight", "CAMPAIGN STAGE [legend]", "starts a run of that stage, as the team check would; legend makes it a legend duel",
+     fight},
+    {"worldboss", "OWNER", "starts an attack on the world boss of that player, 0 for the player's own, as the team check would",
+     attackWorldBoss},
     {"detour", "", "has the open tab save its state, as it does before a fight for materials",
      [](Session&, Arguments&) { LMemory::SharedInstance()->dispatchEvent(events::TAB_SAVE_CONTEXT); }},
     {"chart", "PAGE", "opens the campaigns' chart",
