@@ -128,6 +128,8 @@ void MainScene::onExit() {
 // ---- Stages ----
 
 void MainScene::switchToStage(unsigned stage, Object* context) {
+    // Made at the window's size, like the home stage. Until it comes the player stays where they are.
+    if (stage == STAGE_GUILD) return comingSoon("LGuildStage");
     if (!_RunningView) {
         director().replaceScene(scene());
     } else {
@@ -197,11 +199,6 @@ Node* MainScene::createStage(unsigned stage, Object* context) {
                                viewStageContainer->height() - entry->height());
             return entry;
         }
-
-        case STAGE_GUILD:
-            // Made at the window's size.
-            comingSoon("LGuildStage");
-            return nullptr;
 
         default: {
             auto* home = LHomeStage::createWithCCB(winSize());
