@@ -100,7 +100,8 @@ void rateOwnTeam(Value& run) {
 int supplyOf(Value& run, const std::vector<int>& recordIds) {
     int supply = 0;
     for (const int recordId : recordIds)
-        if (const Value* card = ownCard(run, recordId)) supply += tables::card((*card)["card"]["card_id"].asInt())["supply"];
+        if (const Value* card = ownCard(run, recordId))
+            supply += tables::card((*card)["card"]["card_id"].asInt())["supply"];
     return supply;
 }
 
@@ -363,6 +364,15 @@ const Action rewardReceive("battle.brave_arena_reward_receive", [](Call& call) {
         if (next["status"].asInt() == LOCKED) next["status"] = READY;
         call.reply["next_opponent"] = next;
     }
+});
+
+/// Leaves every living card of the run that share of its health short, as long fights would.
+const Control wear("brave_arena_wounds", [](Call& call) {
+    Value& run = requireRun(call.player());
+    const int percent = call.number("percent", 0, 99);
+    for (Value& card : run["cards"])
+        if (!isFallen(card)) wound(card, card["hp_max"].asInt() * percent / 100);
+    call.reply = object({{"self_cards", run["cards"]}});
 });
 
 }  // namespace
