@@ -15,6 +15,8 @@ void LNoticeView::bind(engine::Bindings& layout) {
 
 void LNoticeView::onLoaded() {
     table = createTableAt(placeholderList, this);
+    // Read from the top, in the order of the landing scene's list of the same notices.
+    table->setFillOrder(engine::TableView::FillOrder::TopDown);
     table->setDelegate(this);
     addChild(table);
 }

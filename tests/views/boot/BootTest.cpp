@@ -108,6 +108,7 @@ protected:
     Ref<LFirstCardDisplay> display;
 };
 
+// A swipe to the left brings in the hero from the right, and with it the name that stood on the right.
 TEST_F(FirstCard, TheNamesFollowTheHeroRoundInBothDirections) {
     int index = 0;
     for (int step : {1, 1, 1, -1, 1, -1, -1}) {
@@ -116,7 +117,7 @@ TEST_F(FirstCard, TheNamesFollowTheHeroRoundInBothDirections) {
         run(0.6f);
         index = (index + 3 + step) % 3;
         EXPECT_EQ(display->getCurCardId(), config.userFirstCards()[index]);
-        EXPECT_THAT(namesInSight(), ElementsAre((index + 1) % 3, index, (index + 2) % 3));
+        EXPECT_THAT(namesInSight(), ElementsAre((index + 2) % 3, index, (index + 1) % 3));
     }
     swipe(ON_THE_HERO, 9);
     EXPECT_EQ(display->getCurCardId(), config.userFirstCards()[index]);
@@ -129,7 +130,7 @@ TEST_F(FirstCard, ACancelledTouchPutsTheNamesBackToo) {
     finger().cancelAll();
     run(1);
     EXPECT_EQ(display->getCurCardId(), 10130u);
-    EXPECT_THAT(namesInSight(), ElementsAre(1, 0, 2));
+    EXPECT_THAT(namesInSight(), ElementsAre(2, 0, 1));
 }
 
 TEST_F(FirstCard, AMissingStarterIsTheFirst) {
