@@ -352,5 +352,18 @@ const Control moveTo("campaign_progress", [](Call& call) {
         player.ratings().removeMember(key(ahead["campaign"]) + "-" + key(ahead["stage"]));
 });
 
+/// Leaves each hero of the run under way with only "left" percent of its health, for the waves still to come.
+const Control wound("wound", [](Call& call) {
+    Player& player = call.player();
+    Value& run = runOf(player);
+    require(!run.isNull(), OUT_OF_STEP, "there is no run");
+    const int left = call.number("left", 0, 100);
+    for (const battle::Fighter& hero : heroesOf(player, run).fighters) {
+        if (hero.recordId == 0) continue;
+        const int wounds = std::max(hero.wounds, hero.stats.hp - hero.stats.hp * left / 100);
+        run["condition"]["wounds"][key(hero.recordId)] = wounds;
+    }
+});
+
 }  // namespace
 }  // namespace server

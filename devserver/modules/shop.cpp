@@ -301,13 +301,17 @@ void storeBag(Call& call, const Row& item, Rewards contents) {
     call.sendUser();
 }
 
-/// Nine different heroes that a beginner can lead.
+/// Nine heroes that a beginner can lead.
 Rewards guideBag() {
     Rewards heroes;
     for (const Row& row : tables::rows("reward_packs WHERE reward_id = ?", GUIDE_BAG_PACK))
         heroes.push_back(parseRewards(row.text("reward")).at(0));
+    // There are fewer of them than places: they come round in turn, so that no one fills half the bag.
+    const std::size_t distinct = heroes.size();
+    require(distinct > 0, Code::BadRequest, "the guide's bag has no heroes");
+    for (std::size_t place = distinct; place < BAG_SIZE; ++place) heroes.push_back(heroes.at(place % distinct));
+    heroes.resize(BAG_SIZE);
     chance().shuffle(heroes);
-    heroes.resize(BAG_SIZE, heroes.at(0));
     return heroes;
 }
 

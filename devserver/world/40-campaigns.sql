@@ -74,6 +74,10 @@ INSERT INTO stage_drops (campaign, stage, reward, chance)
 SELECT id, stage, 'm,' || creature || ',1', iif(land = 1, 100, 60) FROM stops WHERE type = 1
 UNION ALL  -- two companions join in the opening: the team's lesson points at the fourth card of the bag
 SELECT id, stage, iif(stage = 1, 'm,12130,1', 'm,12220,1'), 100 FROM stops WHERE type = 4
+UNION ALL  -- chestnuts from the fourth stage on, three from each boss: without them a team cannot keep up
+SELECT id, stage, iif(is_boss, 'm,90430,3', 'm,90430,1'), 100 FROM stops WHERE type = 1 AND hardness >= 4
+UNION ALL  -- and each ruler the first material of evolution, which every new hero needs
+SELECT id, stage, 'p,4101,3', 100 FROM stops WHERE type = 1 AND stage = stages
 UNION ALL  -- materials: a hero's on odd stages, a smith's on even ones
 SELECT id, stage, 'p,' || iif(stage % 2, 4101 + min(hardness / 20, 3), 4105 + stage / 2 % 2) || ',' || type,
        iif(hardness <= 10, 100, 60)

@@ -27,6 +27,8 @@ constexpr double IDLE_LIMIT = 600;
 constexpr double READING_TIME = 1;
 /// When nothing has been asked of the player for so long, the guide has let go.
 constexpr double REST = 4;
+/// After the last fight of a `clear`, the guide may first lead the player back to the map.
+constexpr double LAST_REST = 10;
 constexpr int MOST_MOVES = 300;
 
 /// What a player does on seeing something, when no conversation is open. The first that applies is done.
@@ -63,7 +65,7 @@ public:
 
     void clear(std::pair<unsigned, unsigned> stage) {
         for (;;) {
-            while (idle < REST || !sees("MainScene")) move();
+            while (idle < (progress() > stage ? LAST_REST : REST) || !sees("MainScene")) move();
             if (progress() > stage) return;
             perform(wayToNextStage());
             countMove();
