@@ -20,6 +20,8 @@ constexpr int MAX_PACKED_AREA = 512 * 512;
 /// Each packed picture repeats its edge this far, so that filtering never reads a neighbour.
 constexpr int BORDER = 1;
 constexpr int SHELF_STEP = 8;
+/// A page with less room than this below its shelves is started afresh while it still has some.
+constexpr int RESERVED_ROWS = PAGE_SIDE / 4;
 /// The white square at the top left of every page.
 constexpr int WHITE_SIDE = 4;
 /// Large pictures that the last frame did not draw are dropped once all of them together exceed this many pixels.
@@ -55,6 +57,10 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
     return (key.textureId * 8191 + key.region.x) * 8191 + key.region.y;
 }
 
+bool Atlas::Page::isNearlyFull() const {
+    return shelves.back().y + shelves.back().height > PAGE_SIDE - RESERVED_ROWS;
+}
+
 std::optional<Atlas::Region> Atlas::Page::allocate(int width, int height) {
     Shelf* best = nullptr;
     for (Shelf& shelf : shelves) {
@@ -82,8 +88,14 @@ Atlas::~Atlas() {
 void Atlas::beginFrame() {
     // Shelves waste some room, so a page is counted as full at two thirds.
     const std::size_t pagesNeeded = liveArea_ / (PAGE_AREA * 2 / 3) + 1;
-    const bool muchIsStale = packedArea_ > liveArea_ + liveArea_ / 4;
-    if (pages_.size() > pagesNeeded && muchIsStale) emptyPages();
+    const std::size_t packed = packedArea();
+    if (packed > liveArea_ + liveArea_ / 4 && pages_.size() > pagesNeeded) {
+        startAfresh(false);
+    } else if (packed > 2 * liveArea_ && pages_.size() == pagesNeeded && pages_.back().isNearlyFull() &&
+               !sparePages_.empty()) {
+        // Before the live pictures spill over into another page, which would split this frame's batches.
+        startAfresh(true);
+    }
     if (largeArea_ > LARGE_AREA_BUDGET) dropStaleLargePictures();
     liveArea_ = 0;
     ++frame_;
@@ -141,19 +153,27 @@ const std::uint32_t* Atlas::stage(const Image& image, const Region& region, int 
     return staging_.data();
 }
 
-Atlas::Entry Atlas::pack(const Image& image, const Region& region) {
+Atlas::Slot Atlas::allocate(const Region& region) {
     const int width = region.width + 2 * BORDER, height = region.height + 2 * BORDER;
     // Only the newest page is filled: pictures that first show together are likely to be drawn together.
     std::optional<Region> slot = pages_.empty() ? std::nullopt : pages_.back().allocate(width, height);
     if (!slot) slot = addPage().allocate(width, height);
+    pages_.back().packedArea += std::size_t(region.width) * region.height;
+    return {pages_.back().texture, *slot};
+}
 
-    const std::uint32_t* pixels = stage(image, region, BORDER);
-    glBindTexture(GL_TEXTURE_2D, pages_.back().texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, slot->x, slot->y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    packedArea_ += region.width * region.height;
-
+Atlas::Placement Atlas::placementIn(const Slot& slot) {
     constexpr float PIXEL = 1.0f / PAGE_SIDE;
-    return {{pages_.back().texture, (slot->x + BORDER) * PIXEL, (slot->y + BORDER) * PIXEL, PIXEL, PIXEL}, 0, true};
+    return {slot.texture, (slot.region.x + BORDER) * PIXEL, (slot.region.y + BORDER) * PIXEL, PIXEL, PIXEL};
+}
+
+Atlas::Entry Atlas::pack(const Image& image, const Region& region) {
+    const Slot slot = allocate(region);
+    const std::uint32_t* pixels = stage(image, region, BORDER);
+    glBindTexture(GL_TEXTURE_2D, slot.texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.region.x, slot.region.y, slot.region.width, slot.region.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels);
+    return {placementIn(slot), 0, true};
 }
 
 Atlas::Entry Atlas::uploadAlone(const Image& image, const Region& region) {
@@ -178,7 +198,64 @@ void Atlas::emptyPages() {
     for (const Page& page : pages_) sparePages_.push_back(page.texture);
     pages_.clear();
     std::erase_if(entries_, [](const auto& item) { return item.second.isPacked; });
-    packedArea_ = 0;
+}
+
+void Atlas::startAfresh(bool isOnNewPage) {
+    if (isOnNewPage) addPage();
+    std::vector<Page> older(std::make_move_iterator(pages_.begin()), std::make_move_iterator(pages_.end() - 1));
+    pages_.erase(pages_.begin(), pages_.end() - 1);
+    const auto isOlder = [&older](unsigned texture) {
+        return std::any_of(older.begin(), older.end(), [texture](const Page& page) { return page.texture == texture; });
+    };
+
+    // Copying inside the driver spares both the pixels' second trip and the need to keep them.
+    GLint drawnTo = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnTo);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    std::vector<decltype(entries_)::iterator> moving;
+    for (auto item = entries_.begin(); item != entries_.end();) {
+        const Entry& entry = item->second;
+        if (!entry.isPacked || !isOlder(entry.placement.texture)) {
+            ++item;
+        } else if (entry.lastFrame != frame_) {
+            item = entries_.erase(item);
+        } else {
+            moving.push_back(item++);
+        }
+    }
+    // The tallest first, so that the shelves waste little room.
+    std::sort(moving.begin(), moving.end(),
+              [](const auto& a, const auto& b) { return a->first.region.height > b->first.region.height; });
+    for (const auto& item : moving) {
+        if (!moveToNewestPage(item->second, item->first.region, framebuffer)) entries_.erase(item);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, drawnTo);
+    glDeleteFramebuffers(1, &framebuffer);
+
+    for (const Page& page : older) sparePages_.push_back(page.texture);
+}
+
+bool Atlas::moveToNewestPage(Entry& entry, const Region& region, unsigned framebuffer) {
+    // The source is read through a framebuffer, whose rows run in the same order as the texture's.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.placement.texture, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+
+    const Slot slot = allocate(region);
+    const int left = std::lround(entry.placement.u * PAGE_SIDE) - BORDER;
+    const int top = std::lround(entry.placement.v * PAGE_SIDE) - BORDER;
+    glBindTexture(GL_TEXTURE_2D, slot.texture);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, slot.region.x, slot.region.y, left, top, slot.region.width,
+                        slot.region.height);
+    entry.placement = placementIn(slot);
+    return true;
+}
+
+std::size_t Atlas::packedArea() const {
+    std::size_t area = 0;
+    for (const Page& page : pages_) area += page.packedArea;
+    return area;
 }
 
 void Atlas::dropStaleLargePictures() {

@@ -13,8 +13,8 @@ class Image;
 class Texture;
 
 /// The renderer's store of OpenGL textures. Small pictures share pages, so that a screen draws from one texture; when
-/// stale ones have pushed the live ones over several pages it starts afresh. A large picture has a texture of its own
-/// for as long as it keeps being drawn.
+/// stale ones have pushed the live ones over several pages it starts afresh, copying the live ones into the newest page
+/// inside the driver. A large picture has a texture of its own for as long as it keeps being drawn.
 class Atlas {
 public:
     /// Where a picture lies: its top left corner and the size of one of its pixels, in texture coordinates.
@@ -53,6 +53,11 @@ private:
         std::uint64_t lastFrame = 0;
         bool isPacked = false;
     };
+    /// A packed picture's place in its page, border included.
+    struct Slot {
+        unsigned texture;
+        Region region;
+    };
     /// A row of pictures of about one height, filled from the left.
     struct Shelf {
         int y, height, filled;
@@ -60,15 +65,25 @@ private:
     struct Page {
         unsigned texture = 0;
         std::vector<Shelf> shelves;
+        /// The pixels of its pictures, borders left out.
+        std::size_t packedArea = 0;
         std::optional<Region> allocate(int width, int height);
+        bool isNearlyFull() const;
     };
 
     /// The region with alpha multiplied in, inside a border that repeats its edge. Valid until the next call.
     const std::uint32_t* stage(const Image& image, const Region& region, int border);
     Entry pack(const Image& image, const Region& region);
+    /// Room in the newest page, or in a new one.
+    Slot allocate(const Region& region);
+    static Placement placementIn(const Slot& slot);
     Entry uploadAlone(const Image& image, const Region& region);
     Page& addPage();
     void emptyPages();
+    /// Keeps what the last frame drew, in the newest page or in a new one; the older pages become spares.
+    void startAfresh(bool isOnNewPage);
+    /// Copies a picture that the last frame drew into the newest page. False when the driver cannot.
+    bool moveToNewestPage(Entry& entry, const Region& region, unsigned framebuffer);
     void dropStaleLargePictures();
 
     std::unordered_map<Key, Entry, KeyHash> entries_;
@@ -78,7 +93,7 @@ private:
     std::vector<std::uint32_t> staging_;
     std::uint64_t frame_ = 1;
     /// Pixels in the pages, and how many of them this frame has drawn.
-    std::size_t packedArea_ = 0;
+    std::size_t packedArea() const;
     std::size_t liveArea_ = 0;
     std::size_t largeArea_ = 0;
 };

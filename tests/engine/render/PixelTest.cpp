@@ -186,8 +186,13 @@ TEST_F(Pixels, ImagesTextFillsAndLightShareOneDrawCall) {
     EXPECT_EQ(drawCalls(), 1);
 }
 
-TEST_F(Pixels, StalePicturesDoNotSplitTheBatchForGood) {
-    put(plain(colors::GREEN));
+TEST_F(Pixels, StalePicturesDoNotSplitTheBatchAndLivePicturesAreNotUploadedAgain) {
+    Image* green = Image::create(20, 20, colors::GREEN);
+    put(Sprite::create(Texture::create(green)));
+    draw();
+    // Behind the renderer's back: should the page start afresh by uploading the green picture again, it turns red.
+    for (int i = 0; i < 400; ++i) green->setPixel(i % 20, i / 20, colors::RED);
+
     int splitFrames = 0;
     // Nine of these fill a page.
     for (int i = 0; i < 14; ++i) {
@@ -195,10 +200,10 @@ TEST_F(Pixels, StalePicturesDoNotSplitTheBatchForGood) {
         draw();
         passing->removeFromParent();
         splitFrames += drawCalls() > 1;
-        ASSERT_THAT(at(10, 10), IsColor(0, 255, 0));
+        ASSERT_THAT(at(10, 10), IsColor(0, 255, 0)) << "after " << i;
         ASSERT_THAT(at(60, 10), IsColor(i * 10, 0, 0));
     }
-    EXPECT_EQ(splitFrames, 1);
+    EXPECT_EQ(splitFrames, 0);
 }
 
 TEST_F(Pixels, TextHasFillStrokeAndShadowUnderTheNodeTint) {
