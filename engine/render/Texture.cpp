@@ -38,6 +38,53 @@ std::size_t lengthOf(const std::string& file) {
 
 }  // namespace
 
+/// The textures whose files are decoded, the one used last at the front.
+class Texture::DecodedFiles {
+public:
+    static DecodedFiles& shared() {
+        static auto& files = *new DecodedFiles;
+        return files;
+    }
+
+    void use(Texture& texture) {
+        if (texture.decodedFile_) {
+            newestFirst_.splice(newestFirst_.begin(), newestFirst_, *texture.decodedFile_);
+            return;
+        }
+        texture.decodedFile_ = newestFirst_.insert(newestFirst_.begin(), &texture);
+        bytes_ += texture.image_->bytes().size();
+        keepWithinBudget();
+    }
+
+    void forget(Texture& texture) {
+        if (!texture.decodedFile_) return;
+        bytes_ -= texture.image_->bytes().size();
+        newestFirst_.erase(*texture.decodedFile_);
+        texture.decodedFile_.reset();
+    }
+
+    void setBudget(std::size_t bytes) {
+        budget_ = bytes;
+        keepWithinBudget();
+    }
+
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    /// The texture in use is the last to go, so the pixels that it has just handed out stay valid.
+    void keepWithinBudget() {
+        while (bytes_ > budget_ && newestFirst_.size() > 1) {
+            Texture& oldest = *newestFirst_.back();
+            forget(oldest);
+            oldest.image_ = nullptr;
+        }
+    }
+
+    std::list<Texture*> newestFirst_;
+    std::size_t bytes_ = 0;
+    std::size_t budget_ = DEFAULT_FILE_PIXEL_BUDGET;
+};
+
 Texture* Texture::create(Image* image) {
     return image ? make<Texture>(image) : nullptr;
 }
@@ -45,23 +92,42 @@ Texture* Texture::create(Image* image) {
 Texture* Texture::load(const std::string& file) {
     const std::string path = files::find(file);
     if (const auto size = measurePng(path)) return make<Texture>(path, *size);
-    return create(Image::load(file));
+    Image* image = Image::load(file);
+    return image ? make<Texture>(path, image->size(), image) : nullptr;
+}
+
+void Texture::setFilePixelBudget(std::size_t bytes) {
+    DecodedFiles::shared().setBudget(bytes);
+}
+
+std::size_t Texture::filePixelBytes() {
+    return DecodedFiles::shared().bytes();
 }
 
 Texture::Texture(Image* image) : id_(nextId()), size_(image->size()), image_(image) {}
 
-Texture::Texture(std::string path, Size size) : id_(nextId()), size_(size), undecodedPath_(std::move(path)) {}
+Texture::Texture(std::string path, Size size, Image* decoded)
+    : id_(nextId()), size_(size), path_(std::move(path)), image_(decoded) {
+    if (image_) DecodedFiles::shared().use(*this);
+}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    DecodedFiles::shared().forget(*this);
+}
 
 const Image* Texture::image() {
-    if (undecodedPath_.empty()) return image_;
-    image_ = Image::load(undecodedPath_);
-    if (image_ && image_->size() != size_) {
-        log::error("The image %s changed its size while in use", undecodedPath_.c_str());
-        image_ = nullptr;
+    if (path_.empty() || isBroken_) return image_;
+    if (!image_) {
+        image_ = Image::load(path_);
+        if (image_ && image_->size() != size_) {
+            log::error("The image %s changed its size while in use", path_.c_str());
+            image_ = nullptr;
+        }
+        // A broken file is not read again.
+        isBroken_ = !image_;
+        if (isBroken_) return nullptr;
     }
-    undecodedPath_.clear();
+    DecodedFiles::shared().use(*this);
     return image_;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <list>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -13,29 +16,46 @@ namespace engine {
 class Image;
 
 /// A picture that can be drawn. It holds nothing of OpenGL: the renderer uploads it when it first shows.
+///
+/// Once uploaded, a file's pixels are only needed again for a region that has not been drawn yet or that the renderer
+/// has let go, so the decoded files share a budget: beyond it, those used longest ago give their pixels back and are
+/// decoded again when next asked for.
 class Texture : public Object {
 public:
+    /// Holds about a dozen full-screen pictures.
+    static constexpr std::size_t DEFAULT_FILE_PIXEL_BUDGET = 32 << 20;
+
     /// Shares the image, which must not change afterwards. Null for a null image.
     static Texture* create(Image* image);
     /// Bypasses the cache. A PNG is only measured now and decoded on first use. Null, with an error, on failure.
     static Texture* load(const std::string& file);
+    /// Bytes of decoded files that may be kept at once. Images made in memory are kept whatever their size.
+    static void setFilePixelBudget(std::size_t bytes);
+    static std::size_t filePixelBytes();
 
     explicit Texture(Image* image);
-    Texture(std::string path, Size size);
+    Texture(std::string path, Size size, Image* decoded = nullptr);
     ~Texture() override;
 
     Size size() const { return size_; }
     Rect bounds() const { return {0, 0, size_.width, size_.height}; }
-    /// The pixels, for reading. Null when the file turns out to be broken.
+    /// The pixels, for reading at once: decoding another file may let them go. Null when the file turns out to be
+    /// broken.
     const Image* image();
     /// Never repeats within the process.
     std::uint64_t id() const { return id_; }
 
 private:
+    class DecodedFiles;
+
     std::uint64_t id_;
     Size size_;
-    std::string undecodedPath_;
+    /// Where the pixels can be read again; empty for an image made in memory.
+    std::string path_;
+    bool isBroken_ = false;
     Ref<Image> image_;
+    /// Its place among the decoded files, while it is one.
+    std::optional<std::list<Texture*>::iterator> decodedFile_;
 };
 
 /// Textures by file name, or by any key for those made in memory.

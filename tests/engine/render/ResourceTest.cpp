@@ -51,6 +51,37 @@ TEST_F(Resources, APngIsMeasuredAtOnceAndDecodedOnDemand) {
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("cut.png")));
 }
 
+TEST_F(Resources, DecodedFilesShareABudgetAndAreReadAgainWhenNeeded) {
+    const Color4 colors[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    std::vector<Ref<Texture>> files;
+    for (const Color4 color : colors) {
+        const std::string name = "picture" + std::to_string(files.size()) + ".png";
+        Image::create(100, 100, color)->savePng(folder.write(name, ""));
+        files.push_back(TextureCache::shared().load(name));
+    }
+    Ref<Texture> inMemory = Texture::create(Image::create(100, 100, colors[0]));
+    const std::size_t picture = 100 * 100 * Image::BYTES_PER_PIXEL;
+    Texture::setFilePixelBudget(2 * picture);
+
+    EXPECT_EQ(Texture::filePixelBytes(), 0u);
+    for (const auto& file : files) file->image();
+    EXPECT_EQ(Texture::filePixelBytes(), 2 * picture);
+    // The first was let go, and is read again, which lets the second go.
+    EXPECT_EQ(files[0]->image()->pixel(99, 99), colors[0]);
+    EXPECT_EQ(files[2]->image()->pixel(0, 0), colors[2]);
+    EXPECT_EQ(Texture::filePixelBytes(), 2 * picture);
+
+    Texture::setFilePixelBudget(0);
+    EXPECT_EQ(Texture::filePixelBytes(), picture) << "the one in use stays";
+    EXPECT_EQ(inMemory->image()->pixel(0, 0), colors[0]);
+    files.clear();
+    EXPECT_EQ(Texture::filePixelBytes(), picture) << "the cache holds them";
+    TextureCache::shared().clear();
+    drainAutoreleasePool();
+    EXPECT_EQ(Texture::filePixelBytes(), 0u);
+    Texture::setFilePixelBudget(Texture::DEFAULT_FILE_PIXEL_BUDGET);
+}
+
 TEST_F(Resources, AMissingImageIsReportedOnceAndFoundWhenItArrives) {
     writeImage("old.png", 4, 4);
     Sprite* sprite = Sprite::create("old.png");
