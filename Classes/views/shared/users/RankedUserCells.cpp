@@ -32,6 +32,9 @@ constexpr float LEGEND_RANK_SCALES[] = {0.8f, 0.7f, 0.6f, 0.5f, 0.4f};
 /// From here on the number grows leftwards from a fixed edge.
 constexpr unsigned FIRST_LONG_RANK = 100;
 constexpr float LONG_RANK_EDGE = 40;
+/// A rank on the plain shield is drawn this large, or smaller when its digits would leave the shield's face.
+constexpr float SHIELD_RANK_SCALE = 1.0f;
+constexpr float SHIELD_FACE_WIDTH = 50;
 
 void guideToFightButton(LUserActionBar* fightBar) {
     auto* memory = LMemory::SharedInstance();
@@ -52,6 +55,8 @@ void LRankedUserCellView::bind(engine::Bindings& layout) {
 
 void LRankedUserCellView::showRank(unsigned rank) {
     LUserCellViewCommon::updateRank(rank, spriteRank(), lblRank());
+    const float width = lblRank()->width();
+    lblRank()->setScale(width > 0 ? std::min(SHIELD_RANK_SCALE, SHIELD_FACE_WIDTH / width) : SHIELD_RANK_SCALE);
 }
 
 // The ladder arena
