@@ -76,8 +76,8 @@ UNION ALL  -- two companions join in the opening: the team's lesson points at th
 SELECT id, stage, iif(stage = 1, 'm,12130,1', 'm,12220,1'), 100 FROM stops WHERE type = 4
 UNION ALL  -- chestnuts from the fourth stage on, three from each boss: without them a team cannot keep up
 SELECT id, stage, iif(is_boss, 'm,90430,3', 'm,90430,1'), 100 FROM stops WHERE type = 1 AND hardness >= 4
-UNION ALL  -- and each ruler the first material of evolution, which every new hero needs
-SELECT id, stage, 'p,4101,3', 100 FROM stops WHERE type = 1 AND stage = stages
+UNION ALL  -- and the first material of evolution, which every new hero needs
+SELECT id, stage, 'p,4101,3', 100 FROM stops WHERE type = 1 AND is_boss
 UNION ALL  -- materials: a hero's on odd stages, a smith's on even ones
 SELECT id, stage, 'p,' || iif(stage % 2, 4101 + min(hardness / 20, 3), 4105 + stage / 2 % 2) || ',' || type,
        iif(hardness <= 10, 100, 60)
