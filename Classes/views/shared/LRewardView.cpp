@@ -20,7 +20,6 @@ using mlib::MToolTipPosition;
 constexpr MToolTipPosition TOOLTIP_POSITIONS[] = {MToolTipPosition::Left, MToolTipPosition::Left,
                                                   MToolTipPosition::Center, MToolTipPosition::Right,
                                                   MToolTipPosition::Right};
-constexpr int COUNTED_ICON_PRIORITY = -1000;
 
 std::string summaryLine(const LReward& reward) {
     const auto quantityOf = [&](const std::string& unit) { return std::to_string(reward.value()) + " " + unit; };
@@ -80,8 +79,6 @@ engine::Node* LRewardView::createCountedIcon(LReward* reward) {
     configure(counted->viewCard());
     counted->reward(reward);
     counted->reloadData();
-    // The icon swallows, so its button has to be raised with it or it would never be tapped.
-    mlib::MScreenManager::setTouchPriorityForAllChildren(counted->viewCard(), COUNTED_ICON_PRIORITY);
     return counted;
 }
 
