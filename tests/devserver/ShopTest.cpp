@@ -56,6 +56,17 @@ TEST_F(Shop, ABagGivesWhatItShowsAndChargesFromTheSecondDraw) {
     EXPECT_EQ(codeOf("shop.draw_card", draw(7)), Code::NotAllowed);
 }
 
+TEST_F(Shop, TheGuidesBagIsFreeAndNoHeroFillsHalfOfIt) {
+    withPlayer([](Player& player) { player.achievements()["newbie_flag"] = 0; });
+    const int before = cash();
+    std::map<int, int> copies;
+    const Value reply = send("shop.buy", order(801, 1, false, true));
+    for (const Value& slot : reply["user"]["card_bag"]["info"]["801"]) ++copies[slot[0]["value"].asInt()];
+    EXPECT_EQ(cash(), before);
+    ASSERT_GE(copies.size(), 5u) << toText(reply);
+    for (const auto& [card, count] : copies) EXPECT_LE(count, 2) << card;
+}
+
 TEST_F(Shop, DailyGoodsSellOnceAndARefreshDoesNotBringTheGiftBack) {
     constexpr int GIFT = 200;
     const auto stock = arenaStock();
