@@ -4,6 +4,8 @@
 
 #include "Classes/audio/LAudio.h"
 #include "Classes/utils/Blockers.h"
+#include "engine/activity/Activity.h"
+#include "mlib/c++/MHttpClient.h"
 
 namespace support {
 namespace {
@@ -38,6 +40,8 @@ void silence() {
 }  // namespace
 
 ViewTest::ViewTest() {
+    // A view may fetch a picture; its worker hands the reply over to a main loop that a view test never turns.
+    engine::activity::defineEngineMethods();
     engine::files::setSearchPaths(resourceFolders(folder.path()));
     memory.language("ru-ru");
     memory.effectOn(true);
@@ -51,6 +55,8 @@ ViewTest::~ViewTest() {
     lutils::closeAllDisableFullscreens();
     strike();
     silence();
+    // Releases a worker that waits to hand over, so that it cannot log into this test or the next.
+    mlib::MHttpClient::shared().shutdown();
     engine::files::setSearchPaths(earlierSearchPaths);
     if (allowsLoggedErrors) return;
     EXPECT_THAT(log.errors(), testing::IsEmpty());
