@@ -91,9 +91,10 @@ void Atlas::beginFrame() {
     const std::size_t packed = packedArea();
     if (packed > liveArea_ + liveArea_ / 4 && pages_.size() > pagesNeeded) {
         startAfresh(false);
-    } else if (packed > 2 * liveArea_ && pages_.size() == pagesNeeded && pages_.back().isNearlyFull() &&
+    } else if (packed > 2 * liveArea_ && pages_.size() == 1 && pagesNeeded == 1 && pages_.back().isNearlyFull() &&
                !sparePages_.empty()) {
-        // Before the live pictures spill over into another page, which would split this frame's batches.
+        // Before the live pictures spill over into another page, which would split this frame's batches; only while
+        // they need less than a page, so that the spare holds them.
         startAfresh(true);
     }
     if (largeArea_ > LARGE_AREA_BUDGET) dropStaleLargePictures();
