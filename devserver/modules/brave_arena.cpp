@@ -55,6 +55,13 @@ Value& opponentOf(Value& run, int stage) {
     refuse(Code::BadRequest, "the run has no stage " + key(stage));
 }
 
+/// The opponent of the stage that the call names, who must stand as `status` for the action to go on.
+Value& opponentAt(Call& call, Value& run, OpponentStatus status, const std::string& otherwise) {
+    Value& opponent = opponentOf(run, stageParameter(call));
+    require(opponent["status"].asInt() == status, Code::NotAllowed, otherwise);
+    return opponent;
+}
+
 Value* ownCard(Value& run, int recordId) {
     for (Value& card : run["cards"])
         if (card["card_record_id"].asInt() == recordId) return &card;
@@ -314,9 +321,8 @@ const Action setCaptain("battle.brave_arena_set_captain", [](Call& call) {
 const Action fight("battle.brave_arena_fight", [](Call& call) {
     Player& player = call.player();
     Value& run = requireRun(player);
-    const int stage = stageParameter(call);
-    Value& opponent = opponentOf(run, stage);
-    require(opponent["status"].asInt() == READY, Code::NotAllowed, "that opponent is not to be fought now");
+    Value& opponent = opponentAt(call, run, READY, "that opponent is not to be fought now");
+    const int stage = opponent["stage"].asInt();
     arrangeRun(run, call.numbers("band"));
 
     const battle::Team own = ownTeam(run);
@@ -350,9 +356,8 @@ const Action fight("battle.brave_arena_fight", [](Call& call) {
 const Action rewardReceive("battle.brave_arena_reward_receive", [](Call& call) {
     Player& player = call.player();
     Value& run = requireRun(player);
-    const int stage = stageParameter(call);
-    Value& opponent = opponentOf(run, stage);
-    require(opponent["status"].asInt() == BEATEN, Code::NotAllowed, "that opponent is not beaten yet");
+    Value& opponent = opponentAt(call, run, BEATEN, "that opponent is not beaten yet");
+    const int stage = opponent["stage"].asInt();
     require(opponent["reward_received"].asInt() == 0, Code::NotAllowed, "that chest is empty");
     opponent["reward_received"] = 1;
 

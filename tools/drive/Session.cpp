@@ -212,6 +212,12 @@ Nodes Session::find(const Target& target) {
     return target.find(host().roots());
 }
 
+Node* Session::sees(const std::string& words) {
+    Arguments arguments(words);
+    const Nodes found = find(Target(arguments));
+    return found.empty() ? nullptr : found.front();
+}
+
 Node* Session::await(const Target& target, double limit) {
     Nodes found;
     if (!runUntil([&] { return !(found = find(target)).empty(); }, limit))

@@ -62,6 +62,8 @@ public:
     // The screen
 
     Nodes find(const Target& target);
+    /// The first match of a target written as in a script, or null when none is in sight now.
+    engine::Node* sees(const std::string& words);
     /// Waits for the target to show and yields its first match.
     engine::Node* await(const Target& target, double limit = PATIENCE);
     /// Draws a frame and yields the number of its draw calls.

@@ -41,11 +41,7 @@ public:
     }
 
 private:
-    engine::Node* sees(const std::string& words) {
-        Arguments arguments(words);
-        const Nodes found = session.find(Target(arguments));
-        return found.empty() ? nullptr : found.front();
-    }
+    engine::Node* sees(const std::string& words) { return session.sees(words); }
 
     bool shows(const std::string& words) {
         return session.runUntil([&] { return sees(words) != nullptr; });

@@ -73,11 +73,7 @@ public:
     }
 
 private:
-    engine::Node* sees(const std::string& words) {
-        Arguments arguments(words);
-        const Nodes found = session.find(Target(arguments));
-        return found.empty() ? nullptr : found.front();
-    }
+    engine::Node* sees(const std::string& words) { return session.sees(words); }
 
     std::string wayToNextStage() {
         const auto [campaign, stage] = progress();
