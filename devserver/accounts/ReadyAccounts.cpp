@@ -81,6 +81,8 @@ void giveCompanions(Player& player) {
     appointSpirit(player, addSpirit(player, 7009, 30));
     addSpirit(player, 7010, 40);
     addSpirit(player, 7011, 12);
+    // Kinds at their top level, for the capped five-star spirit to devour.
+    for (const int kind : {1, 4, 8}) addSpirit(player, kind, tables::spirit(kind)["max_level"]);
     Value& favourite = addMount(player, 8008);
     favourite["level"] = 22;
     saddle(player.cards().at(player.formation()["captain"].asInt()), favourite);
