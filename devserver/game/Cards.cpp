@@ -124,7 +124,7 @@ Value& addMount(Player& player, int mountId) {
                                        {"speed", row["speed"]},
                                        {"talent", rollTalent(row.text("talent"))},
                                        {"main", 0},
-                                       {"status", 0},
+                                       {"status", 1},  // may be trained
                                        {"bkth_level", 0}}));
 }
 
