@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "Classes/module/LUserProp.h"
+#include "Classes/views/props/LPropViewSmall.h"
+#include "mlib/ccext/MRemoteSprite.h"
+#include "tests/support/SampleWorld.h"
+#include "tests/support/ViewTest.h"
+
+namespace {
+
+class PropViews : public support::ViewTest {
+protected:
+    PropViews() { support::loadSampleWorld(); }
+
+    static LPropViewSmall* icon() { return add(LPropViewSmall::createWithCCB({100, 100})); }
+};
+
+TEST_F(PropViews, AnIconShowsItsStackInItsStarsFrame) {
+    struct Case {
+        unsigned propId;
+        int amount;
+        const char* frame;
+        bool fragmentMask, boxMask;
+    };
+    // 2105 a gem of five stars, 101 the drill of four, 711 a box of three, 3101 a card fragment.
+    const Case cases[] = {{2105, 12345, "empty_purple_s.png", false, false},
+                          {101, 0, "empty_blue_s.png", false, false},
+                          {2101, 3, "empty_white_s.png", false, false},
+                          {3101, 7, "empty_green_s.png", true, false},
+                          {711, 2, "empty_green_s.png", false, false}};
+    auto* view = icon();
+    for (const auto& [propId, amount, frame, fragmentMask, boxMask] : cases) {
+        view->data(LUserProp::create(propId, amount));
+        EXPECT_EQ(view->lblNum()->text(), std::to_string(amount)) << propId;
+        EXPECT_EQ(view->spriteFrame()->imageName(), frame) << propId;
+        EXPECT_EQ(view->spriteFragmentMask()->isVisible(), fragmentMask) << propId;
+        EXPECT_EQ(view->spriteBoxMask()->isVisible(), boxMask) << propId;
+        EXPECT_TRUE(view->cardSprite()->isVisible()) << propId;
+    }
+
+    view->data(nullptr);
+    EXPECT_FALSE(view->cardSprite()->isVisible());
+    EXPECT_FALSE(view->spriteFrame()->isVisible());
+    EXPECT_EQ(view->lblNum()->text(), "");
+}
+
+TEST_F(PropViews, GreyStaysThroughANewStackAndATapReachesTheOwner) {
+    auto* view = icon();
+    view->setGray(true);
+    view->data(LUserProp::create(2101, 4));
+    EXPECT_TRUE(view->isGray());
+
+    int taps = 0;
+    view->addEventListener(LPropViewSmall::EVENT_TAPPED,
+                           [&taps](mlib::MEvent* event) { taps += event->target() != nullptr; });
+    view->onTapped();
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(view->swallowsTouches());
+}
+
+}  // namespace
