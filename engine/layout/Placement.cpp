@@ -133,7 +133,8 @@ void Arrangement::arrange(const std::vector<Node*>& children) const {
 
 Size Arrangement::fitContainer(Size content) const {
     const Size own = container_->contentSize();
-    container_->setContentSize({own.width > 0 ? own.width : content.width, own.height > 0 ? own.height : content.height});
+    container_->setContentSize(
+        {own.width > 0 ? own.width : content.width, own.height > 0 ? own.height : content.height});
     return container_->contentSize();
 }
 

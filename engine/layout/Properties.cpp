@@ -218,7 +218,9 @@ public:
     Node* createNode(const LayoutElement& element) const override {
         return ParticleSystem::create(valueOf(element, "file"));
     }
-    bool apply(Node* node, Value value) const override { return value.name == "file" || NodeLoader::apply(node, value); }
+    bool apply(Node* node, Value value) const override {
+        return value.name == "file" || NodeLoader::apply(node, value);
+    }
 };
 
 const LayoutLoader<Node> nodeLoader;
@@ -283,7 +285,8 @@ void setLoading(Node* node, bool isLoading) {
 }
 
 Size roomInside(Node* node) {
-    if (auto* view = cast<ScrollView>(node)) return view->containerSize().isEmpty() ? view->viewSize() : view->containerSize();
+    if (auto* view = cast<ScrollView>(node))
+        return view->containerSize().isEmpty() ? view->viewSize() : view->containerSize();
     if (auto* button = cast<Button>(node); button && button->isLoading()) {
         button->setLoading(false);
         button->setLoading(true);

@@ -21,17 +21,14 @@ protected:
 
 TEST_F(Shop, RefusesWhatIsNotForSaleAndKeepsTheMoney) {
     const std::pair<Value, Code> cases[] = {
-        {order(1602, 0), Code::BadRequest},
-        {order(1602, 100), Code::BadRequest},
-        {order(801, 2), Code::BadRequest},
-        {order(7), Code::BadRequest},
+        {order(1602, 0), Code::BadRequest},       {order(1602, 100), Code::BadRequest},
+        {order(801, 2), Code::BadRequest},        {order(7), Code::BadRequest},
         {order(1621), Code::NotAllowed},           // another day's sale
         {order(8005), Code::NotAllowed},           // a special offer before its time
         {order(640), Code::NotAllowed},            // for VIPs
         {order(401), Code::NotAllowed},            // for guild members
         {order(1602, 1, true), Code::NotAllowed},  // takes no coupon
-        {order(802, 99), Code::NotEnoughCash},
-        {order(801, 1, false, true), Code{21601}},
+        {order(802, 99), Code::NotEnoughCash},    {order(801, 1, false, true), Code{21601}},
     };
     const int before = cash();
     for (const auto& [parameters, code] : cases) EXPECT_EQ(codeOf("shop.buy", parameters), code) << toText(parameters);

@@ -54,9 +54,8 @@ protected:
         folder.write("Theme.ccbi", R"(<Theme margin="16"/>)");
         folder.write("Badge.ccbi", R"(<Badge size="40,40"><Label name="caption" text="1"/></Badge>)");
         engine::files::setSearchPaths({folder.path()});
-        engine::setLayoutTranslator([](const std::string& key) {
-            return key == "Yes" ? std::optional<std::string>("Да") : std::nullopt;
-        });
+        engine::setLayoutTranslator(
+            [](const std::string& key) { return key == "Yes" ? std::optional<std::string>("Да") : std::nullopt; });
     }
     ~Layouts() override {
         engine::director().reset();

@@ -67,8 +67,9 @@ std::string monkeyScript(const std::string& seed, const std::string& steps) {
     const support::TemporaryFolder folder;
     std::FILE* output = std::fopen((folder.path() / "script").c_str(), "w");
     int status = 0;
-    waitpid(host::startChild({support::buildFolder() / "bin/drive", "--monkey", seed, "--steps", steps}, fileno(output)),
-            &status, 0);
+    waitpid(
+        host::startChild({support::buildFolder() / "bin/drive", "--monkey", seed, "--steps", steps}, fileno(output)),
+        &status, 0);
     std::fclose(output);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     return support::readFile(folder.path() / "script");

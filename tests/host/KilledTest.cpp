@@ -92,9 +92,8 @@ TEST_F(Killed, WhileUpdatingFinishesTheUpdateOnTheNextStart) {
     downloads->Get("/hotfix(1|2).zip", [&](auto& request, auto& reply) {
         reply.set_content(packages[request.matches[1] == "1" ? 0 : 1], "application/zip");
     });
-    downloads->Get("/list", [&](auto&, auto& reply) {
-        reply.set_content("[" + entry(0) + ", " + entry(1) + "]", "text/plain");
-    });
+    downloads->Get(
+        "/list", [&](auto&, auto& reply) { reply.set_content("[" + entry(0) + ", " + entry(1) + "]", "text/plain"); });
     downloads.start();
     ASSERT_EQ(play(std::string("boot veteran\n") + SEE_THE_PLAYER), End::Passed) << report;
 

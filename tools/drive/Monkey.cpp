@@ -80,7 +80,8 @@ Monkey::Lines Monkey::gesture() {
     const std::vector<Handle> handles = handlesInReach(session_.host().roots());
     learnFrom(handles);
     // A screen that covers itself is often playing something that a touch would cut short: a shuffle, a flip, a fight.
-    const bool isCovered = std::any_of(handles.begin(), handles.end(), [](const Handle& each) { return each.isBackdrop; });
+    const bool isCovered =
+        std::any_of(handles.begin(), handles.end(), [](const Handle& each) { return each.isBackdrop; });
     if (isCovered && oneIn(5)) return {format("wait %d", 1 + below(3))};
     if (handles.empty() || oneIn(15)) return {oneIn(3) ? drag(anywhere()) : "tap " + place(anywhere())};
 

@@ -15,10 +15,10 @@
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LTransitionView.h"
-#include "Classes/views/stages/LEnergyPromptView.h"
 #include "Classes/views/shop/LConfirmTreasureChests.h"
 #include "Classes/views/shop/LLuckyBoxView.h"
 #include "Classes/views/shop/LLuckyCardView.h"
+#include "Classes/views/stages/LEnergyPromptView.h"
 #include "engine/scene/Director.h"
 #include "mlib/ccext/MScreenManager.h"
 

@@ -140,7 +140,8 @@ Action* LShopRichView::cardCycle(float summonSeconds, const shop::Effect& flash)
     const auto playFlash = [sprite = flash.sprite, play = Ref(sequence(show(), flash.play, hide()))] {
         sprite->runAction(play);
     };
-    Action* appear = sequence(show(), scaleTo(0, 0), parallel(fadeIn(APPEAR_SECONDS), scaleTo(APPEAR_SECONDS, itemScale)));
+    Action* appear =
+        sequence(show(), scaleTo(0, 0), parallel(fadeIn(APPEAR_SECONDS), scaleTo(APPEAR_SECONDS, itemScale)));
     Action* sway = sequence(rotateTo(SWAY_SECONDS, SWAY_DEGREES), rotateTo(SWAY_SECONDS, 0),
                             rotateTo(SWAY_SECONDS, -SWAY_DEGREES), rotateTo(SWAY_SECONDS, 0));
     // Hidden as well, since the next card's picture comes fully opaque.

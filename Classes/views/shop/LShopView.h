@@ -17,7 +17,8 @@ class LMessageCenter;
 class LTabTopWithBG;
 
 /// The screen behind every shop, as a tab or inside another screen's layout: `<LShopView name="shopView"/>`. Its host
-/// sets `flag` before it enters the stage. Under the title bar lies a strip of balances, `@tabStrip` high, then the list.
+/// sets `flag` before it enters the stage. Under the title bar lies a strip of balances, `@tabStrip` high, then the
+/// list.
 class LShopView : public FromLayout<LShopView, "ShopView.ccbi">,
                   public LMainSceneTab,
                   public engine::TableViewDataSource {

@@ -42,9 +42,10 @@ void attackWorldBoss(Session& session, Arguments& arguments) {
 }
 
 const Verb verbs[] = {
-    {"fight", "CAMPAIGN STAGE [legend]", "starts a run of that stage, as the team check would; legend makes it a legend duel",
-     fight},
-    {"worldboss", "OWNER", "starts an attack on the world boss of that player, 0 for the player's own, as the team check would",
+    {"fight", "CAMPAIGN STAGE [legend]",
+     "starts a run of that stage, as the team check would; legend makes it a legend duel", fight},
+    {"worldboss", "OWNER",
+     "starts an attack on the world boss of that player, 0 for the player's own, as the team check would",
      attackWorldBoss},
     {"detour", "", "has the open tab save its state, as it does before a fight for materials",
      [](Session&, Arguments&) { LMemory::SharedInstance()->dispatchEvent(events::TAB_SAVE_CONTEXT); }},

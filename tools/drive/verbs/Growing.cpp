@@ -52,18 +52,14 @@ private:
         session.perform(line);
     }
 
-    static LUserCard* target() {
-        return LMemory::SharedInstance()->enhanceTargetCard();
-    }
+    static LUserCard* target() { return LMemory::SharedInstance()->enhanceTargetCard(); }
 
     static bool isInTeam(const LUserCard* card) {
         const LUserFormation* team = LMemory::SharedInstance()->formation();
         return card && team && team->contains(card->recordId());
     }
 
-    static bool isAtTop(const LUserCard* card) {
-        return card->level() >= card->maxLevel();
-    }
+    static bool isAtTop(const LUserCard* card) { return card->level() >= card->maxLevel(); }
 
     /// The list shows the team first; a card outside it ends the round.
     bool chooseTarget(int cell) {
@@ -133,8 +129,7 @@ private:
 };
 
 const Verb verbs[] = {
-    {"grow", "",
-     "at the altar, feeds each card of the team what auto-add finds, and evolves those at their top level",
+    {"grow", "", "at the altar, feeds each card of the team what auto-add finds, and evolves those at their top level",
      [](Session& session, Arguments&) { Grower(session).growTeam(); }},
 };
 
