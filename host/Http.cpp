@@ -36,11 +36,14 @@ HttpReply perform(const Transfer& transfer, const std::string& url) {
 
 }  // namespace
 
-HttpReply postJson(const std::string& url, const std::string& json) {
+HttpReply postJson(const std::string& url, const std::string& json, const std::vector<std::string>& headers) {
     const Transfer transfer(curl_easy_init(), curl_easy_cleanup);
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> list(
         curl_slist_append(nullptr, "Content-Type: application/json"), curl_slist_free_all);
-    curl_easy_setopt(transfer.get(), CURLOPT_HTTPHEADER, headers.get());
+    for (const auto& header : headers) {
+        list.reset(curl_slist_append(list.release(), header.c_str()));
+    }
+    curl_easy_setopt(transfer.get(), CURLOPT_HTTPHEADER, list.get());
     curl_easy_setopt(transfer.get(), CURLOPT_POSTFIELDS, json.c_str());
     curl_easy_setopt(transfer.get(), CURLOPT_NOPROXY, "*");
     return perform(transfer, url);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -9,8 +10,8 @@ struct HttpReply {
     std::string body;
 };
 
-/// A blocking POST of JSON to a server on this machine.
-HttpReply postJson(const std::string& url, const std::string& json);
+/// A blocking POST of JSON to a server on this machine, with more headers ("Name: value") if need be.
+HttpReply postJson(const std::string& url, const std::string& json, const std::vector<std::string>& headers = {});
 
 /// A blocking GET of an http or https page of moderate size.
 HttpReply fetchPage(const std::string& url);

@@ -4,6 +4,7 @@
 #include "engine/files/Files.h"
 #include "host/Http.h"
 #include "host/Process.h"
+#include "host/Secrets.h"
 
 #include <fcntl.h>
 #include <json/json.h>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int START_LIMIT_MILLIS = 60'000;
 constexpr int STOP_LIMIT_MILLIS = 200;
+constexpr size_t SECRET_DIGITS = 32;
 
 /// The address that the server announces, or "" when it ends or falls silent first.
 std::string awaitAddress(int output) {
@@ -61,11 +63,13 @@ std::unique_ptr<LocalServer> LocalServer::start(const std::string& dataFolder, c
     }
     std::error_code reportedByTheServer;
     std::filesystem::create_directories(dataFolder, reportedByTheServer);
-    setenv("CARDBATTLE_PASSWORD_SALT", engine::settings::get(engine::settings::PASSWORD_SALT).c_str(), 1);
+    std::string secret = unguessableHex(SECRET_DIGITS);
+    const Environment environment{"CARDBATTLE_PASSWORD_SALT=" + engine::settings::get(engine::settings::PASSWORD_SALT),
+                                  "CARDBATTLE_CONTROL_SECRET=" + secret};
 
-    const pid_t process = startChild({path, "--port", "0", "--data", dataFolder}, ends[1]);
+    const pid_t process = startChild({path, "--port", "0", "--data", dataFolder}, ends[1], environment);
     close(ends[1]);
-    auto server = std::make_unique<LocalServer>(process, awaitAddress(ends[0]));
+    auto server = std::make_unique<LocalServer>(process, awaitAddress(ends[0]), std::move(secret));
     close(ends[0]);
     if (server->address().empty()) {
         throw ServerError("the local server did not start");
@@ -82,7 +86,8 @@ LocalServer::~LocalServer() {
 
 Json::Value LocalServer::control(const std::string& name, const Json::Value& body) const {
     const HttpReply reply =
-        postJson(address_ + "/control/" + name, Json::writeString(Json::StreamWriterBuilder(), body));
+        postJson(address_ + "/control/" + name, Json::writeString(Json::StreamWriterBuilder(), body),
+                 {"Authorization: Bearer " + secret_});
     std::istringstream text(reply.body);
     Json::Value answer;
     const bool isObject = Json::parseFromStream(Json::CharReaderBuilder(), text, &answer, nullptr) && answer.isObject();

@@ -22,7 +22,8 @@ public:
     static std::unique_ptr<LocalServer> start(const std::string& dataFolder, const std::string& path = program());
 
     /// Takes charge of a server that this process started before it was replaced by a new run.
-    LocalServer(pid_t process, std::string address) : process_(process), address_(std::move(address)) {}
+    LocalServer(pid_t process, std::string address, std::string secret)
+        : process_(process), address_(std::move(address)), secret_(std::move(secret)) {}
     LocalServer(const LocalServer&) = delete;
     LocalServer& operator=(const LocalServer&) = delete;
     ~LocalServer();
@@ -30,13 +31,16 @@ public:
     pid_t process() const { return process_; }
     /// "http://127.0.0.1:PORT"
     const std::string& address() const { return address_; }
+    /// What opens its control protocol; made anew for each start and known only to this process and the server.
+    const std::string& secret() const { return secret_; }
 
-    /// A call of the control protocol (docs/devserver.md). Throws ServerError.
+    /// A call of the control protocol (docs/devserver.md), made with the secret. Throws ServerError.
     Json::Value control(const std::string& name, const Json::Value& body = Json::objectValue) const;
 
 private:
     pid_t process_;
     std::string address_;
+    std::string secret_;
 };
 
 }  // namespace host

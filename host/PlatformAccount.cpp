@@ -2,24 +2,13 @@
 
 #include "engine/files/Files.h"
 #include "engine/files/KeyStore.h"
-
-#include <random>
+#include "host/Secrets.h"
 
 namespace host {
 namespace {
 
 std::string storagePath() {
     return engine::files::writablePath() + "platform_account";
-}
-
-// Not the engine's random source, which is seeded to be repeatable: a token must not be guessable.
-std::string randomHex(size_t digits) {
-    std::random_device entropy;
-    std::string text;
-    while (text.size() < digits) {
-        text += "0123456789abcdef"[entropy() % 16];
-    }
-    return text;
 }
 
 }  // namespace
@@ -35,7 +24,7 @@ PlatformAccount PlatformAccount::ofDevice() {
 }
 
 PlatformAccount PlatformAccount::generate() {
-    return {randomHex(16), randomHex(32)};
+    return {unguessableHex(16), unguessableHex(32)};
 }
 
 void PlatformAccount::store() const {

@@ -3,10 +3,12 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 namespace host {
 namespace {
@@ -24,21 +26,40 @@ std::vector<char*> argumentVector(const CommandLine& command) {
     return arguments;
 }
 
-[[noreturn]] void become(const char* program, const std::vector<char*>& arguments) {
+/// This process's environment without the names that `extra` sets, followed by `extra`.
+std::vector<char*> environmentVector(const Environment& extra) {
+    std::vector<char*> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view own(*entry);
+        const auto isReplaced = [&](const std::string& added) {
+            const size_t equals = added.find('=');
+            return own.size() > equals && own.substr(0, equals + 1) == std::string_view(added).substr(0, equals + 1);
+        };
+        if (std::none_of(extra.begin(), extra.end(), isReplaced)) entries.push_back(*entry);
+    }
+    for (const auto& entry : extra) {
+        entries.push_back(const_cast<char*>(entry.c_str()));
+    }
+    entries.push_back(nullptr);
+    return entries;
+}
+
+[[noreturn]] void become(const char* program, const std::vector<char*>& arguments, char** environment = environ) {
     close_range(FIRST_OWN_FILE, ~0u, CLOSE_RANGE_CLOEXEC);
-    execvp(program, arguments.data());
+    execvpe(program, arguments.data(), environment);
     _exit(CANNOT_RUN);
 }
 
 }  // namespace
 
-pid_t startChild(const CommandLine& command, int output) {
+pid_t startChild(const CommandLine& command, int output, const Environment& extra) {
     const auto arguments = argumentVector(command);
+    auto environment = environmentVector(extra);
     const pid_t child = fork();
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output, STDOUT_FILENO);
-        become(arguments[0], arguments);
+        become(arguments[0], arguments, environment.data());
     }
     return child;
 }

@@ -9,8 +9,12 @@ namespace host {
 /// A program and its arguments. No shell ever sees them.
 using CommandLine = std::vector<std::string>;
 
-/// Starts a child that writes its standard output to `output` and ends when this process does. -1 on failure.
-pid_t startChild(const CommandLine& command, int output);
+/// "NAME=VALUE" entries.
+using Environment = std::vector<std::string>;
+
+/// Starts a child that writes its standard output to `output` and ends when this process does. -1 on failure. The
+/// child's environment is this process's with `extra` laid over it; this process's own stays as it is.
+pid_t startChild(const CommandLine& command, int output, const Environment& extra = {});
 
 /// Starts a program from the PATH that lives on by itself.
 void launch(const CommandLine& command);

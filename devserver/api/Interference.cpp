@@ -12,6 +12,8 @@ const std::map<std::string, Rule::Kind> KINDS{
     {"json", Rule::Members}, {"merge", Rule::Merge},   {"text", Rule::Text},     {"drop", Rule::Drop},
     {"cut", Rule::Cut},      {"mangle", Rule::Mangle}};
 
+constexpr const char* HIDDEN = "(hidden)";
+
 Rule parseRule(const Call& call) {
     const auto kind = KINDS.find(call.text("kind"));
     require(kind != KINDS.end(), Code::BadRequest, "there is no kind of reply " + call.text("kind"));
@@ -37,10 +39,13 @@ std::optional<Rule> announce(std::optional<Rule> fault) {
     return fault;
 }
 
-/// Without the common parameters, one of which is the token.
+/// Without the common parameters, one of which is the token, and with the passwords and tokens of the account
+/// requests masked: whatever may read the log must not be able to log in with it.
 Value logEntry(const Value& parameters) {
     Value own = parameters;
     for (const char* common : {"_spec", "_msg", "_sig"}) own.removeMember(common);
+    for (const char* secret : {"pass", "new_pass", "token"})
+        if (own.isMember(secret)) own[secret] = HIDDEN;
     return object({{"msg", parameters["_msg"].asString()}, {"params", own}});
 }
 

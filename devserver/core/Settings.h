@@ -10,6 +10,8 @@ struct Settings {
     std::string dataFolder;
     std::string contentFolder;  ///< the tables and the card art
     std::string passwordSalt;
+    /// What a control call must show; the server does not start without one.
+    std::string controlSecret;
 };
 
 inline Settings settings;

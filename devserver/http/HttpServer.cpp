@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <cctype>
+
 #include "devserver/api/Api.h"
 #include "devserver/api/BootFiles.h"
 #include "devserver/api/Interference.h"
@@ -22,6 +24,8 @@ constexpr const char* JSON_TYPE = "application/json";
 constexpr int THREADS = 48;
 constexpr std::size_t COMPRESS_FROM = 1024;
 constexpr int BAD_REQUEST = 400;
+constexpr int FORBIDDEN = 403;
+constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
 
 Value parametersOf(const Request& request) {
     Value parameters = object();
@@ -36,6 +40,23 @@ void send(const Value& reply, const Request& request, Response& response) {
         response.set_header("M-Message-Compressed", "1");
     }
     response.set_content(body, JSON_TYPE);
+}
+
+/// The media type without its parameters, in lower case.
+std::string mediaTypeOf(const Request& request) {
+    std::string type = request.get_header_value("Content-Type");
+    type = type.substr(0, type.find(';'));
+    std::erase_if(type, [](unsigned char c) { return std::isspace(c); });
+    for (char& c : type) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return type;
+}
+
+/// A control call needs the secret of this run, which a web page cannot know, and a JSON body, which a web page cannot
+/// send to another site without asking it first. Answers the status of a refusal, or 0.
+int refusalOfControl(const Request& request) {
+    if (!isSameSecret(request.get_header_value("Authorization"), "Bearer " + settings.controlSecret)) return FORBIDDEN;
+    if (mediaTypeOf(request) != JSON_TYPE) return UNSUPPORTED_MEDIA_TYPE;
+    return 0;
 }
 
 /// False when the rule leaves the request to be handled.
@@ -124,6 +145,13 @@ private:
 
     void postControl(const Request& request, Response& response) {
         const std::string name = request.matches[1];
+        if (const int refusal = refusalOfControl(request)) {
+            response.status = refusal;
+            const char* why = refusal == FORBIDDEN ? "the control secret is missing or wrong"
+                                                   : "a control call is a JSON object, sent as application/json";
+            response.set_content(toText(object({{"error", why}})), JSON_TYPE);
+            return;
+        }
         try {
             const auto body = parseJson(request.body);
             require(body && body->isObject(), Code::BadRequest, "the body is not a JSON object");

@@ -13,6 +13,9 @@
 
 namespace {
 
+constexpr const char* SECRET_VARIABLE = "CARDBATTLE_CONTROL_SECRET";
+constexpr std::size_t SHORTEST_SECRET = 16;
+
 std::string contentBesideProgram() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "server";
 }
@@ -31,6 +34,14 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(options, argc, argv);
     if (const char* salt = std::getenv("CARDBATTLE_PASSWORD_SALT")) settings.passwordSalt = salt;
+    if (const char* secret = std::getenv(SECRET_VARIABLE)) settings.controlSecret = secret;
+    // Nothing that this process starts needs to know it.
+    unsetenv(SECRET_VARIABLE);
+    if (settings.controlSecret.size() < SHORTEST_SECRET) {
+        server::logLine(std::string("the control protocol needs a secret of at least 16 characters in ") +
+                        SECRET_VARIABLE);
+        return EXIT_FAILURE;
+    }
 
     // Every reply is saved before it is sent, so there is nothing to wind up.
     std::signal(SIGTERM, [](int) { std::_Exit(EXIT_SUCCESS); });

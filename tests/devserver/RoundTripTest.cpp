@@ -317,6 +317,45 @@ TEST_F(RoundTripTest, ARuleCatchesOneRequest) {
     EXPECT_THROW(program->control("account", object({{"name", "nobody"}})), host::ServerError);
 }
 
+TEST_F(RoundTripTest, OnlyThisRunsSecretOpensTheControlProtocolAndOnlyForJson) {
+    const std::string body = R"({"reward": "cash,900"})";
+    const auto grant = [&](const httplib::Headers& headers, const std::string& type) {
+        return httplib::Client(program->address()).Post("/control/grant", headers, body, type)->status;
+    };
+    const httplib::Headers right{{"Authorization", "Bearer " + program->secret()}};
+    const std::tuple<const char*, httplib::Headers, std::string, int> cases[] = {
+        {"no secret", {}, "application/json", 403},
+        {"another secret", {{"Authorization", "Bearer " + std::string(32, '0')}}, "application/json", 403},
+        {"the secret bare", {{"Authorization", program->secret()}}, "application/json", 403},
+        {"a web form", right, "application/x-www-form-urlencoded", 415},
+        {"plain text", right, "text/plain", 415},
+        {"no type", right, "", 415},
+    };
+    enterAs("veteran");
+    for (const auto& [what, headers, type, status] : cases) EXPECT_EQ(grant(headers, type), status) << what;
+    EXPECT_EQ(send(center.loadAllInfos()), 0u);
+    EXPECT_EQ(memory.hostProfile()->cash(), 8000) << "no refused call granted anything";
+    EXPECT_EQ(grant(right, "Application/JSON; charset=utf-8"), 200);
+}
+
+TEST_F(RoundTripTest, TheRequestLogHidesPasswordsAndTokens) {
+    const Json::Value login = program->control("account", object({{"name", "novice"}}));
+    ASSERT_EQ(send(center.pexaLogin(login["token"].asString(), login["uid"].asString())), 0u);
+    enter();
+    const std::string password = memory.passwordHashed();
+    send(center.modifyPwd(password, "fox@wood.example", "acorns"));
+
+    const Json::Value log = program->control("requests")["requests"];
+    const std::string text = Json::writeString(Json::StreamWriterBuilder(), log);
+    for (const std::string& secret : {login["token"].asString(), password, memory.token()})
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr(secret)));
+    EXPECT_EQ(log[0]["params"]["token"], "(hidden)");
+    EXPECT_EQ(log[0]["params"]["uid"], login["uid"]);
+    EXPECT_EQ(log[1]["params"]["pass"], "(hidden)");
+    EXPECT_EQ(log[1]["params"]["id"], std::to_string(memory.accountId()));
+    EXPECT_EQ(log[3]["params"]["new_pass"], "(hidden)");
+}
+
 TEST_F(RoundTripTest, AHeldRequestWaitsForItsReleaseWhileOthersPass) {
     nextReply(R"({"msg": "/server.xml", "kind": "hang"})");
     auto held = std::async(std::launch::async, [this] { return get("/ru-ru/1.0/server.xml")->status; });

@@ -39,6 +39,7 @@ struct OneReplyServer {
     explicit OneReplyServer(const std::string& reply) {
         const auto answer = [this, reply](const httplib::Request& request, httplib::Response& response) {
             received = request.path + " " + request.body;
+            authorization = request.get_header_value("Authorization");
             response.set_content(reply, "text/plain");
         };
         server.Get(".*", answer).Post(".*", answer);
@@ -53,6 +54,7 @@ struct OneReplyServer {
     httplib::Server server;
     std::string address;
     std::string received;
+    std::string authorization;
     std::thread thread;
 };
 
@@ -174,17 +176,26 @@ TEST_F(Hosting, TheWebViewShowsThePageWhereTheGamePutsIt) {
     EXPECT_TRUE(host.roots().empty());
 }
 
-std::string writeProgram(const support::TemporaryFolder& folder, const std::string& commands) {
-    const std::string path = folder.write("server", "#!/bin/sh\n" + commands);
+std::string writeProgram(const support::TemporaryFolder& folder, const std::string& commands,
+                         const std::string& name = "server") {
+    const std::string path = folder.write(name, "#!/bin/sh\n" + commands);
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     return path;
 }
 
-TEST(LocalServer, CreditsAPurchaseAndEndsWithItsOwner) {
+TEST(LocalServer, CreditsAPurchaseWithTheSecretOfItsRunAndEndsWithItsOwner) {
     OneReplyServer stub("{}");
     const support::TemporaryFolder folder;
-    auto server = LocalServer::start(folder.path(),
-                                     writeProgram(folder, "echo listening on " + stub.address + "; exec sleep 60"));
+    const std::string told = folder.path() / "told";
+    auto server = LocalServer::start(
+        folder.path(), writeProgram(folder, "printf %s \"$CARDBATTLE_CONTROL_SECRET\" > " + told +
+                                                "; echo listening on " + stub.address + "; exec sleep 60"));
+    EXPECT_THAT(server->secret(), testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(support::readFile(told), server->secret());
+    EXPECT_EQ(std::getenv("CARDBATTLE_CONTROL_SECRET"), nullptr) << "only the server is told";
+    EXPECT_NE(LocalServer::start(folder.path(), writeProgram(folder, "echo listening on " + stub.address, "another"))
+                  ->secret(),
+              server->secret());
     {
         Desktop desktop;
         Phone phone(desktop, server.get());
@@ -198,6 +209,7 @@ TEST(LocalServer, CreditsAPurchaseAndEndsWithItsOwner) {
         EXPECT_THAT(results, ElementsAre("true|", "false|"));
         EXPECT_THAT(stub.received,
                     testing::AllOf(testing::StartsWith("/control/purchase"), testing::HasSubstr("gems60")));
+        EXPECT_EQ(stub.authorization, "Bearer " + server->secret());
     }
     const pid_t process = server->process();
     server.reset();

@@ -38,6 +38,7 @@ Json::Value Plan::toJson() const {
     json["time"] = time;
     json["serverProcess"] = serverProcess;
     json["serverAddress"] = serverAddress;
+    json["serverSecret"] = serverSecret;
     json["requestsRead"] = requestsRead;
     json["mayHoldRequests"] = mayHoldRequests;
     json["isAbused"] = isAbused;
@@ -59,6 +60,7 @@ Plan Plan::fromJson(const Json::Value& json) {
               .time = json["time"].asInt64(),
               .serverProcess = json["serverProcess"].asInt(),
               .serverAddress = json["serverAddress"].asString(),
+              .serverSecret = json["serverSecret"].asString(),
               .requestsRead = json["requestsRead"].asUInt(),
               .mayHoldRequests = json["mayHoldRequests"].asBool(),
               .isAbused = json["isAbused"].asBool()};

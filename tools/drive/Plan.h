@@ -34,6 +34,8 @@ struct Plan {
     int64_t time = 1715774400;
     int serverProcess = 0;
     std::string serverAddress;
+    /// Opens the server's control protocol. The plan is written to a file that only its owner can read.
+    std::string serverSecret;
     unsigned requestsRead = 0;
     /// The server may be holding requests, which must then not be waited for.
     bool mayHoldRequests = false;

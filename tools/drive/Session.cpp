@@ -51,7 +51,8 @@ Session::Session(Plan plan) : plan_(std::move(plan)), lines_(splitScript(plan_.s
     clock::setTimeZone("UTC0");
     clock::freeze(plan_.time);
     random::seed(1);
-    if (plan_.serverProcess) server_ = std::make_unique<host::LocalServer>(plan_.serverProcess, plan_.serverAddress);
+    if (plan_.serverProcess)
+        server_ = std::make_unique<host::LocalServer>(plan_.serverProcess, plan_.serverAddress, plan_.serverSecret);
 }
 
 Session::~Session() = default;
@@ -140,6 +141,7 @@ void Session::restart() {
     if (server_) {
         plan_.serverProcess = server_->process();
         plan_.serverAddress = server_->address();
+        plan_.serverSecret = server_->secret();
     }
     const std::string path = plan_.dataFolder + "/plan.json";
     if (!files::writeAtomically(path, plan_.toJson().toStyledString())) throw Failure("cannot restart");
