@@ -46,8 +46,18 @@ void announceFusion(const LPropSpec* gem, int batch, unsigned count) {
 
 }  // namespace
 
-LHttpRequest* LMessageCenter::equip(LUserCard* /*card*/, LUserEquipCard* /*item*/) {
-    return createRequest("equip", "equip");
+LHttpRequest* LMessageCenter::equip(LUserCard* card, LUserEquipCard* item) {
+    return createRequest("equip", "equip")
+        ->with("r", card->recordId())
+        ->with("e", item->recordId())
+        ->onReply([card = Ref(card), item = Ref(item)](Reply& reply) {
+            // The piece that the card wore stays in the bag, and a card that gave the item up wears what it came with.
+            if (LUserEquipCard* former = card->getUserEquipByType(item->type())) former->main(0);
+            if (LUserCard* giver = memory().getUserCard(item->main()); giver && giver != card)
+                giver->parseJson(reply["other"], LUserCard::CharacterKind);
+            card->parseJson(reply["main"], LUserCard::CharacterKind);
+            item->parseJson(reply["equip"], LUserCard::EquipKind);
+        });
 }
 
 LHttpRequest* LMessageCenter::equipMount(LUserCard* card, LUserMount* mount) {

@@ -32,7 +32,7 @@ public:
     Column<std::string> image{this, "image"};
     Column<unsigned> is_show{this, "is_show"};  ///< 1: listed in the gallery
     Column<unsigned> rank{this, "rank"};
-    Property<unsigned> profession;  ///< no column fills it
+    Column<unsigned> profession{this, "profession"};  ///< the professions that it suits, as bits
 
     /// Logs an error for an unknown id.
     static LEquipSpec* getEquipById(unsigned id);

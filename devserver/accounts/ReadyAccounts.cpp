@@ -24,10 +24,11 @@ struct Hero {
     int level;
 };
 
-/// The captain comes first. He stands at the top level of his form, ready to evolve.
+/// The captain comes first. He stands at the top level of his form, ready to evolve. The legend on the bench has
+/// reached the form whose skills can be trained.
 constexpr Hero TEAM[] = {{101, 60}, {102, 58}, {103, 57}, {124, 56}, {111, 62}};
 constexpr Hero BENCH[] = {{106, 52}, {117, 50}, {133, 48}, {104, 45}, {125, 42}, {134, 40}, {115, 38}, {171, 35},
-                          {107, 33}, {130, 30}, {121, 28}, {110, 25}, {112, 22}, {105, 15}, {218, 66}};
+                          {107, 33}, {130, 30}, {121, 28}, {110, 25}, {112, 22}, {105, 15}, {218, 84}};
 
 constexpr const char* UNTRAINED_HEROES =
     "m,10130,2;m,10230;m,10830,2;m,11930;m,12630;m,12730;m,13230,2;m,13730;m,11640;m,12840;m,13540;m,13840;m,12050;"

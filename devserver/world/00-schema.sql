@@ -23,7 +23,7 @@ CREATE TABLE cards.equip_specs (
     max_form INT DEFAULT 0, evolve_to INT DEFAULT 0, evolve_cost TEXT DEFAULT '', evolve_coin INT DEFAULT 0,
     max_level INT DEFAULT 0, name TEXT DEFAULT '', "desc" TEXT DEFAULT '', desc2 TEXT DEFAULT '', attr INT DEFAULT 0,
     attr_inc REAL DEFAULT 0, attr_1_type INT DEFAULT 0, attr_1 INT DEFAULT 0, attr_2_type INT DEFAULT 0,
-    attr_2 INT DEFAULT 0, image TEXT DEFAULT '', is_show INT DEFAULT 0, rank INT DEFAULT 0);
+    attr_2 INT DEFAULT 0, image TEXT DEFAULT '', is_show INT DEFAULT 0, rank INT DEFAULT 0, profession INT DEFAULT 0);
 
 CREATE TABLE cards.partner_specs (
     id INT DEFAULT 0, name TEXT DEFAULT '', star INT DEFAULT 0, type INT DEFAULT 0, max_lvl INT DEFAULT 0,

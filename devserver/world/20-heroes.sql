@@ -88,6 +88,11 @@ JOIN evolve_costs ON evolve_costs.step = g.step
 LEFT JOIN grades next ON next.step = g.step + 1
 ORDER BY 1;
 
+-- The legend's last form grows on to level 100, the level from which a hero's skills can be trained.
+UPDATE main_specs SET max_level = 100 WHERE card_id = 21863;
+INSERT INTO card_upgrade_specs (star, form, level, exp, cost)
+SELECT 6, 3, n, (20 + 10 * n + n * n / 2) * 7 / 2, (20 + 10 * n + n * n / 2) * 7 / 4 FROM numbers WHERE n BETWEEN 81 AND 100;
+
 -- Families 501 to 516 roam the campaigns in pairs, 551 to 558 rule them, and 561 to 563 are the great bosses.
 CREATE TEMP TABLE bestiary (family, name, profession, star, skill, special, about);
 INSERT INTO bestiary VALUES

@@ -219,7 +219,7 @@ std::vector<Row> WireTest::table() {
             "card.summon_legend t=4 m=2;51"),
         ROW(skillUpgrade(skill, true), "skill.upgrade r=71 m=1"),
 
-        ROW(equip(fox, armor), "equip.equip"),
+        ROW(equip(fox, armor), "equip.equip r=1 e=22"),
         ROW(equipMount(fox, hare), "equip.equip_mount r=1 m=62"),
         ROW(takeoff(fox, weapon, armor, necklace, elk), "equip.takeoff r=1 w=4 a=8 n=16 m=64"),
         ROW(takeoff(toad, nullptr, armor, nullptr, nullptr), "equip.takeoff r=2 w=0 a=8 n=0 m=0"),
