@@ -1,0 +1,194 @@
+// Spirits: exploring for scroll pieces, summoning, levels, the captain, battle cries, breaking down and devouring.
+
+#include <algorithm>
+
+#include "devserver/Module.h"
+#include "devserver/core/Text.h"
+#include "devserver/game/Stats.h"
+
+namespace server {
+namespace {
+
+/// The pieces of the three scrolls are props of these families; the family is also the fuse's type.
+constexpr int FIRST_SCROLL = 51;
+constexpr int LAST_SCROLL = 53;
+/// While this bit of the guide's flags is clear, the guide walks the player through one exploration and one summon.
+constexpr unsigned SPIRIT_LESSON_DONE = 0x4000;
+/// The kinds that a capped five-star spirit devours, once each.
+constexpr int FIRST_KIND = 1;
+constexpr int LAST_KIND = 9;
+constexpr int DEVOURER_STAR = 5;
+/// One find in this many is a piece of the two-piece scroll, and so on.
+const std::vector<int> SCROLL_WEIGHTS{60, 30, 10};
+
+constexpr Code TOO_MANY_SPIRITS{21701};
+
+bool isInLesson(const Player& player) {
+    return (player.achievements()["newbie_flag"].asUInt() & SPIRIT_LESSON_DONE) == 0;
+}
+
+const Row& rowOf(const Value& spirit) {
+    return tables::spirit(spirit["spirit_id"].asInt());
+}
+
+bool isAtTopLevel(const Value& spirit) {
+    return spirit["level"].asInt() >= rowOf(spirit)["max_level"];
+}
+
+bool isCaptain(const Player& player, const Value& spirit) {
+    return player.formation()["spirit_captain"].asInt() == spirit["record_id"].asInt();
+}
+
+/// What breaking the spirit down gives back: its kind's share and what its levels cost.
+int breakDownYield(const Value& spirit) {
+    const Row* level = tables::find("spirit_upgrade_specs WHERE level = ?", spirit["level"].asInt());
+    return rowOf(spirit)["spirit_broken"] + (level ? (*level)["break_down_output"] : 0);
+}
+
+void requireRoomFor(const Player& player, int more) {
+    require(player.spirits().size() + more <= config::number("spirit.max"), TOO_MANY_SPIRITS, "too many spirits");
+}
+
+const Action explore("spirit.explore", [](Call& call) {
+    Player& player = call.player();
+    player.requireOpen("spirit_open");
+    if (!isInLesson(player)) charge(player, Reward::coin(config::number("spirit.explore_cost")));
+    // The guide's first find is a piece of the two-piece scroll that the player then completes.
+    const int family = isInLesson(player) ? FIRST_SCROLL : FIRST_SCROLL + chance().weighted(SCROLL_WEIGHTS);
+    const Rows& pieces = tables::rows("prop_specs WHERE family = ? ORDER BY prop_id", family);
+    require(!pieces.empty(), Code::ServerFault, "no scroll pieces");
+    call.reply["rewards"] = grant(player, Reward::prop(chance().pick(pieces)["prop_id"]));
+    player.countTask(Task::SpiritExplore);
+});
+
+/// The star grades that each scroll summons.
+std::pair<int, int> starsOf(int scroll) {
+    switch (scroll) {
+        case FIRST_SCROLL: return {2, 3};
+        case FIRST_SCROLL + 1: return {3, 4};
+        default: return {4, 5};
+    }
+}
+
+const Action fuse("spirit.spirit_fuse", [](Call& call) {
+    Player& player = call.player();
+    const int scroll = call.number("type", FIRST_SCROLL, LAST_SCROLL);
+    const Rows& pieces = tables::rows("prop_specs WHERE family = ? ORDER BY prop_id", scroll);
+    std::vector<int> offered = call.distinctIds("propids");
+    std::vector<int> wanted;
+    for (const Row& piece : pieces) wanted.push_back(piece["prop_id"]);
+    require(std::is_permutation(offered.begin(), offered.end(), wanted.begin(), wanted.end()), Code::BadRequest,
+            "these are not the pieces of the scroll");
+
+    int scrolls = INT_MAX;
+    for (const int propId : wanted) scrolls = std::min(scrolls, player.propCount(propId));
+    require(scrolls > 0, Code::NotEnough, "a piece is missing");
+    if (!call.flag("batch")) scrolls = 1;
+    requireRoomFor(player, scrolls);
+
+    for (const int propId : wanted) charge(player, Reward::prop(propId, scrolls));
+    const auto [lowest, highest] = starsOf(scroll);
+    const Rows& kinds = tables::rows("spirit_specs WHERE star BETWEEN ? AND ? ORDER BY spirit_id", lowest, highest);
+    require(!kinds.empty(), Code::ServerFault, "no spirits to summon");
+    Rewards summoned;
+    for (int i = 0; i < scrolls; ++i) summoned.push_back({Reward::Spirit, chance().pick(kinds)["spirit_id"]});
+    call.reply["batch_count"] = scrolls;
+    call.reply["rewards"] = grant(player, summoned);
+});
+
+const Action upgrade("spirit.spirit_upgrade", [](Call& call) {
+    Player& player = call.player();
+    Value& spirit = player.spirits().at(call.number("rid"));
+    require(!isAtTopLevel(spirit), Code::NotAllowed, "the spirit is at its top level");
+    const Row& level = tables::row("spirit_upgrade_specs WHERE level = ?", spirit["level"].asInt());
+    charge(player, Reward{Reward::SpiritSoul, level["upgrade_cost"]});
+    add(spirit["level"]);
+    call.reply["spirit"] = spirit;
+    call.sendUser();
+});
+
+const Action captain("spirit.set_spirit_captain", [](Call& call) {
+    Player& player = call.player();
+    const Value& spirit = player.spirits().at(call.number("c", 1));
+    player.formation()["spirit_captain"] = spirit["record_id"];
+    call.reply["formation"] = player.formation();
+});
+
+/// A candidate for a battle cry: mostly the same kind a level up or down, now and then another kind.
+Value rollCandidate(const Value& cry, bool mayChangeType) {
+    constexpr int OTHER_TYPE_PERCENT = 25;
+    constexpr int TOP_LEVEL = 5;
+    const std::vector<int> types{CRY_PIERCE,    CRY_RESISTANCE, CRY_HIT,   CRY_DODGE, CRY_CRITICAL,
+                                 CRY_TOUGHNESS, CRY_DAMAGE,     CRY_ARMOR, CRY_HP};
+    int type = cry["type"].asInt();
+    if (mayChangeType && chance().percent(OTHER_TYPE_PERCENT)) type = chance().pick(types);
+    const int level = std::clamp(cry["level"].asInt() + chance().between(-1, 1), 1, TOP_LEVEL);
+    return rollBattlecry(type, level);
+}
+
+const Action refresh("spirit.spirit_refresh", [](Call& call) {
+    Player& player = call.player();
+    Value& spirit = player.spirits().at(call.number("rid"));
+    Value& refreshed = player.daily()["battlecry_refreshed_count"];
+    // The first refresh of the day is free.
+    const int cost = refreshed.asInt() > 0 ? config::number("spirit.refresh_cost") : 0;
+    if (cost > 0) charge(player, Reward::cash(cost));
+    add(refreshed);
+    player.countTask(Task::BattlecryRefresh);
+
+    Value candidates = array();
+    for (const Value& cry : spirit["battlecries"]) candidates.append(rollCandidate(cry, true));
+    spirit["battlecries_refreshed"] = candidates;
+    if (spirit["battlecry_fixed"].isObject())
+        spirit["battlecry_fixed_refreshed"] = rollCandidate(spirit["battlecry_fixed"], false);
+    call.reply["spirit"] = spirit;
+    call.reply["cash_cost"] = cost;
+    call.sendUser();
+    call.sendDaily();
+});
+
+const Action update("spirit.spirit_update", [](Call& call) {
+    Player& player = call.player();
+    Value& spirit = player.spirits().at(call.number("rid"));
+    const bool hasFixed = spirit["battlecry_fixed_refreshed"].isObject();
+    const bool hasRandom = !spirit["battlecries_refreshed"].empty();
+    require(hasFixed || hasRandom, Code::NotAllowed, "there are no candidates to take");
+    if (hasFixed) spirit["battlecry_fixed"] = spirit["battlecry_fixed_refreshed"];
+    if (hasRandom) spirit["battlecries"] = spirit["battlecries_refreshed"];
+    spirit.removeMember("battlecry_fixed_refreshed");
+    spirit["battlecries_refreshed"] = array();
+    call.reply["spirit"] = spirit;
+});
+
+const Action breakDown("spirit.spirit_break_down", [](Call& call) {
+    Player& player = call.player();
+    int soul = 0;
+    for (const int recordId : call.distinctIds("m")) {
+        const Value& spirit = player.spirits().at(recordId);
+        require(!isCaptain(player, spirit), Code::NotAllowed, "the captain is not broken down");
+        soul += breakDownYield(spirit);
+        player.spirits().remove(recordId);
+    }
+    grant(player, Reward{Reward::SpiritSoul, soul});
+    call.reply["spirit_soul"] = soul;
+    call.sendUser();
+});
+
+const Action devour("spirit.spirit_devour", [](Call& call) {
+    Player& player = call.player();
+    Value& devourer = player.spirits().at(call.number("m"));
+    const int eatenId = call.number("s");
+    require(eatenId != devourer["record_id"].asInt(), Code::BadRequest, "a spirit cannot devour itself");
+    const Value& eaten = player.spirits().at(eatenId);
+    require(rowOf(devourer)["star"] == DEVOURER_STAR && isAtTopLevel(devourer), Code::NotAllowed,
+            "only a capped five-star spirit devours");
+    require(isAtTopLevel(eaten) && !isCaptain(player, eaten), Code::NotAllowed, "that spirit cannot be devoured");
+    const int kind = eaten["spirit_id"].asInt();
+    require(kind >= FIRST_KIND && kind <= LAST_KIND, Code::NotAllowed, "that kind is not devoured");
+    require(addOnce(devourer["devoured_spirits"], kind), Code::NotAllowed, "that kind was devoured already");
+    player.spirits().remove(eatenId);
+    call.reply["devourer"] = devourer;
+});
+
+}  // namespace
+}  // namespace server
