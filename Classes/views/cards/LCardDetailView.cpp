@@ -6,11 +6,11 @@
 #include "Classes/module/LUserProp.h"
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LMessageCenter.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/views/cards/LEquipCardDetailView.h"
 #include "Classes/views/cards/LMainCardDetailView.h"
 #include "Classes/views/common/LTextTooltipView.h"
+#include "Classes/views/equip/LEquipView.h"
 #include "Classes/views/growth/EnhanceRules.h"
 #include "Classes/views/growth/EvolveRules.h"
 #include "Classes/views/home/MainScene.h"
@@ -233,5 +233,5 @@ void LCardDetailView::onEquipTapped() {
     auto* team = cast<LMainSceneTeamView>(MainScene::switchTab(TAB_TEAM));
     if (!team) return;
     team->onEquipTapped();
-    comingSoon("LEquipView", team->viewEquip());  // It gets the card as its `userCard`.
+    team->viewEquip()->userCard(userCard());
 }

@@ -3,9 +3,9 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LCardFilter.h"
 #include "Classes/utils/Blockers.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/views/common/LControlButton.h"
+#include "Classes/views/equip/LEquipView.h"
 #include "Classes/views/home/Guide.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LTabButton.h"
@@ -70,8 +70,10 @@ void LMainSceneTeamView::reloadData() {
     viewEquip()->setVisible(curMod == MODE_EQUIP);
     if (curMod == MODE_BAND)
         viewBand()->reloadData();
-    else
-        comingSoon("LEquipView", viewEquip());  // It reloads, and then has its `userCard` cleared.
+    else {
+        viewEquip()->reloadData();
+        viewEquip()->userCard(nullptr);
+    }
 }
 
 void LMainSceneTeamView::onBandTapped() {
@@ -90,7 +92,7 @@ void LMainSceneTeamView::onTabShown() {
     else if (guide::isAt(guide::EQUIP_BUTTON))
         showEquipAction();
     else
-        comingSoon("LEquipView", viewEquip());  // Its `onTabShown`.
+        viewEquip()->onTabShown();
 }
 
 void LMainSceneTeamView::showEquipAction() {
@@ -98,8 +100,7 @@ void LMainSceneTeamView::showEquipAction() {
     const auto handOver = [this] {
         lutils::closeAllDisableFullscreens();
         LMemory::SharedInstance()->curConversationID(team::CONVERSATION_EQUIP_SELECT);
-        comingSoon("LEquipView", viewEquip());  // Its `onTabShown` carries the guide on.
-        guide::skip(guide::EQUIP_SELECT);
+        viewEquip()->onTabShown();
     };
     btnEquip->setVisible(true);
     btnEquip->setPosition(btnEquipPos - Point(0, btnEquip->height() * btnEquip->scale()));

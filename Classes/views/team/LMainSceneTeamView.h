@@ -5,6 +5,7 @@
 
 class LBandDetailView;
 class LControlButton;
+class LEquipView;
 class LTabButton;
 class MScrollView;
 
@@ -12,7 +13,7 @@ class MScrollView;
 class LMainSceneTeamView : public FromLayout<LMainSceneTeamView, "MainSceneTeamView.ccbi">, public LMainSceneTab {
 public:
     Property<Ref<LBandDetailView>> viewBand;
-    Property<Ref<engine::Layer>> viewEquip;
+    Property<Ref<LEquipView>> viewEquip;
 
     void onBandTapped();
     /// Also for screens that open the tab for its equipment page.

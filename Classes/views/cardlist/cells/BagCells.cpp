@@ -1,9 +1,9 @@
 #include "Classes/views/cardlist/cells/BagCells.h"
 
 #include "Classes/module/LUserCard.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/views/common/LControlButton.h"
+#include "Classes/views/equip/LEquipView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/team/LMainSceneTeamView.h"
 
@@ -30,7 +30,7 @@ void LCardCellViewForBagVavud::onSearchTapped() {
     auto* team = cast<LMainSceneTeamView>(MainScene::switchTab(TAB_TEAM));
     if (!team) return;
     team->onEquipTapped();
-    comingSoon("LEquipView", team->viewEquip());  // It gets this card as its `userCard`.
+    team->viewEquip()->userCard(userCard());
 }
 
 void LCardCellViewForBag::bind(engine::Bindings& layout) {

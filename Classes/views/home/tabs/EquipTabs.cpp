@@ -1,4 +1,5 @@
 #include "Classes/views/cards/LMainCardForEquipView.h"
+#include "Classes/views/equip/LEquipHelpView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
@@ -9,7 +10,7 @@ const TabRow rows[] = {
 
     {TAB_MAIN_CARD_FOR_EQUIP, plainTab<LMainCardForEquipView>},
 
-    {TAB_EQUIP_HELP, [] { comingSoon("LEquipHelpView"); }},
+    {TAB_EQUIP_HELP, plainTab<LEquipHelpView>},
 
     // An optional number is its `curMod`, and then `type` is 1.
     {TAB_EQUIP_GROWTH, [] { comingSoon("LMainSceneEquipGrowthView"); }},
