@@ -5,13 +5,13 @@
 #include "Classes/specs/LConfig.h"
 #include "Classes/utils/Animations.h"
 #include "Classes/utils/Blockers.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Nodes.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/utils/Publisher.h"
 #include "Classes/utils/Store.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/campaign/LCampaignEntry.h"
+#include "Classes/views/guild/LGuildStage.h"
 #include "Classes/views/home/Christmas.h"
 #include "Classes/views/home/LHomeStage.h"
 #include "Classes/views/home/LInfoPanelCampaign.h"
@@ -128,8 +128,6 @@ void MainScene::onExit() {
 // ---- Stages ----
 
 void MainScene::switchToStage(unsigned stage, Object* context) {
-    // Made at the window's size, like the home stage. Until it comes the player stays where they are.
-    if (stage == STAGE_GUILD) return comingSoon("LGuildStage");
     if (!_RunningView) {
         director().replaceScene(scene());
     } else {
@@ -199,6 +197,9 @@ Node* MainScene::createStage(unsigned stage, Object* context) {
                                viewStageContainer->height() - entry->height());
             return entry;
         }
+
+        // Made at the window's size, like the home stage.
+        case STAGE_GUILD: return LGuildStage::createWithCCB(winSize());
 
         default: {
             auto* home = LHomeStage::createWithCCB(winSize());

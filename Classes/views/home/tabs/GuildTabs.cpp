@@ -1,9 +1,10 @@
+#include "Classes/views/guild/LGuildJoinCreateTab.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
 
 const TabRow rows[] = {
-    {TAB_GUILD_JOIN_CREATE, [] { comingSoon("LGuildJoinCreateTab"); }},
+    {TAB_GUILD_JOIN_CREATE, plainTab<LGuildJoinCreateTab>},
 
     {TAB_GUILD_GREAT_HALL, [] { comingSoon("LGuildGreatHallView"); }},
 

@@ -1,0 +1,47 @@
+#include "Classes/views/guild/GuildLooks.h"
+
+#include "Classes/module/LGuild.h"
+#include "Classes/specs/LGuildConfigSpec.h"
+#include "Classes/specs/LGuildIconConfigSpec.h"
+#include "Classes/utils/CardLooks.h"
+#include "Classes/utils/Labels.h"
+#include "engine/text/Label.h"
+#include "mlib/c++/MLocalizationManager.h"
+#include "mlib/ccext/MRemoteSprite.h"
+
+namespace guild {
+
+namespace {
+constexpr engine::Color3 NAME_FILL{255, 255, 255};
+constexpr engine::Color3 NAME_STROKE{0, 0, 0};
+constexpr float NAME_STROKE_WIDTH = 2;
+}  // namespace
+
+unsigned memberLimit(const LGuild* guild) {
+    if (!guild) return 0;
+    const LGuildConfigSpec* hall = guild->getSpec(LGuildConfigSpec::GREAT_HALL);
+    return (hall ? hall->greatHallMemberLimit() : 0) + guild->memberIncreasedValue();
+}
+
+std::string memberCount(const LGuild* guild) {
+    if (!guild) return "0/0";
+    return std::to_string(guild->memberSize()) + "/" + std::to_string(memberLimit(guild));
+}
+
+std::string levelInBrackets(unsigned level) {
+    return "(" + mlib::trf("Lv%u", level) + ")";
+}
+
+void showLeaderName(engine::Label* label, const std::string& name) {
+    label->setText(name);
+    label->setFillColor(NAME_FILL);
+    label->enableStroke(NAME_STROKE, NAME_STROKE_WIDTH);
+    lutils::set_legend_name_color(label, name, false);
+}
+
+engine::Sprite* showBadge(mlib::MRemoteSprite* sprite, unsigned badgeId) {
+    sprite->setSrc(LGuildIconConfigSpec::getSpecImageWithId(badgeId));
+    return lutils::run_badge_effect_if_need(sprite, badgeId);
+}
+
+}  // namespace guild

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Label;
+class Node;
+class Sprite;
+}  // namespace engine
+class LGuild;
+namespace mlib {
+class MRemoteSprite;
+}
+
+/// What the guild's rows and pages show alike.
+namespace guild {
+
+/// "12/24": the members against the great hall's seats and those that badges added. Without a hall row, the seats
+/// that badges added alone.
+std::string memberCount(const LGuild* guild);
+unsigned memberLimit(const LGuild* guild);
+/// "(Ур. 3)"
+std::string levelInBrackets(unsigned level);
+/// A leader's name in white with a black outline, or in a legend's colours.
+void showLeaderName(engine::Label* label, const std::string& name);
+/// Puts the badge's picture in and answers its glow, which the caller removes before the next one.
+engine::Sprite* showBadge(mlib::MRemoteSprite* sprite, unsigned badgeId);
+
+}  // namespace guild

@@ -1,0 +1,165 @@
+#include "devserver/modules/Guilds.h"
+#include "tests/devserver/ServerTest.h"
+
+namespace server {
+namespace {
+
+constexpr Code NOT_IN_GUILD{21505};
+constexpr Code ALREADY_IN_GUILD{21502};
+constexpr Code APPLICATION_GONE{21501};
+// The residents' guilds, as they are founded.
+constexpr int FULL_GUILD = 1;
+constexpr int OPEN_GUILD = 2;
+
+class Guild : public ServerTest {
+protected:
+    Guild() { logIn("veteran"); }
+
+    Value info() { return send("user.get_guildinfo"); }
+    int role() { return info()["info"]["role"].asInt(); }
+    int guildId() { return info()["info"]["guild_id"].asInt(); }
+    Value found(const std::string& name) { return send("guild.create", object({{"n", name}, {"t", 1}})); }
+
+    /// Another player made the way the journeys make one, and its id.
+    int secondAccount() {
+        api::control("account", object({{"name", "veteran"}}));
+        return Player::all().back().id();
+    }
+    void letIn(int applicant, int guild) {
+        api::control("guild_apply", object({{"user_id", applicant}, {"guild_id", guild}}));
+        const Value applications = send("guild.get_applications")["applications"];
+        ASSERT_FALSE(applications.empty());
+        send("guild.process_application", object({{"r", applications[0]["record_id"]}, {"s", 1}}));
+    }
+    int roleOf(int userId) {
+        return api::control("get", object({{"user_id", userId}, {"state", "guild_info"}}))["value"]["role"].asInt();
+    }
+};
+
+TEST_F(Guild, FoundingChargesOnceAndRefusesATakenName) {
+    const int cash = profile()["cash"].asInt();
+    EXPECT_EQ(Code{found("Дубрава")["rc"].asInt()}, Code::NameTaken);
+    EXPECT_EQ(Code{found("  ")["rc"].asInt()}, Code::BadRequest);
+    EXPECT_EQ(Code{found("bad\x01name")["rc"].asInt()}, Code::BadRequest);
+    EXPECT_EQ(profile()["cash"].asInt(), cash);
+
+    const Value founded = found("Лисья нора");
+    EXPECT_EQ(founded["guild"]["member_size"], 1);
+    EXPECT_EQ(founded["info"]["role"], guilds::ROLE_LEADER);
+    EXPECT_EQ(profile()["cash"].asInt(), cash - 200);
+    EXPECT_EQ(Code{found("Другая")["rc"].asInt()}, ALREADY_IN_GUILD);
+    EXPECT_EQ(send("user.get_all_infos")["guild"]["name"], "Лисья нора");
+}
+
+TEST_F(Guild, AnApplicantWaitsForAnOfficerAndMayNotAnswerItself) {
+    EXPECT_EQ(codeOf("guild.apply", object({{"g", FULL_GUILD}})), Code::NotAllowed);
+    EXPECT_EQ(codeOf("guild.get_applications"), NOT_IN_GUILD);
+    EXPECT_EQ(codeOf("guild.apply", object({{"g", OPEN_GUILD}})), Code::Ok);
+    EXPECT_EQ(guildId(), 0);
+    EXPECT_EQ(codeOf("guild.process_application", object({{"r", 1}, {"s", 1}})), NOT_IN_GUILD);
+
+    api::control("guild_accept", object({{"user_id", userId}}));
+    EXPECT_EQ(guildId(), OPEN_GUILD);
+    EXPECT_EQ(role(), guilds::ROLE_MEMBER);
+    EXPECT_EQ(info()["guild"]["member_size"], 4);
+    EXPECT_THROW(api::control("guild_accept", object({{"user_id", userId}})), Refusal);
+
+    // A plain member answers nothing and changes nothing of the others.
+    const int applicant = secondAccount();
+    api::control("guild_apply", object({{"user_id", applicant}, {"guild_id", OPEN_GUILD}}));
+    EXPECT_EQ(codeOf("guild.get_applications"), Code::NotAllowed);
+    EXPECT_EQ(codeOf("guild.process_application", object({{"r", 2}, {"s", 1}})), Code::NotAllowed);
+    EXPECT_EQ(codeOf("guild.broadcast", object({{"b", "мой текст"}})), Code::NotAllowed);
+    EXPECT_EQ(codeOf("guild.kick", object({{"k", 24}})), Code::NotAllowed);
+    EXPECT_EQ(codeOf("guild.appoint", object({{"m", 24}, {"r", 11}})), Code::NotAllowed);
+}
+
+TEST_F(Guild, AnApplicantWhoJoinedElsewhereIsNoLongerLetIn) {
+    found("Лисья нора");
+    const int applicant = secondAccount();
+    api::control("guild_apply", object({{"user_id", applicant}, {"guild_id", guildId()}}));
+    api::control("guild_apply", object({{"user_id", applicant}, {"guild_id", OPEN_GUILD}}));
+    const Value pending = send("guild.get_applications")["applications"];
+    ASSERT_EQ(pending.size(), 1u);
+    api::control("guild_accept", object({{"user_id", applicant}}));
+    EXPECT_EQ(codeOf("guild.process_application", object({{"r", pending[0]["record_id"]}, {"s", 1}})),
+              APPLICATION_GONE);
+    EXPECT_EQ(info()["guild"]["member_size"], 1);
+}
+
+TEST_F(Guild, TheLeaderAppointsWithinTheLimitAndHandsOver) {
+    found("Лисья нора");
+    std::vector<int> members;
+    for (int count = 0; count < 3; ++count) {
+        members.push_back(secondAccount());
+        letIn(members.back(), guildId());
+    }
+    EXPECT_EQ(info()["guild"]["member_size"], 4);
+    const auto appoint = [&](int member, int role) {
+        return codeOf("guild.appoint", object({{"m", member}, {"r", role}}));
+    };
+    EXPECT_EQ(appoint(members[0], guilds::ROLE_CONSULTANT), Code::Ok);
+    EXPECT_EQ(appoint(members[1], guilds::ROLE_CONSULTANT), Code::Ok);
+    EXPECT_EQ(appoint(members[2], guilds::ROLE_CONSULTANT), Code::NotAllowed);
+    EXPECT_EQ(appoint(members[2], guilds::ROLE_LEADER), Code::BadRequest);
+    EXPECT_EQ(appoint(userId, guilds::ROLE_MEMBER), Code::NotAllowed);
+    EXPECT_EQ(appoint(members[2], guilds::ROLE_ELITE), Code::Ok);
+    EXPECT_EQ(roleOf(members[2]), guilds::ROLE_ELITE);
+
+    EXPECT_EQ(codeOf("guild.kick", object({{"k", 24}})), NOT_IN_GUILD);
+    EXPECT_EQ(codeOf("guild.kick", object({{"k", members[2]}})), Code::Ok);
+    EXPECT_EQ(info()["guild"]["member_size"], 3);
+
+    EXPECT_EQ(codeOf("guild.transfer", object({{"tuid", members[0]}})), Code::Ok);
+    EXPECT_EQ(role(), guilds::ROLE_MEMBER);
+    EXPECT_EQ(roleOf(members[0]), guilds::ROLE_LEADER);
+    EXPECT_EQ(info()["guild"]["founder"], members[0]);
+    EXPECT_EQ(codeOf("guild.transfer", object({{"tuid", members[1]}})), Code::NotAllowed);
+    EXPECT_EQ(codeOf("guild.quit"), Code::Ok);
+    EXPECT_EQ(guildId(), 0);
+}
+
+TEST_F(Guild, ALeaderWhoQuitsLeavesTheGuildToTheNextAndTheLastOneClosesIt) {
+    found("Лисья нора");
+    const int member = secondAccount();
+    letIn(member, guildId());
+    const int id = guildId();
+    EXPECT_EQ(codeOf("guild.quit"), Code::Ok);
+    EXPECT_EQ(roleOf(member), guilds::ROLE_LEADER);
+    EXPECT_EQ(send("guild.fuzzy_lookup", object({{"n", "Лисья"}}))["guilds"][0]["member_size"], 1);
+    api::control("guild_apply", object({{"user_id", userId}, {"guild_id", id}}));
+    api::control("guild_accept", object({{"user_id", userId}}));
+    EXPECT_EQ(guildId(), id);
+}
+
+TEST_F(Guild, ChatLinesAreTheGuildsOwnAndPlainText) {
+    EXPECT_EQ(codeOf("guild.send_guild_chat_messages", object({{"text", "привет"}, {"maxId", 0}})), NOT_IN_GUILD);
+    found("Лисья нора");
+    const int member = secondAccount();
+    letIn(member, guildId());
+    api::control("guild_chat", object({{"user_id", member}, {"text", "Всем привет!"}}));
+    api::control("guild_chat", object({{"user_id", 24}, {"text", "чужая гильдия"}}));
+    EXPECT_THROW(api::control("guild_chat", object({{"user_id", member}, {"text", "\x1b[31m"}})), Refusal);
+    EXPECT_EQ(codeOf("guild.send_guild_chat_messages", object({{"text", std::string(151, 'a')}, {"maxId", 0}})),
+              Code::BadRequest);
+
+    const Value lines = send("guild.send_guild_chat_messages", object({{"text", "и тебе"}, {"maxId", 0}}));
+    ASSERT_EQ(lines["guildchatmessages"].size(), 2u);
+    EXPECT_EQ(lines["guildchatmessages"][0]["message"], "Всем привет!");
+    const int newest = lines["guildchatmessages"][1]["chat_id"].asInt();
+    EXPECT_TRUE(send("guild.get_guild_chat_messages", object({{"maxId", newest}}))["guildchatmessages"].empty());
+}
+
+TEST_F(Guild, TheCheckInIsOnceADayAndGivesTwoRewards) {
+    found("Лисья нора");
+    const Value first = send("guild.checkin");
+    ASSERT_EQ(first["rewards"].size(), 2u);
+    EXPECT_EQ(first["daily"]["guild_is_checkined"], 1);
+    EXPECT_EQ(first["daily"]["guild_checkined_reward"][0], first["rewards"][1]);
+    EXPECT_EQ(codeOf("guild.checkin"), Code::ClaimedToday);
+    stopClock(NOON + DAY);
+    EXPECT_EQ(codeOf("guild.checkin"), Code::Ok);
+}
+
+}  // namespace
+}  // namespace server
