@@ -149,6 +149,12 @@ void login_game_after_has_login_pexa() {
         send_pexa_login_msg(uidAndToken[1], uidAndToken[0]);
 }
 
+std::string platform_token() {
+    const auto info = activity::call(JavaClass::App, "getUserInfo", "()Ljava/lang/String;");
+    const auto uidAndToken = info ? mlib::split_string(info->asString(), ",") : std::vector<std::string>();
+    return uidAndToken.size() < 2 ? "" : uidAndToken[1];
+}
+
 void send_pexa_login_msg(const std::string& token, const std::string& uid) {
     auto* request = LMessageCenter::SharedInstance()->pexaLogin(token, uid);
     request->onSuccess([] {

@@ -31,6 +31,9 @@ void auto_login_pexa();
 void show_login_third_party();
 /// Logs in to the game with the account that the platform holds already.
 void login_game_after_has_login_pexa();
+/// The token with which the platform vouches for the user that it holds, also when another service's login led
+/// there; empty without one. The game server takes it as the proof of that user.
+std::string platform_token();
 /// Success wakes a waiting boot scene with events::THIRD_PARTY_LOGGED_IN, or starts a new one.
 void send_pexa_login_msg(const std::string& token, const std::string& uid);
 /// Wakes the boot scene if it waits for the platform's login, and tells whether it did.

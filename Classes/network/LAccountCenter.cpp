@@ -168,10 +168,11 @@ LHttpRequest* LMessageCenter::pexaLogin(const std::string& token, const std::str
 
 LHttpRequest* LMessageCenter::setFacebookInfo(unsigned accountId, const std::string& name,
                                               const std::string& facebookId) {
-    return createRequest("account", "facebook", UNSIGNED)
+    return createRequest("account", "facebook")
         ->with("facebook_name", name)
         ->with("facebook_id", facebookId)
         ->with("id", accountId)
+        ->with("token", lutils::platform_token())
         ->onReply([name, facebookId](Reply&) {
             memory().facebook_name(name);
             memory().facebook_id(facebookId);
@@ -181,10 +182,11 @@ LHttpRequest* LMessageCenter::setFacebookInfo(unsigned accountId, const std::str
 LHttpRequest* LMessageCenter::setSinaInfo(unsigned accountId, const std::string& name,
                                           const std::string& weiboAccount) {
     // "sing" is how the server spells it.
-    return createRequest("account", "sina", UNSIGNED)
+    return createRequest("account", "sina")
         ->with("sing_user_name", name)
         ->with("sina_account", weiboAccount)
         ->with("id", accountId)
+        ->with("token", lutils::platform_token())
         ->onReply([name, weiboAccount](Reply&) {
             memory().weibo_name(name);
             memory().weibo_id(weiboAccount);
@@ -192,10 +194,11 @@ LHttpRequest* LMessageCenter::setSinaInfo(unsigned accountId, const std::string&
 }
 
 LHttpRequest* LMessageCenter::setQQInfo(unsigned accountId, const std::string& name, const std::string& qqId) {
-    return createRequest("account", "qq", UNSIGNED)
+    return createRequest("account", "qq")
         ->with("qq_name", name)
         ->with("qq_id", qqId)
         ->with("id", accountId)
+        ->with("token", lutils::platform_token())
         ->onReply([name, qqId](Reply&) {
             memory().qq_name(name);
             memory().qq_id(qqId);
@@ -206,6 +209,7 @@ LHttpRequest* LMessageCenter::recoverFacebookData(unsigned oldAccountId, const s
     return createRequest("account", "facebook_data", UNSIGNED)
         ->with("old_account", oldAccountId)
         ->with("facebook_id", facebookId)
+        ->with("token", lutils::platform_token())
         ->onReply(recovery("sina_user_name", "sina_account"));
 }
 
@@ -213,6 +217,7 @@ LHttpRequest* LMessageCenter::recoverQQData(unsigned oldAccountId, const std::st
     return createRequest("account", "qq_data", UNSIGNED)
         ->with("old_account", oldAccountId)
         ->with("qq_id", qqId)
+        ->with("token", lutils::platform_token())
         ->onReply(recovery("sina_user_name", "sina_account"));
 }
 
@@ -220,5 +225,6 @@ LHttpRequest* LMessageCenter::recoverSinaInfo(unsigned oldAccount, const std::st
     return createRequest("account", "sina_data", UNSIGNED)
         ->with("old_sina_account", oldAccount)
         ->with("sina_account", weiboAccount)
+        ->with("token", lutils::platform_token())
         ->onReply(recovery("sina_name", "sina_id"));
 }

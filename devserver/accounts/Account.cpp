@@ -11,13 +11,24 @@ namespace {
 constexpr const char* KIND = "account";
 constexpr Time SESSION_LIFE = 30 * DAY;
 constexpr unsigned SESSIONS_KEPT = 16;
+/// Devices that may log in with an issued password at the same time.
+constexpr unsigned ISSUED_KEPT = 4;
+
+/// A password that was stored as sent, before hashes were kept, still opens the account once, and is hashed then.
+bool matches(Value& stored, const std::string& sent) {
+    const std::string value = stored.asString();
+    if (looksLikePasswordHash(value)) return isPasswordHash(value, sent);
+    if (value.empty() || !isSameSecret(value, sent)) return false;
+    stored = passwordHash(sent);
+    return true;
+}
 
 }  // namespace
 
 Account Account::create() {
     const int accountId = store::nextId(KIND);
     Account account(accountId, store::document(KIND, accountId));
-    account["password"] = newSecret();
+    account["issued"] = array();
     return account;
 }
 
@@ -33,8 +44,24 @@ std::optional<Account> Account::findBy(const std::string& name, const std::strin
     return std::nullopt;
 }
 
-bool Account::hasPassword(const std::string& hash) const {
-    return isSameSecret((*this)["password"].asString(), hash);
+bool Account::hasPassword(const std::string& sent) const {
+    if (sent.empty()) return false;
+    if (matches((*this)["password"], sent)) return true;
+    Value& issued = (*this)["issued"];
+    return std::any_of(issued.begin(), issued.end(), [&](Value& stored) { return matches(stored, sent); });
+}
+
+void Account::choosePassword(const std::string& sent) const {
+    (*this)["password"] = passwordHash(sent);
+    (*this)["issued"] = array();
+}
+
+std::string Account::issuePassword() const {
+    const std::string password = newSecret();
+    Value& issued = (*this)["issued"];
+    if (Value oldest; issued.size() >= ISSUED_KEPT) issued.removeIndex(0, &oldest);
+    issued.append(passwordHash(password));
+    return password;
 }
 
 void Account::linkService(const std::string& service, const std::string& user, const std::string& token) const {

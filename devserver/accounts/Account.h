@@ -11,16 +11,23 @@ namespace server {
 /// A handle to an account: what opens it, and its player on each game server.
 class Account {
 public:
-    /// A guest's, with a password that the server made up.
+    /// One without a password yet: `issuePassword` gives it its first.
     static Account create();
     static std::optional<Account> find(int accountId);
     /// The account whose member of that name, such as "email", has that value.
     static std::optional<Account> findBy(const std::string& name, const std::string& value);
 
     int id() const { return id_; }
-    /// "password" is the salted hash that the client sends; the protocol hands it back on recovery.
     Value& operator[](const std::string& name) const { return (*document_)[name]; }
-    bool hasPassword(const std::string& hash) const;
+
+    // What the client sends as "pass" is a hash of its own making, or a password that the server issued. Neither is
+    // stored: "password" holds a slow hash of the one that the player chose, "issued" those of the last few that the
+    // server handed out, one for each device that logged in without a chosen password.
+    bool hasPassword(const std::string& sent) const;
+    /// The player's choice, which ends every issued password.
+    void choosePassword(const std::string& sent) const;
+    /// A fresh password for one device, in clear, to be put into a reply and forgotten.
+    std::string issuePassword() const;
 
     /// Ties the account to a user of an outside account service, whose token alone opens it from then on.
     void linkService(const std::string& service, const std::string& user, const std::string& token) const;

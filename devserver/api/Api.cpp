@@ -1,5 +1,8 @@
 #include "devserver/api/Api.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <mutex>
 
@@ -13,6 +16,20 @@ namespace {
 
 std::mutex oneAtATime;
 int lastSeenPlayer = 0;
+
+/// The state holds password hashes and token digests, so no other user may read it, nor what lies beside it. SQLite
+/// gives its journals the mode of the database.
+void keepToOwner(const std::string& folder) {
+    namespace fs = std::filesystem;
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+    const std::string database = folder + "/state.db";
+    if (const int file = ::open(database.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600); file >= 0) ::close(file);
+    for (const std::string& path : {database, database + "-wal", database + "-shm"}) {
+        std::error_code absent;
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, absent);
+    }
+}
 
 /// A counter that was only read is there as null, which is no change.
 Value withoutNulls(const Value& record) {
@@ -82,7 +99,7 @@ void dispatch(const std::string& name, Call& call) {
 
 void open() {
     const std::lock_guard lock(oneAtATime);
-    std::filesystem::create_directories(settings.dataFolder);
+    keepToOwner(settings.dataFolder);
     tables::open(settings.contentFolder);
     store::open(settings.dataFolder + "/state.db");
     lastSeenPlayer = 0;

@@ -5,7 +5,10 @@
 #include <openssl/rand.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
+#include <vector>
 
 namespace server {
 namespace {
@@ -32,7 +35,57 @@ std::string digest(const EVP_MD* method, std::string_view bytes) {
     return toHex(sum);
 }
 
+constexpr std::string_view HASH_KIND = "pbkdf2-sha256";
+constexpr int HASH_ROUNDS = 60000;
+constexpr std::size_t SALT_BYTES = 16;
+constexpr std::size_t KEY_BYTES = 32;
+
+std::string randomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    if (RAND_bytes(bufferOf(bytes), static_cast<int>(bytes.size())) != 1) throw std::runtime_error("no random bytes");
+    return bytes;
+}
+
+std::string derive(std::string_view password, std::string_view salt, int rounds) {
+    std::string key(KEY_BYTES, '\0');
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), bytesOf(salt),
+                          static_cast<int>(salt.size()), rounds, EVP_sha256(), static_cast<int>(key.size()),
+                          bufferOf(key)) != 1)
+        throw std::runtime_error("cannot derive a key");
+    return toHex(key);
+}
+
+std::vector<std::string_view> fieldsOf(std::string_view stored) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = stored.find('$', start);
+        fields.push_back(stored.substr(start, end - start));
+        if (end == stored.npos) return fields;
+        start = end + 1;
+    }
+}
+
 }  // namespace
+
+std::string passwordHash(std::string_view password) {
+    const std::string salt = toHex(randomBytes(SALT_BYTES));
+    return std::string(HASH_KIND) + "$" + std::to_string(HASH_ROUNDS) + "$" + salt + "$" +
+           derive(password, salt, HASH_ROUNDS);
+}
+
+bool looksLikePasswordHash(std::string_view stored) {
+    const auto fields = fieldsOf(stored);
+    return fields.size() == 4 && fields[0] == HASH_KIND && !fields[1].empty() &&
+           std::all_of(fields[1].begin(), fields[1].end(), [](char c) { return std::isdigit(c); }) &&
+           fields[1].size() < 8 && fields[2].size() == 2 * SALT_BYTES && fields[3].size() == 2 * KEY_BYTES;
+}
+
+bool isPasswordHash(std::string_view stored, std::string_view password) {
+    if (!looksLikePasswordHash(stored)) return false;
+    const auto fields = fieldsOf(stored);
+    const int rounds = std::stoi(std::string(fields[1]));
+    return rounds > 0 && isSameSecret(derive(password, fields[2], rounds), fields[3]);
+}
 
 std::string md5Hex(std::string_view bytes) {
     return digest(EVP_md5(), bytes);
@@ -47,9 +100,7 @@ bool isSameSecret(std::string_view a, std::string_view b) {
 }
 
 std::string newSecret() {
-    std::string bytes(16, '\0');
-    if (RAND_bytes(bufferOf(bytes), bytes.size()) != 1) throw std::runtime_error("no random bytes");
-    return toHex(bytes);
+    return toHex(randomBytes(16));
 }
 
 std::string pack(std::string_view bytes) {

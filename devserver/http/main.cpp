@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <random>
 
+#include <sys/stat.h>
+
 #include "devserver/api/Api.h"
 #include "devserver/core/Chance.h"
 #include "devserver/core/Settings.h"
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
+    // What it writes is for its own user alone.
+    umask(077);
     // Every reply is saved before it is sent, so there is nothing to wind up.
     std::signal(SIGTERM, [](int) { std::_Exit(EXIT_SUCCESS); });
     try {

@@ -61,8 +61,9 @@ bool reportBan(Call& call, const Account& account) {
     return true;
 }
 
+/// The password in a reply is always a fresh one: what is stored cannot be handed back.
 Value credentials(const Account& account) {
-    return object({{"account_id", account.id()}, {"password", account["password"]}});
+    return object({{"account_id", account.id()}, {"password", account.issuePassword()}});
 }
 
 void logIn(Call& call, const Account& account) {
@@ -120,13 +121,13 @@ const OpenAction reg("account.reg", [](Call& call) {
     require(email.find('@') != std::string::npos, Code::BadRequest, "not an e-mail address");
     require(account["email"].asString().empty() && !Account::findBy("email", email), EMAIL_TAKEN);
     account["email"] = email;
-    account["password"] = newPasswordOf(call);
+    account.choosePassword(newPasswordOf(call));
     forEachPlayer(account, [](Player& player) { player.profile()["is_guest"] = false; });
 });
 
 const OpenAction modifyPwd("account.modifyPwd", [](Call& call) {
     const Account account = openByEmail(call);
-    account["password"] = newPasswordOf(call);
+    account.choosePassword(newPasswordOf(call));
 });
 
 // No mail leaves this machine: the letter is put into the data folder. The link is always to this server, whatever
@@ -146,7 +147,7 @@ const Page resetPassword("reset_password", [](Call& call) {
     const auto account = Account::findBy("reset_digest", sha256Hex(call.text("key")));
     require(account && (*account)["reset_expiry"].asInt64() > now(), Code::NotAllowed, "Ссылка устарела.");
     const std::string password = newSecret().substr(0, RESET_PASSWORD_LENGTH);
-    (*account)["password"] = md5Hex(password + settings.passwordSalt);
+    account->choosePassword(md5Hex(password + settings.passwordSalt));
     (*account)["reset_digest"] = "";
     forEachPlayer(*account, closeSessions);
     call.reply["html"] = "<p>Ваш новый пароль: <b>" + password + "</b></p>";
@@ -164,19 +165,29 @@ const Action useInviteCode("account.use_invite_code", [](Call& call) {
     inviter->push("achievement");
 });
 
+// The outside login proves its user with a token, which the client sends along with the user's id. There is no
+// service to ask here, so the token that comes with the binding is taken as that user's, as with the platform's login.
+
+/// Needs the session of a player of that very account.
 void bind(Call& call, const Link& link) {
     const Account account = existing(Account::find(call.number("id")));
+    require(call.player().accountId() == account.id(), Code::NotAllowed, "the session is another account's");
     const std::string outsideId = call.text(link.id);
+    const std::string token = call.text("token");
+    require(!outsideId.empty() && !token.empty(), Code::BadRequest, "the outside id or its token is empty");
     const auto owner = Account::findBy(link.id, outsideId);
-    require(!outsideId.empty(), Code::BadRequest, "the outside id is empty");
     require(!owner || owner->id() == account.id(), link.taken);
     require(owner || account[link.id].asString().empty(), Code::NotAllowed, "the account has another link");
-    account[link.id] = outsideId;
+    require(!owner || account.hasServiceToken(link.id, token), Code::WrongPassword, "another token of the same user");
+    account.linkService(link.id, outsideId, token);
     account[link.name] = call.text(link.nameParameter);
 }
 
+/// Needs the token of the outside user, and hands out a fresh password of the account that it is linked to.
 void recover(Call& call, const Link& link) {
     const Account account = existing(Account::findBy(link.id, call.text(link.id)));
+    require(account.hasServiceToken(link.id, call.text("token")), Code::WrongPassword,
+            "the outside user is not proven");
     require(account["banned_until"].asInt64() <= now(), Code::NotAllowed, "the account is banned");
     Value& described = call.reply["account"] = credentials(account);
     described["email"] = account["email"].asString();
@@ -190,7 +201,7 @@ void recover(Call& call, const Link& link) {
 
 struct LinkActions {
     explicit LinkActions(const Link& link) {
-        OpenAction(link.action, [&link](Call& call) { bind(call, link); });
+        Action(link.action, [&link](Call& call) { bind(call, link); });
         OpenAction(link.action + std::string("_data"), [&link](Call& call) { recover(call, link); });
     }
 };
