@@ -1,15 +1,29 @@
-// The ladder arena's fights and their replays. A player's place is state("arena_rank"); 0 is none yet.
+// The ladder arena: ranks, fights, the team that defends a player's place, and the records of fights. A player's place
+// is state("arena_rank"), 0 being none yet; whoever enters the arena or first challenges takes the place at the foot.
+// The team that others meet is state("arena_defence"), a formation; until one is set it is the main team.
+//
+// A record is a document "arena_record" with both players, the ranks each had before and after, the battle and who
+// has seen it. Its one fight has the record's own id.
+
+#include <algorithm>
 
 #include "devserver/Module.h"
 #include "devserver/accounts/Residents.h"
 #include "devserver/battle/Battle.h"
 #include "devserver/game/Formation.h"
+#include "devserver/game/Stats.h"
 
 namespace server {
 namespace {
 
 constexpr int BADGES_FOR_VICTORY = 20;
 constexpr int BADGES_FOR_DEFEAT = 5;
+/// How many places above one's own the ladder offers, and below.
+constexpr int RIVALS_ABOVE = 6;
+constexpr int RIVALS_BELOW = 2;
+constexpr int RANKING_LENGTH = 20;
+constexpr int RECORDS_KEPT = 20;
+constexpr int ARENA_RECORDS = 2;
 
 int rankOf(const Player& player) {
     return player.state("arena_rank").asInt();
@@ -26,18 +40,98 @@ void enrol(const Player& player) {
     if (rankOf(player) == 0) player.state("arena_rank") = store::nextId("arena_rank");
 }
 
+/// The ranked players, best first.
+std::vector<Player> ladder() {
+    std::vector<Player> ranked;
+    for (const Player& player : Player::all())
+        if (rankOf(player) != 0) ranked.push_back(player);
+    std::sort(ranked.begin(), ranked.end(), [](const Player& a, const Player& b) { return rankOf(a) < rankOf(b); });
+    return ranked;
+}
+
+bool hasTeam(const Value& formation) {
+    const auto slots = slotsOf(formation);
+    return std::any_of(slots.begin(), slots.end(), [](int recordId) { return recordId != 0; });
+}
+
+/// The team that defends the player's place.
+Value& defenceOf(Player& player) {
+    Value& defence = player.state("arena_defence");
+    if (!hasTeam(defence)) {
+        defence = object({{"captain", player.formation()["captain"]}});
+        setSlots(defence, slotsOf(player.formation()));
+    }
+    return defence;
+}
+
+Value describeDefence(Player& player) {
+    Value& defence = defenceOf(player);
+    return object({{"defence_formation", object({{"formation", defence}})}, {"ability", abilityOf(player, defence)}});
+}
+
 void spendAttack(Player& player) {
     const int allowed = config::number("arena.daily_limit") + player.daily()["arena_attack_bought"].asInt();
     require(add(player.daily()["arena_attack"]) <= allowed, Code::NotAllowed, "no arena attacks left today");
     player.countTask(Task::Arena);
 }
 
+struct Places {
+    int attackerBefore, defenderBefore;
+};
+
 /// Each record has one fight, under the same id.
-void keepRecord(const Player& attacker, const Player& defender, const Value& battle) {
-    store::document("arena_record", store::nextId("arena_record")) = object({{"attacker", attacker.id()},
-                                                                             {"defender", defender.id()},
-                                                                             {"time_stamp", Json::Int64(now())},
-                                                                             {"battle", battle}});
+int keepRecord(const Player& attacker, const Player& defender, const Places& before, bool won, const Value& battle,
+               Time when = now()) {
+    const int id = store::nextId("arena_record");
+    store::document("arena_record", id) = object({{"attacker", attacker.id()},
+                                                  {"defender", defender.id()},
+                                                  {"attacker_rank_from", before.attackerBefore},
+                                                  {"attacker_rank_to", rankOf(attacker)},
+                                                  {"defender_rank_from", before.defenderBefore},
+                                                  {"defender_rank_to", rankOf(defender)},
+                                                  {"won", won},
+                                                  {"time_stamp", Json::Int64(when)},
+                                                  {"read_by", array()},
+                                                  {"battle", battle}});
+    return id;
+}
+
+struct Fight {
+    bool won;
+    Value battle;
+};
+
+/// The attacker's main team against the defender's defence; the better place goes to a winner who stood lower.
+Fight fightFor(Player& attacker, Player& defender, Time when = now()) {
+    const auto outcome = battle::fight(battle::playerTeam(attacker), battle::playerTeam(defender, defenceOf(defender)),
+                                       {.type = battle::Type::Arena});
+    enrol(attacker);
+    const Places before{rankOf(attacker), rankOf(defender)};
+    if (outcome.won && rankOf(defender) != 0 && rankOf(defender) < rankOf(attacker))
+        std::swap(attacker.state("arena_rank"), defender.state("arena_rank"));
+    keepRecord(attacker, defender, before, outcome.won, outcome.battle, when);
+    return {outcome.won, outcome.battle};
+}
+
+/// A record as the player on one side of it reads it.
+Value recordFor(const Value& record, int recordId, int viewer) {
+    const bool isAttacker = record["attacker"].asInt() == viewer;
+    const char* side = isAttacker ? "attacker" : "defender";
+    const Value& readers = record["read_by"];
+    const bool isRead =
+        std::any_of(readers.begin(), readers.end(), [&](const Value& id) { return id.asInt() == viewer; });
+    const Player other = Player::withId(record[isAttacker ? "defender" : "attacker"].asInt());
+    return object({{"record_id", recordId},
+                   {"type", ARENA_RECORDS},
+                   {"time_stamp", record["time_stamp"]},
+                   {"attacker", record["attacker"]},
+                   {"attacker_name", other.nickname()},
+                   {"rank_from", record[std::string(side) + "_rank_from"]},
+                   {"rank_to", record[std::string(side) + "_rank_to"]},
+                   {"won", record["won"].asBool() == isAttacker},
+                   {"is_attacker", isAttacker},
+                   {"is_read", isRead},
+                   {"records", array({recordId})}});
 }
 
 const OnPopulate rankResidents([] {
@@ -47,6 +141,66 @@ const OnPopulate rankResidents([] {
 
 const OnDescribe describeRank([](Player& player, Value& other) { other["rank"] = rankOf(player); });
 
+/// The veteran has stood in the arena for a while: the strongest and the weakest residents have challenged him.
+const OnVeteran veteran([](Player& player) {
+    const Chance untouched = chance();
+    enrol(player);
+    std::vector<Player> rivals = residents();
+    if (rivals.size() >= 2) {
+        const Player challengers[] = {rivals.front(), rivals.back(), rivals[rivals.size() - 2]};
+        Time when = now() - 3 * HOUR;
+        for (Player challenger : challengers) {
+            fightFor(challenger, player, when);
+            when += HOUR;
+        }
+    }
+    chance() = untouched;
+});
+
+const Action init("battle.init_user_arena", [](Call& call) {
+    Player& player = call.player();
+    player.requireOpen("open_stage.arena");
+    enrol(player);
+    call.reply = describeDefence(player);
+});
+
+const Action opponents("battle.get_opponents", [](Call& call) {
+    Player& player = call.player();
+    player.requireOpen("open_stage.arena");
+    enrol(player);
+    const int own = rankOf(player);
+    Value listed = array();
+    for (Player& other : ladder())
+        if (rankOf(other) >= own - RIVALS_ABOVE && rankOf(other) <= own + RIVALS_BELOW) listed.append(other.describe());
+    call.reply = object({{"opponents", listed}, {"rank", own}});
+});
+
+const Action ranking("battle.get_ranking_list", [](Call& call) {
+    Value users = array();
+    for (Player& player : ladder()) {
+        if (static_cast<int>(users.size()) == RANKING_LENGTH) break;
+        users.append(player.describe());
+    }
+    call.reply["users"] = users;
+});
+
+/// "b" is the six slots; "c" the captain's slot counted from 1, where 0 leaves the captain as he is.
+const Action setDefence("battle.set_arena_defence_band", [](Call& call) {
+    Player& player = call.player();
+    Value defence = defenceOf(player);
+    const std::vector<int> band = call.numbers("b");
+    require(static_cast<int>(std::count_if(band.begin(), band.end(), [](int id) { return id != 0; })) < SLOT_COUNT,
+            Code::BadRequest, "the sixth slot is kept free");
+    arrange(player, defence, band);
+    if (const int captainSlot = call.number("c", 0, SLOT_COUNT); captainSlot != 0) {
+        const int captain = slotsOf(defence)[captainSlot - 1];
+        require(captain != 0, Code::BadRequest, "the captain's slot is empty");
+        defence["captain"] = captain;
+    }
+    player.state("arena_defence") = defence;
+    call.reply = describeDefence(player);
+});
+
 const Action challenge("battle.challenge", [](Call& call) {
     Player& player = call.player();
     player.requireOpen("open_stage.arena");
@@ -55,40 +209,52 @@ const Action challenge("battle.challenge", [](Call& call) {
     spendAttack(player);
     arrange(player, player.formation(), call.numbers("band"));
 
-    const auto outcome =
-        battle::fight(battle::playerTeam(player), battle::playerTeam(opponent), {.type = battle::Type::Arena});
-    enrol(player);
-    if (outcome.won && rankOf(opponent) != 0 && rankOf(opponent) < rankOf(player))
-        std::swap(player.state("arena_rank"), opponent.state("arena_rank"));
-    const int badges = outcome.won ? BADGES_FOR_VICTORY : BADGES_FOR_DEFEAT;
+    const Fight fight = fightFor(player, opponent);
+    const int badges = fight.won ? BADGES_FOR_VICTORY : BADGES_FOR_DEFEAT;
     grant(player, Reward{Reward::Badge, badges});
-    keepRecord(player, opponent, outcome.battle);
 
     call.reply = object(
-        {{"battle", outcome.battle}, {"badge", badges}, {"rank", rankOf(player)}, {"partners", player.partners()}});
+        {{"battle", fight.battle}, {"badge", badges}, {"rank", rankOf(player)}, {"partners", player.partners()}});
     call.sendUser();
     call.sendDaily();
 });
 
 const Action replay("battle.replay_battle_record", [](Call& call) {
-    const Value* record = store::find("arena_record", call.number("r"));
+    Value* record = store::find("arena_record", call.number("r"));
     require(record != nullptr, Code::BadRequest, "no such record");
     const int attacker = (*record)["attacker"].asInt(), defender = (*record)["defender"].asInt();
     const int viewer = call.player().id();
     require(viewer == attacker || viewer == defender, Code::NotAllowed, "somebody else's record");
 
+    Value& readers = (*record)["read_by"];
+    if (std::none_of(readers.begin(), readers.end(), [&](const Value& id) { return id.asInt() == viewer; }))
+        readers.append(viewer);
     call.reply["battle"] = (*record)["battle"];
     call.reply["opponent"] = Player::withId(viewer == attacker ? defender : attacker).describe();
 });
 
+/// The player's own fights, newest first, each beside the other player.
 const Action getDefenceRecords("battle.get_defence_records", [](Call& call) {
-    call.reply = object({{"records", array()}, {"opponents", array()}});
+    const int viewer = call.player().id();
+    Value records = array(), others = array();
+    if (call.number("t", 0) == ARENA_RECORDS) {
+        std::vector<int> ids = store::ids("arena_record");
+        std::sort(ids.rbegin(), ids.rend());
+        for (const int id : ids) {
+            if (static_cast<int>(records.size()) == RECORDS_KEPT) break;
+            const Value& record = *store::find("arena_record", id);
+            const bool isAttacker = record["attacker"].asInt() == viewer;
+            if (!isAttacker && record["defender"].asInt() != viewer) continue;
+            records.append(recordFor(record, id, viewer));
+            others.append(Player::withId(record[isAttacker ? "defender" : "attacker"].asInt()).describe());
+        }
+    }
+    call.reply = object({{"records", records}, {"opponents", others}});
 });
 
 const Control opponent("arena_opponent", [](Call& call) { call.reply = holderOf(call.number("rank", 1)).describe(); });
 
 const Action confirmFight("battle.confirm_arena_fight", [](Call& call) {
-    const auto rankOf = [](const Player& player) { return player.state("arena_rank").asInt(); };
     call.reply["rank"] =
         rankOf(call.player()) == call.number("rs") && rankOf(Player::withId(call.number("o"))) == call.number("r");
 });

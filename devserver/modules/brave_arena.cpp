@@ -117,8 +117,22 @@ int supplyCap(const Value& run) {
     return tables::level(run["self"]["level"].asInt())["supply_cap"];
 }
 
-/// Puts a band of the run's own cards into its formation. Unlike the main team it may be left empty, and fallen
-/// cards may stand in it, though they no longer fight.
+/// Fallen cards leave the formation, since the client can neither take them out nor choose them, and a fallen
+/// captain hands over to the first who still stands.
+void dismissFallen(Value& run) {
+    Value& formation = run["self"]["formation"];
+    std::vector<int> slots = slotsOf(formation);
+    for (int& recordId : slots)
+        if (const Value* card = ownCard(run, recordId); card && isFallen(*card)) recordId = 0;
+    setSlots(formation, slots);
+    if (!isInFormation(formation, formation["captain"].asInt())) {
+        const auto standing = std::find_if(slots.begin(), slots.end(), [](int recordId) { return recordId != 0; });
+        formation["captain"] = standing == slots.end() ? 0 : *standing;
+    }
+}
+
+/// Puts a band of the run's own cards into its formation. Unlike the main team it may be left empty; fallen cards
+/// that the band still names are taken out.
 void arrangeRun(Value& run, const std::vector<int>& band) {
     require(band.size() == SLOT_COUNT, Code::BadRequest, "a band has six slots");
     std::vector<int> members = band;
@@ -132,6 +146,7 @@ void arrangeRun(Value& run, const std::vector<int>& band) {
     setSlots(formation, band);
     if (!isInFormation(formation, formation["captain"].asInt()))
         formation["captain"] = members.empty() ? 0 : members[0];
+    dismissFallen(run);
     rateOwnTeam(run);
 }
 
@@ -344,6 +359,7 @@ const Action fight("battle.brave_arena_fight", [](Call& call) {
             if (card["card_record_id"].asInt() == fighter.recordId)
                 wound(card, isDraw ? fighter.stats.hp : fighter.wounds);
     if (outcome.won) opponent["status"] = BEATEN;
+    dismissFallen(run);
     player.countTask(Task::BraveArena);
 
     call.reply = object({{"battle", outcome.battle},

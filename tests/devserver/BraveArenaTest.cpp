@@ -206,6 +206,30 @@ TEST_F(BraveArenaTest, ABandHoldsOnlyTheRunsOwnCardsWithinTheSupplyCap) {
               Code::BadRequest);
 }
 
+TEST_F(BraveArenaTest, TheFallenLeaveTheFormationAndTheCaptaincyPassesOn) {
+    const Value& formation = run["self"]["formation"];
+    const int captain = formation["captain"].asInt();
+    alter([&](Value& state) {
+        for (Value& card : state["cards"])
+            if (card["card_record_id"].asInt() == captain) card["status"] = 2;
+    });
+    const Value arranged = send("battle.brave_arena_update_formation", object({{"band", bandOf(run["self"])}}));
+    ASSERT_EQ(code(arranged), Code::Ok);
+    const Value& after = arranged["self"]["formation"];
+    EXPECT_FALSE(isInFormation(after, captain));
+    EXPECT_NE(after["captain"].asInt(), 0);
+    EXPECT_TRUE(isInFormation(after, after["captain"].asInt()));
+
+    // A fight that nobody survives leaves an empty formation without a captain.
+    alter([](Value& state) {
+        for (Value& unit : state["teams"]["1"]["fighters"]) unit["damage"] = unit["damage"].asInt() * 100;
+    });
+    const Value lost = fight(1, bandOf(arranged["self"]));
+    ASSERT_EQ(code(lost), Code::Ok);
+    EXPECT_THAT(slotsOf(lost["self"]["formation"]), Each(0));
+    EXPECT_EQ(lost["self"]["formation"]["captain"].asInt(), 0);
+}
+
 TEST_F(BraveArenaTest, TheLastChestOpensNoFurtherStage) {
     alter([](Value& state) {
         for (Value& opponent : state["opponents"]) opponent["status"] = 3;

@@ -148,6 +148,7 @@ private:
     Ref<engine::Layer> arenaLayer;
     Ref<engine::Layer> arenaDisableLayer;
     Ref<engine::Button> btnArena;
+    Ref<engine::Sprite> spriteArenaLock;
 
     Ref<engine::Layer> notificationLayer;
     Ref<MScrollView> scrollView;

@@ -81,9 +81,10 @@ void LHomeStage::bindLocks(Bindings& layout) {
     spirit.bind(layout, "layerSpirit", "Spirit");
     mount.bind(layout, "layerMountRoot", "Mount");
     layout.member("btnDisableAll", btnDisableAll);
-    layout.optional("arenaLayer", arenaLayer);
-    layout.optional("arenaDisableLayer", arenaDisableLayer);
-    layout.optional("btnArena", btnArena);
+    layout.member("arenaLayer", arenaLayer);
+    layout.member("arenaDisableLayer", arenaDisableLayer);
+    layout.member("btnArena", btnArena);
+    layout.member("spriteArenaLock", spriteArenaLock);
 
     layout.tap("onEquipDisableTapped", [] { lutils::checkOpenConditionsForEquip(true); });
     layout.tap("onSpiritDisableTapped", [] { lutils::checkOpenConditionsForSpirit(true); });
@@ -144,7 +145,6 @@ void LHomeStage::openMount() {
 }
 
 void LHomeStage::openArena() {
-    if (!arenaLayer || !arenaDisableLayer || !btnArena) return;
     const bool open = checkOpenConditions(config().openStageArena());
     if (open) btnArena->setEnabled(true);
     arenaLayer->setVisible(open);

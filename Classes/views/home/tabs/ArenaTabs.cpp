@@ -1,4 +1,4 @@
-#include "Classes/views/home/Guide.h"
+#include "Classes/views/arena/LArenaEntryView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
@@ -13,12 +13,7 @@ const TabRow rows[] = {
     // An optional number is its `slotSelected`.
     {TAB_ARENA_BAND_ADJUSTMENT, [] { comingSoon("LBandAdjustForArenaView"); }},
 
-    {TAB_ARENA_ENTRY,
-     [] {
-         comingSoon("LArenaEntryView");
-         guide::skip(guide::ARENA_ENTERED);
-         guide::skip(guide::BRAVE_ARENA_ENTERED);
-     }},
+    {TAB_ARENA_ENTRY, plainTab<LArenaEntryView>},
 
     // Made at `tallSize`. An optional number is its `preSelectTab`.
     {TAB_ARENA, [] { comingSoon("LArenaView"); }},

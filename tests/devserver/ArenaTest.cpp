@@ -1,0 +1,111 @@
+#include "devserver/game/Formation.h"
+#include "tests/devserver/ServerTest.h"
+
+namespace server {
+namespace {
+
+class ArenaTest : public ServerTest {
+protected:
+    ArenaTest() { logIn("veteran"); }
+
+    static std::string bandOf(const std::vector<int>& slots) {
+        std::string band;
+        for (const int recordId : slots) band += (band.empty() ? "" : ",") + key(recordId);
+        return band;
+    }
+    Value setDefence(const std::vector<int>& slots, int captainSlot) {
+        return send("battle.set_arena_defence_band", object({{"b", bandOf(slots)}, {"c", captainSlot}}));
+    }
+    Value records() { return send("battle.get_defence_records", object({{"t", 2}})); }
+    static Code code(const Value& reply) { return Code{reply["rc"].asInt()}; }
+};
+
+TEST_F(ArenaTest, TheLadderShowsThePlayerAmongTheRanksAboveHim) {
+    const Value entered = send("battle.init_user_arena");
+    ASSERT_EQ(code(entered), Code::Ok);
+    const Value listed = send("battle.get_opponents");
+    const int rank = listed["rank"].asInt();
+    EXPECT_EQ(rank, 25);
+    std::vector<int> ranks;
+    for (const Value& other : listed["opponents"]) ranks.push_back(other["rank"].asInt());
+    EXPECT_EQ(ranks, (std::vector<int>{19, 20, 21, 22, 23, 24, 25}));
+    EXPECT_EQ(listed["opponents"][6]["user_id"].asInt(), userId);
+
+    const Value ranking = send("battle.get_ranking_list")["users"];
+    ASSERT_EQ(ranking.size(), 20u);
+    for (Json::ArrayIndex i = 0; i < ranking.size(); ++i) EXPECT_EQ(ranking[i]["rank"].asInt(), int(i) + 1);
+}
+
+TEST_F(ArenaTest, TheDefenceStartsAsTheMainTeamAndKeepsItsCaptainUnlessASlotIsNamed) {
+    const Value entered = send("battle.init_user_arena");
+    const Value defence = entered["defence_formation"]["formation"];
+    const std::vector<int> main = slotsOf(send("user.get_all_infos")["formation"]);
+    EXPECT_EQ(slotsOf(defence), main);
+    EXPECT_GT(entered["ability"].asInt(), 0);
+    const int captain = defence["captain"].asInt();
+
+    std::vector<int> swapped = main;
+    std::reverse(swapped.begin(), swapped.end());
+    const Value kept = setDefence(swapped, 0);
+    ASSERT_EQ(code(kept), Code::Ok);
+    EXPECT_EQ(slotsOf(kept["defence_formation"]["formation"]), swapped);
+    EXPECT_EQ(kept["defence_formation"]["formation"]["captain"].asInt(), captain);
+
+    int other = 0;
+    int otherSlot = 0;
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+        if (swapped[slot] != 0 && swapped[slot] != captain) other = swapped[slot], otherSlot = slot + 1;
+    ASSERT_NE(other, 0);
+    EXPECT_EQ(setDefence(swapped, otherSlot)["defence_formation"]["formation"]["captain"].asInt(), other);
+
+    // Refusals change nothing.
+    const struct {
+        std::vector<int> slots;
+        int captainSlot;
+        Code code;
+    } refused[] = {
+        {{999999, 0, 0, 0, 0, 0}, 0, Code::BadRequest},
+        {{0, 0, 0, 0, 0, 0}, 0, Code::BadRequest},
+        {{main[0], main[0], 0, 0, 0, 0}, 0, Code::BadRequest},
+        {swapped, 7, Code::BadRequest},
+    };
+    for (const auto& [slots, captainSlot, expected] : refused)
+        EXPECT_EQ(code(setDefence(slots, captainSlot)), expected) << bandOf(slots) << " " << captainSlot;
+    const Value after = send("battle.init_user_arena")["defence_formation"]["formation"];
+    EXPECT_EQ(slotsOf(after), swapped);
+    EXPECT_EQ(after["captain"].asInt(), other);
+}
+
+TEST_F(ArenaTest, AFightIsRecordedForBothSidesAndReadOnceReplayed) {
+    const Value before = records();
+    ASSERT_EQ(before["records"].size(), 3u);
+    ASSERT_EQ(before["opponents"].size(), 3u);
+    for (const Value& record : before["records"]) {
+        EXPECT_FALSE(record["is_attacker"].asBool());
+        EXPECT_FALSE(record["is_read"].asBool());
+        EXPECT_EQ(record["rank_to"].asInt(), 25);
+    }
+    EXPECT_GT(before["records"][0]["time_stamp"].asInt(), before["records"][1]["time_stamp"].asInt());
+
+    const int defender = send("battle.get_opponents")["opponents"][0]["user_id"].asInt();
+    const Value fought = send("battle.challenge",
+                              object({{"r", 19}, {"band", bandOf(slotsOf(send("user.get_all_infos")["formation"]))}}));
+    ASSERT_EQ(code(fought), Code::Ok);
+    const bool won = fought["battle"]["log"]["result"].asString() == "win";
+
+    const Value newest = records()["records"][0];
+    EXPECT_TRUE(newest["is_attacker"].asBool());
+    EXPECT_EQ(newest["won"].asBool(), won);
+    EXPECT_EQ(newest["rank_from"].asInt(), 25);
+    EXPECT_EQ(newest["rank_to"].asInt(), won ? 19 : 25);
+    EXPECT_EQ(records()["opponents"][0]["user_id"].asInt(), defender);
+    const int id = newest["record_id"].asInt();
+    ASSERT_EQ(newest["records"], array({id}));
+
+    EXPECT_EQ(code(send("battle.replay_battle_record", object({{"r", id}, {"dr", id}}))), Code::Ok);
+    EXPECT_TRUE(records()["records"][0]["is_read"].asBool());
+    EXPECT_FALSE(records()["records"][1]["is_read"].asBool());
+}
+
+}  // namespace
+}  // namespace server
