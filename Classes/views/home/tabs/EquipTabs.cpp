@@ -1,12 +1,20 @@
 #include "Classes/views/cards/LMainCardForEquipView.h"
 #include "Classes/views/equip/LEquipHelpView.h"
+#include "Classes/views/equip/LEquipSelectView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
 
+engine::Node* buildEquipSelect(const TabRequest& request) {
+    const auto slot = request.requiredNumber();
+    auto* view = slot ? request.create<LEquipSelectView>() : nullptr;
+    if (view) view->selectType(*slot);
+    return view;
+}
+
 const TabRow rows[] = {
     // The required number is its `selectType`.
-    {TAB_EQUIP_SELECT, [] { comingSoon("LEquipSelectView"); }},
+    {TAB_EQUIP_SELECT, buildEquipSelect},
 
     {TAB_MAIN_CARD_FOR_EQUIP, plainTab<LMainCardForEquipView>},
 
