@@ -16,6 +16,7 @@
 #include "Classes/views/cards/LEquipCardDetailView.h"
 #include "Classes/views/cards/LMainCardDetailView.h"
 #include "Classes/views/cards/SwipeRules.h"
+#include "Classes/views/mounts/LMountDetailView.h"
 #include "Classes/views/shared/LTabTop.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
@@ -135,12 +136,16 @@ Node* LCardScrollView::createPage(engine::Object* entry) {
         page->userEquipCard(equip);
         return page;
     }
+    if (auto* mount = cast<LMountSpec>(entry)) {
+        auto* page = LMountDetailInfoView::createWithCCB(engine::winSize());
+        page->mountSpec(mount);
+        return page;
+    }
     auto* page = Layer::create(viewContent()->contentSize());
     page->setCascadesOpacity(true);
-    // These take the entry as their prop, userSpirit and mountSpec. The spirit's page gives up its own close button.
+    // These take the entry as their prop and userSpirit. The spirit's page gives up its own close button.
     if (cast<LPropSpec>(entry)) comingSoon("LPropDetailInfoView", page);
     if (cast<LUserSpirit>(entry)) comingSoon("LSpiritCardDetailView", page);
-    if (cast<LMountSpec>(entry)) comingSoon("LMountDetailInfoView", page);
     return page;
 }
 

@@ -13,6 +13,7 @@
 #include "Classes/views/campaign/CampaignScene.h"
 #include "Classes/views/cards/LCardDetailView.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/mounts/LMountDetailView.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LTransitionView.h"
 #include "Classes/views/shop/LConfirmTreasureChests.h"
@@ -162,14 +163,16 @@ Node* createSpiritDetail([[maybe_unused]] LUserSpirit* spirit) {
     return nullptr;
 }
 
-Node* createMountDetail([[maybe_unused]] LUserMount* mount) {
-    comingSoon("LMountDetailView");
-    return nullptr;
+Node* createMountDetail(LUserMount* mount) {
+    auto* detail = LMountDetailView::createWithCCB(engine::winSize());
+    detail->userMount(mount);
+    return detail;
 }
 
-Node* createMountDetail([[maybe_unused]] LMountSpec* spec) {
-    comingSoon("LMountDetailView");
-    return nullptr;
+Node* createMountDetail(LMountSpec* spec) {
+    auto* detail = LMountDetailView::createWithCCB(engine::winSize());
+    detail->mountSpec(spec);
+    return detail;
 }
 
 void showCardDetail(LUserCard* card) {

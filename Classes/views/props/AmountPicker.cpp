@@ -16,6 +16,7 @@ const AmountStyle BOX_OPENING{"box opening", Typing::MovesSlider, false, true, I
 const AmountStyle GEM_FUSE{"gem fuse", Typing::PreviewOnly, false, true, Input::Numeric};
 const AmountStyle FRAGMENT_FUSE{"fragment fuse", Typing::MovesSlider, true, false, Input::Numeric};
 const AmountStyle GEM_TRANSFORM{"gem transform", Typing::PreviewOnly, false, false, Input::Decimal};
+const AmountStyle BATCH_TRAINING{"batch training", Typing::MovesSlider, false, true, Input::Numeric};
 }  // namespace amount_styles
 
 namespace {

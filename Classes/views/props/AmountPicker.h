@@ -28,11 +28,12 @@ struct AmountStyle {
 };
 
 namespace amount_styles {
-extern const AmountStyle SALE;           ///< selling part of a prop stack
-extern const AmountStyle BOX_OPENING;    ///< opening boxes of a stack
-extern const AmountStyle GEM_FUSE;       ///< fusing sets of four gems
-extern const AmountStyle FRAGMENT_FUSE;  ///< fusing cards from fragments
-extern const AmountStyle GEM_TRANSFORM;  ///< changing gems into another kind
+extern const AmountStyle SALE;            ///< selling part of a prop stack
+extern const AmountStyle BOX_OPENING;     ///< opening boxes of a stack
+extern const AmountStyle GEM_FUSE;        ///< fusing sets of four gems
+extern const AmountStyle FRAGMENT_FUSE;   ///< fusing cards from fragments
+extern const AmountStyle GEM_TRANSFORM;   ///< changing gems into another kind
+extern const AmountStyle BATCH_TRAINING;  ///< training a mount several times
 }  // namespace amount_styles
 
 /// The slider, the edit box and the bound labels of a batch dialog, kept in step. It binds the layout members

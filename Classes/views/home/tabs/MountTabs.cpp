@@ -1,39 +1,64 @@
-#include "Classes/views/home/Guide.h"
+#include "Classes/module/LUserMount.h"
 #include "Classes/views/home/tabs/TabRow.h"
+#include "Classes/views/mounts/LInheritMountView.h"
+#include "Classes/views/mounts/LMountBreakthroughView.h"
+#include "Classes/views/mounts/LMountListMainView.h"
+#include "Classes/views/mounts/LMountMainView.h"
+#include "Classes/views/mounts/LMountTrainView.h"
 
 namespace {
 
+/// A context becomes the user object; on the training page, a mount is the one to train.
+template <LMountMainView::Page page>
+engine::Node* stable(const TabRequest& request) {
+    auto* view = request.create<LMountMainView>();
+    view->tab(page);
+    view->setUserObject(request.context);
+    return view;
+}
+
+engine::Node* mountPicker(const TabRequest& request) {
+    auto* view = request.create<LMountListMainView>();
+    if (auto* page = request.as<LMountTrainView>()) view->contextView(page);
+    view->setMode(LMountListMainView::ModeTrain, true);
+    return view;
+}
+
+engine::Node* inheritance(const TabRequest& request) {
+    auto* view = request.create<LInheritMountView>();
+    view->setUserObject(request.context);
+    return view;
+}
+
+engine::Node* inheritancePicker(const TabRequest& request) {
+    auto* view = request.create<LMountInheritListView>();
+    if (auto* screen = request.as<LInheritMountView>()) {
+        view->contextView(screen);
+        if (screen->side() == LInheritMountView::SIDE_SOURCE) view->setMode(LMountInheritListView::ModeSource, true);
+        if (screen->side() == LInheritMountView::SIDE_TARGET) view->setMode(LMountInheritListView::ModeTarget, true);
+    }
+    return view;
+}
+
+engine::Node* breakthrough(const TabRequest& request) {
+    auto* view = request.create<LMountBreakthroughView>();
+    if (auto* context = request.as<LMountBreakthroughContext>()) {
+        view->setUserObject(context->train());
+        view->userMount(context->bkth());
+    }
+    return view;
+}
+
 const TabRow rows[] = {
-    // `tab` is 1; a context becomes the user object.
-    {TAB_MOUNT_TRAIN,
-     [] {
-         comingSoon("LMountMainView");
-         guide::skip(guide::MOUNT_ENTERED);
-     }},
-
-    // `tab` is 0.
-    {TAB_MOUNT_BREAK_DOWN, [] { comingSoon("LMountMainView"); }},
-
-    // `tab` is 2.
-    {TAB_MOUNT_FAIRYLAND, [] { comingSoon("LMountMainView"); }},
-
-    // An optional LMountTrainView is its `contextView`; then `setMode` with mode 0, forced.
-    {TAB_MOUNT_LIST, [] { comingSoon("LMountListMainView"); }},
-
-    // Any context becomes the user object.
-    {TAB_MOUNT_INHERIT, [] { comingSoon("LInheritMountView"); }},
-
-    // The same as TAB_MOUNT_INHERIT.
-    {TAB_MOUNT_INHERIT_ALIAS, [] { comingSoon("LInheritMountView"); }},
-
-    // An optional LInheritMountView is its `contextView`. While that picks its upper mount (slot 1), `setMode` with
-    // mode 0, forced; for the lower one (slot 2), mode 1, forced.
-    {TAB_MOUNT_INHERIT_LIST, [] { comingSoon("LMountInheritListView"); }},
-
-    // An optional dictionary: "train" becomes the user object, and "bkth", an LUserMount, its `userMount`.
-    {TAB_MOUNT_BREAKTHROUGH, [] { comingSoon("LMountBreakthroughView"); }},
-
-    {TAB_MOUNT_BREAKTHROUGH_LIST, [] { comingSoon("LMountBreakthroughListView"); }},
+    {TAB_MOUNT_TRAIN, stable<LMountMainView::PAGE_TRAIN>},
+    {TAB_MOUNT_BREAK_DOWN, stable<LMountMainView::PAGE_BREAK_DOWN>},
+    {TAB_MOUNT_FAIRYLAND, stable<LMountMainView::PAGE_FAIRYLAND>},
+    {TAB_MOUNT_LIST, mountPicker},
+    {TAB_MOUNT_INHERIT, inheritance},
+    {TAB_MOUNT_INHERIT_ALIAS, inheritance},
+    {TAB_MOUNT_INHERIT_LIST, inheritancePicker},
+    {TAB_MOUNT_BREAKTHROUGH, breakthrough},
+    {TAB_MOUNT_BREAKTHROUGH_LIST, plainTab<LMountBreakthroughListView>},
 };
 
 }  // namespace
