@@ -31,6 +31,7 @@ Json::Value Plan::toJson() const {
     json["script"] = script;
     json["dataFolder"] = dataFolder;
     json["keepsData"] = keepsData;
+    json["accepts"] = accepts;
     json["width"] = screen.width;
     json["height"] = screen.height;
     json["romp"] = rompToJson(romp);
@@ -54,6 +55,7 @@ Plan Plan::fromJson(const Json::Value& json) {
               .script = json["script"].asString(),
               .dataFolder = json["dataFolder"].asString(),
               .keepsData = json["keepsData"].asBool(),
+              .accepts = json["accepts"].asBool(),
               .screen = {json["width"].asFloat(), json["height"].asFloat()},
               .romp = rompFromJson(json["romp"]),
               .nextLine = json["nextLine"].asUInt(),

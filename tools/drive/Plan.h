@@ -26,6 +26,8 @@ struct Plan {
     std::string script;
     std::string dataFolder;
     bool keepsData = false;
+    /// `compare` stores the pictures that it takes, in place of comparing them.
+    bool accepts = false;
     engine::Size screen{640, 1136};
     Romp romp;
 

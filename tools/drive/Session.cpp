@@ -235,10 +235,14 @@ int Session::draw() {
     return surface_->renderer().stats().drawCalls;
 }
 
-std::string Session::shoot(const std::string& name) {
+engine::Image* Session::picture() {
     draw();
+    return surface_->renderer().capture();
+}
+
+std::string Session::shoot(const std::string& name) {
     const std::string path = gallery::pathFor(plan_.journey, name);
-    if (!surface_->renderer().capture()->savePng(path)) throw Failure("cannot write " + path);
+    if (!picture()->savePng(path)) throw Failure("cannot write " + path);
     return path;
 }
 

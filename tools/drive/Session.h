@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Image.h"
 #include "host/Desktop.h"
 #include "host/Host.h"
 #include "host/LocalServer.h"
@@ -68,6 +69,8 @@ public:
     engine::Node* await(const Target& target, double limit = PATIENCE);
     /// Draws a frame and yields the number of its draw calls.
     int draw();
+    /// Draws a frame and yields what it shows.
+    engine::Image* picture();
     /// Saves a picture in the gallery and yields its path.
     std::string shoot(const std::string& name);
 

@@ -22,6 +22,7 @@ struct Options {
     std::string size = "640x1136";
     std::string dataFolder;
     std::string resume;
+    bool accepts = false;
     drive::Plan::Romp romp{.steps = 2000};
 };
 
@@ -52,6 +53,7 @@ drive::Plan monkeyPlan(const drive::Plan::Romp& romp) {
 drive::Plan newPlan(const Options& options) {
     drive::Plan plan = options.script.empty() ? monkeyPlan(options.romp) : scriptPlan(options.script);
     plan.keepsData = !options.dataFolder.empty();
+    plan.accepts = options.accepts;
     plan.dataFolder = plan.keepsData ? fs::absolute(options.dataFolder).string() : newTemporaryFolder();
     plan.screen = *host::parseSize(options.size);
     drive::gallery::clear(plan.journey);
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check([](const std::string& text) { return host::parseSize(text) ? "" : "write it like 640x1136"; });
     app.add_option("--data", options.dataFolder, "Keep the game's and the server's data here (default: thrown away)");
+    app.add_flag("--accept", options.accepts, "Store the pictures that compare takes, after an intended change");
     auto* monkey = addMonkeyOptions(app, options.romp)->excludes(script);
     app.add_option("--resume", options.resume)->group("")->excludes(script);
     app.footer(drive::Verb::helpForAll() + drive::Target::HELP);

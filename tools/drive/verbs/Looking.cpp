@@ -1,7 +1,11 @@
+#include <cstdio>
 #include <iostream>
 
 #include "engine/controls/Control.h"
+#include "engine/files/Files.h"
+#include "tools/drive/Gallery.h"
 #include "tools/drive/Session.h"
+#include "tools/drive/StoredPicture.h"
 #include "tools/drive/Target.h"
 #include "tools/drive/Verb.h"
 
@@ -54,6 +58,49 @@ void shot(Session& session, Arguments& arguments) {
     std::cout << "       " + session.shoot(arguments.text()) + "\n";
 }
 
+std::string percent(double share) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f%%", share * 100);
+    return text;
+}
+
+/// The screen against its stored picture, which lies beside the script and is named after the picture and the size.
+void compare(Session& session, Arguments& arguments) {
+    const std::string name = arguments.text();
+    if (name.empty() || name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") != std::string::npos)
+        throw Failure("name the picture in small letters, digits and dashes");
+    const Plan& plan = session.plan();
+    const std::string size = std::to_string(int(plan.screen.width)) + "x" + std::to_string(int(plan.screen.height));
+    const std::string storedPath = plan.folder + "/" + name + "-" + size + ".png";
+    const std::string shotPath = gallery::pathFor(plan.journey, name + "-" + size);
+    engine::Image* screen = session.picture();
+    if (!screen->savePng(shotPath)) throw Failure("cannot write " + shotPath);
+    std::cout << "       " + shotPath + "\n";
+
+    const Ref<Image> current = stored::reduced(*screen);
+    const Ref<Image> earlier = stored::read(storedPath);
+    const bool fits = earlier && earlier->width() == current->width() && earlier->height() == current->height();
+    const auto comparison = fits ? std::optional(stored::compare(*earlier, *current)) : std::nullopt;
+    if (comparison) std::cout << "       " + percent(comparison->shareDiffering) + " of the pixels differ\n";
+    if (comparison && comparison->isAlike()) return;
+
+    if (plan.accepts) {
+        if (!stored::write(*current, storedPath)) throw Failure("cannot write " + storedPath);
+        std::cout << "       accepted as " + storedPath + "\n";
+        return;
+    }
+    const std::string accept =
+        "If the change is meant, accept the new pictures with: " + engine::files::programFolder() + "drive --accept " +
+        plan.file;
+    if (!earlier) throw Failure("there is no stored picture " + storedPath + ". " + accept);
+    if (!comparison) throw Failure(storedPath + " was not taken on a screen of " + size + ". " + accept);
+    const std::string differencePath = gallery::pathFor(plan.journey, name + "-" + size + "-difference");
+    comparison->marked->savePng(differencePath);
+    throw Failure("the screen differs from " + storedPath + " in " + percent(comparison->shareDiffering) +
+                  " of its pixels, and only " + percent(stored::SHARE_DIFFERING) + " may. The pixels that differ are " +
+                  "marked in " + differencePath + ". " + accept);
+}
+
 void limitDrawCalls(Session& session, Arguments& arguments) {
     const double limit = arguments.number();
     const int calls = session.draw();
@@ -72,6 +119,8 @@ const Verb verbs[] = {
     {"screen", "", "prints the views, buttons and texts in short",
      [](Session& session, Arguments&) { std::cout << summarise(session.host().roots()); }},
     {"shot", "NAME", "puts a picture into the gallery", shot},
+    {"compare", "NAME", "puts a picture into the gallery and expects it to look like NAME-WxH.png beside the script",
+     compare},
     {"drawcalls", "N", "expects a frame to take at most so many draw calls", limitDrawCalls},
 };
 
