@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <set>
 
 namespace mlib {
@@ -47,6 +48,20 @@ bool hasPlaceForEach(const std::vector<ZipEntry>& entries, const std::string& ro
             return false;
         }
         listed.insert(path);
+    }
+    return true;
+}
+
+/// What the entries declare, all together. Each is held to its own declaration as it is inflated.
+bool fitsIn(const std::vector<ZipEntry>& entries, std::uint64_t capacity) {
+    std::uint64_t total = 0;
+    for (const ZipEntry& entry : entries) {
+        if (entry.size > capacity - total) {
+            engine::log::error("the archive takes more than the %llu bytes that it may",
+                               static_cast<unsigned long long>(capacity));
+            return false;
+        }
+        total += entry.size;
     }
     return true;
 }
@@ -133,34 +148,53 @@ bool MFileUtils::createDirectory(const char* path) {
 }
 
 bool MFileUtils::uncompress(const std::string& zipName, MFileType_t kind) {
-    return unpack(zipName, kind, {});
+    return unpack(zipName, kind, {}, ARCHIVE_CEILING);
 }
 
-/// Reads and checks the whole archive before it touches a file, so that a bad one leaves the old files whole.
-bool MFileUtils::unpack(const std::string& zipName, MFileType_t kind, const std::vector<std::string>& foldersToClear) {
+/// Inflates the whole archive beside the installed files before it touches one, so that a bad one, or one that would
+/// take more than `capacity` bytes, leaves them as they were. Entries go to the disk piece by piece.
+bool MFileUtils::unpack(const std::string& zipName, MFileType_t kind, const std::vector<std::string>& foldersToClear,
+                        std::uint64_t capacity) {
     const std::string root = getAbsPath(kind);
-    const auto entries = read_zip(root + zipName);
+    const auto entries = list_zip(root + zipName);
     if (!entries ||
         !std::all_of(entries->begin(), entries->end(), [](const auto& each) { return isSafeName(each.name); }) ||
-        !hasPlaceForEach(*entries, root, foldersToClear))
+        !hasPlaceForEach(*entries, root, foldersToClear) || !fitsIn(*entries, std::min(capacity, ARCHIVE_CEILING)))
         return false;
+
+    const std::string staging = engine::files::draftOf(root + zipName + "-files") + "/";
+    std::error_code ignored;
+    std::filesystem::remove_all(staging, ignored);
+    const bool isInflated = extract_zip(root + zipName, [&](const ZipEntry& entry) {
+        const std::string path = staging + entry.name;
+        createParentDirectories(path);
+        return path;
+    });
+    if (!isInflated) {
+        std::filesystem::remove_all(staging, ignored);
+        return false;
+    }
 
     for (const std::string& folder : foldersToClear) {
         if (isDirectory(folder)) clearDirectory(folder);
     }
+    bool isInstalled = true;
     for (const ZipEntry& entry : *entries) {
         const std::string path = root + entry.name;
         if (entry.isFolder() && !createDirectory(path.c_str())) {
             engine::log::error("can not create directory %s", path.c_str());
-            return false;
-        }
-        if (!entry.isFolder() && !saveFile(entry.bytes, entry.name, kind)) {
+            isInstalled = false;
+        } else if (!entry.isFolder() &&
+                   (!createParentDirectories(path) || std::rename((staging + entry.name).c_str(), path.c_str()) != 0)) {
             engine::log::error("can not open destination file %s", path.c_str());
-            return false;
+            isInstalled = false;
         }
+        if (!isInstalled) break;
     }
-    engine::log::info("end uncompressing");
-    return true;
+    std::filesystem::remove_all(staging, ignored);
+    engine::files::purgeCache();
+    if (isInstalled) engine::log::info("end uncompressing");
+    return isInstalled;
 }
 
 }  // namespace mlib

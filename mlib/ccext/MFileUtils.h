@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "mlib/c++/MEventDispatcher.h"
 
 #include <map>
@@ -89,11 +91,16 @@ public:
     /// Major and minor as one number: 1.2 for "1.2.3".
     static float getBigVersion(const std::string& version);
 
+    /// Bytes that no archive may inflate to more than, whatever its list says.
+    static constexpr std::uint64_t ARCHIVE_CEILING = 512'000'000;
+
 private:
     enum class RunKind { List, NewVersion };
     struct Download {
         std::string name;
         std::string signature;
+        /// The most that an archive may inflate to: what the list declares, within a ceiling.
+        std::uint64_t capacity = ARCHIVE_CEILING;
     };
     struct Transferred {
         unsigned requests = 0;
@@ -103,14 +110,15 @@ private:
 
     static std::string signatureOf(const std::string& bytes);
     bool createParentDirectories(const std::string& path);
-    bool unpack(const std::string& zipName, MFileType_t kind, const std::vector<std::string>& foldersToClear);
+    bool unpack(const std::string& zipName, MFileType_t kind, const std::vector<std::string>& foldersToClear,
+                std::uint64_t capacity);
 
     void startRun(RunKind kind, const std::vector<Download>& downloads, const std::string& baseUrl, bool background,
                   bool foreground);
     MHttpRequest* createDownload(RunKind kind, const Download& download, const std::string& baseUrl);
     void onDownloadFinished(RunKind kind, MHttpRequest* request);
     bool store(RunKind kind, MHttpRequest* request);
-    bool installArchive(const std::string& bytes, const std::string& name);
+    bool installArchive(const std::string& bytes, const Download& download);
     void markVersionInstalled();
     void forget(MHttpRequest* request);
     void postProgress();

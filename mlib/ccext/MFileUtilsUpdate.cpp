@@ -120,7 +120,9 @@ void MFileUtils::downLoad(const NewVersionFiles& entries, const std::string& bas
             dispatchEvent(EVENT_FILES_UPDATE_FAILED);
             return;
         }
-        downloads.push_back({entry["name"], entry["sig"]});
+        // Megabytes are 1,000,000 bytes here.
+        const auto declared = static_cast<std::uint64_t>(value_from_string<unsigned>(entry["capacity"])) * 1'000'000;
+        downloads.push_back({entry["name"], entry["sig"], declared > 0 ? declared : ARCHIVE_CEILING});
     }
     startRun(RunKind::NewVersion, downloads, baseUrl, background, foreground);
 }
@@ -153,7 +155,7 @@ MHttpRequest* MFileUtils::createDownload(RunKind kind, const Download& download,
     logInfo((kind == RunKind::List ? "download file list data, url: " : "download file url: ") + url);
 
     auto* request = create_file_request(url);
-    request->context() << download.name << download.signature;
+    request->context() << download.name << download.signature << std::to_string(download.capacity);
     request->addEventListener(
         MHttpRequest::EVENT_FINISHED, [=, this] { onDownloadFinished(kind, request); }, this);
     request->addEventListener(
@@ -188,14 +190,16 @@ void MFileUtils::markVersionInstalled() {
 /// The signature is checked before the file is written, so that a bad download replaces nothing.
 bool MFileUtils::store(RunKind kind, MHttpRequest* request) {
     Download download;
-    request->context().seekBegin() >> download.name >> download.signature;
+    std::string capacity;
+    request->context().seekBegin() >> download.name >> download.signature >> capacity;
+    download.capacity = value_from_string<std::uint64_t>(capacity);
     const std::string& body = request->response()->responseData();
     if (signatureOf(body) != download.signature) {
         logError("%s has the signature %s instead of %s", download.name, signatureOf(body), download.signature);
         return false;
     }
     const bool isPackage = kind == RunKind::NewVersion;
-    const bool isStored = isPackage && isArchive(download.name) ? installArchive(body, download.name)
+    const bool isStored = isPackage && isArchive(download.name) ? installArchive(body, download)
                                                                 : saveFile(body, download.name, MFileTypeResources);
     if (isStored && isPackage && isLibrary(download.name)) MAppManager::sharedManager()->isNeedRestart(true);
     return isStored;
@@ -203,12 +207,13 @@ bool MFileUtils::store(RunKind kind, MHttpRequest* request) {
 
 /// The archive gets its own name last. Under that name its signature tells every later start that it is installed,
 /// which must not happen when the unpacking fails or the app is killed in the middle of it.
-bool MFileUtils::installArchive(const std::string& bytes, const std::string& name) {
+bool MFileUtils::installArchive(const std::string& bytes, const Download& download) {
+    const std::string& name = download.name;
     const std::string draft = engine::files::draftOf(name);
     const std::string draftPath = getFullPath(draft, MFileTypeResources);
-    const bool isUnpacked =
-        saveFile(bytes, draft, MFileTypeResources) &&
-        unpack(draft, MFileTypeResources, isHotFix(name) ? downloadedFolders_ : std::vector<std::string>());
+    const bool isUnpacked = saveFile(bytes, draft, MFileTypeResources) &&
+                            unpack(draft, MFileTypeResources,
+                                   isHotFix(name) ? downloadedFolders_ : std::vector<std::string>(), download.capacity);
     if (isUnpacked) {
         hasUnpackedArchive_ = true;
         std::rename(draftPath.c_str(), getFullPath(name, MFileTypeResources).c_str());

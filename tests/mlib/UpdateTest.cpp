@@ -96,9 +96,11 @@ protected:
         store.updateFiles(server.url("/list"), server.url("/"), background, !background);
         return finish();
     }
-    std::string runPackage(const std::string& name, const std::string& bytes) {
+    std::string runPackage(const std::string& name, const std::string& bytes, const std::string& capacity = "") {
         serve(name, bytes);
-        store.downLoad({{{"name", name}, {"sig", signature(bytes)}}}, server.url("/"), false, true);
+        MFileUtils::NewVersionFiles entries{{{"name", name}, {"sig", signature(bytes)}}};
+        if (!capacity.empty()) entries[0]["capacity"] = capacity;
+        store.downLoad(entries, server.url("/"), false, true);
         return finish();
     }
     engine::Weak<MFileDownloader> download(const std::vector<std::string>& names) {
@@ -254,6 +256,42 @@ TEST_F(Update, ABadArchiveLeavesTheOldFilesWholeAndCanBeRetried) {
     }
     EXPECT_FALSE(fs::exists(folder.path() / "data/evil") || fs::exists(folder.path() / "evil"));
     EXPECT_EQ(engine::userDefaults::getString(MFileUtils::KEY_CURRENT_VERSION), "");
+}
+
+/// The archive of one entry, with the size that it inflates to declared as another.
+std::string declaring(std::uint32_t size, const std::string& bytes) {
+    std::string zip = zipOf({{"ui/a.png", bytes}});
+    const auto put = [&](const std::string& mark, std::size_t offset) {
+        const std::size_t at = zip.find(mark) + offset;
+        for (int shift = 0; shift < 32; shift += 8) zip[at + shift / 8] = static_cast<char>(size >> shift & 0xff);
+    };
+    put("PK\x03\x04", 22);
+    put("PK\x01\x02", 24);
+    return zip;
+}
+
+TEST_F(Update, AnArchiveStopsAtWhatItsListAndItsEntriesDeclare) {
+    store.saveFile("old", "ui/a.png", MFileTypeResources);
+    const std::string bomb = zipOf({{"ui/a.png", "fixed"}, {"ui/b.png", std::string(40'000'000, '\0')}}, true);
+    ASSERT_LT(bomb.size(), 1'000'000u);
+    const std::tuple<const char*, std::string, std::string, const char*> cases[] = {
+        {"more than the list declares", bomb, "2", "takes more than the 2000000 bytes"},
+        {"nothing declared, more than the ceiling", declaring(600'000'000, "payload"), "", "512000000 bytes"},
+        {"more than the ceiling, whatever is declared", declaring(600'000'000, "payload"), "9999", "512000000 bytes"},
+        {"an entry that inflates to more than it declares", declaring(3, "payload"), "2", "a.png"},
+    };
+    for (const auto& [what, zip, capacity, logged] : cases) {
+        EXPECT_EQ(runPackage("hotfix.zip", zip, capacity), "1/1 failed") << what;
+        EXPECT_EQ(found("a.png"), "old") << what;
+        EXPECT_FALSE(fs::exists(folder.path() / "data/resources/ui/b.png")) << what;
+        EXPECT_FALSE(fs::exists(folder.path() / "data/resources/hotfix.zip")) << what;
+        EXPECT_THAT(log.text(), testing::HasSubstr(logged)) << what;
+        const auto left = fs::directory_iterator(folder.path() / "data/resources");
+        EXPECT_EQ(std::distance(fs::begin(left), fs::end(left)), 1) << what << ": only ui/ is there";
+    }
+    EXPECT_EQ(runPackage("hotfix.zip", bomb, "41"), "1/1 1/1 updated") << "what fits its declaration is installed";
+    EXPECT_EQ(found("a.png"), "fixed");
+    EXPECT_EQ(fs::file_size(folder.path() / "data/resources/ui/b.png"), 40'000'000u);
 }
 
 TEST_F(Update, ALibraryIsChosenByItsOriginalAndAsksForARestart) {
