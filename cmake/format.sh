@@ -5,7 +5,8 @@
 #   cmake/format.sh --fix         rewrites those places (this is ./check --format)
 #   cmake/format.sh [--fix] FILE  only those files
 #
-# Without files it takes the sources that git knows, and those that it would add, from the checkout's root.
+# Without files it takes the sources that git knows, and those that it would add, from the checkout's root; outside git,
+# those of the source folders.
 set -euo pipefail
 
 clang_format=clang-format-14
@@ -25,6 +26,10 @@ list_sources() {
     else
         cd "$(dirname "$0")/.."
         local file
+        if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+            find Classes devserver engine host mlib tests tools -name '*.cpp' -print0 -o -name '*.h' -print0
+            return
+        fi
         # A file that is deleted but not yet committed is still in git's list.
         git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' | while IFS= read -r -d '' file; do
             [[ -f $file ]] && printf '%s\0' "$file"
