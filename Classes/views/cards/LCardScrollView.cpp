@@ -17,6 +17,7 @@
 #include "Classes/views/cards/LMainCardDetailView.h"
 #include "Classes/views/cards/SwipeRules.h"
 #include "Classes/views/mounts/LMountDetailView.h"
+#include "Classes/views/props/LPropDetailView.h"
 #include "Classes/views/shared/LTabTop.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
@@ -141,10 +142,17 @@ Node* LCardScrollView::createPage(engine::Object* entry) {
         page->mountSpec(mount);
         return page;
     }
+    if (auto* prop = cast<LPropSpec>(entry)) {
+        // The prop's page keeps clear of the viewer's title bar.
+        constexpr float TITLE_BAR = 88;
+        const Size area = viewContent()->contentSize();
+        auto* page = LPropDetailInfoView::createWithCCB({area.width, area.height - TITLE_BAR});
+        page->prop(prop);
+        return page;
+    }
     auto* page = Layer::create(viewContent()->contentSize());
     page->setCascadesOpacity(true);
-    // These take the entry as their prop and userSpirit. The spirit's page gives up its own close button.
-    if (cast<LPropSpec>(entry)) comingSoon("LPropDetailInfoView", page);
+    // This takes the entry as its userSpirit, and gives up its own close button.
     if (cast<LUserSpirit>(entry)) comingSoon("LSpiritCardDetailView", page);
     return page;
 }

@@ -1,11 +1,11 @@
 #include "Classes/views/cards/LMainSceneBagView.h"
 
 #include "Classes/module/LUserCard.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/InfoBars.h"
 #include "Classes/views/cardlist/LInfoBarForCardList.h"
 #include "Classes/views/cards/LCardsView.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/props/LPropInventoryView.h"
 #include "Classes/views/shared/LTabTop.h"
 
 const LayoutLoader<LMainSceneBagView> LMainSceneBagViewLoader;
@@ -47,8 +47,7 @@ void LMainSceneBagView::reloadData() {
         viewCards()->firstLoad();
         showInfoBar();
     } else {
-        // It gets its firstLoad here.
-        comingSoon("LPropInventoryView", viewProp());
+        viewProp()->firstLoad();
     }
     tabTopWithBG->updateBG(showsCards ? LTabTopWithBG::BG_YELLOW : LTabTopWithBG::BG_DEFAULT);
     adjustBtnBG();

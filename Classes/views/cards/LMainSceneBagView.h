@@ -4,13 +4,14 @@
 #include "Classes/views/home/LMainSceneTab.h"
 
 class LCardsView;
+class LPropInventoryView;
 class LTabTopWithBG;
 
 /// The bag, with a page of cards and a page of props.
 class LMainSceneBagView : public FromLayout<LMainSceneBagView, "MainSceneBagView.ccbi">, public LMainSceneTab {
 public:
     Property<Ref<LCardsView>> viewCards;
-    Property<Ref<engine::Layer>> viewProp;
+    Property<Ref<LPropInventoryView>> viewProp;
     Property<Ref<engine::Button>> btnCards;
     Property<Ref<engine::Button>> btnProp;
 

@@ -14,6 +14,7 @@
 #include "Classes/views/cards/LCardDetailView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/mounts/LMountDetailView.h"
+#include "Classes/views/props/LPropDetailView.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LTransitionView.h"
 #include "Classes/views/shop/LConfirmTreasureChests.h"
@@ -153,9 +154,10 @@ Node* createEquipDetail(LUserEquipCard* equip) {
     return detail;
 }
 
-Node* createPropDetail([[maybe_unused]] LPropSpec* prop) {
-    comingSoon("LPropDetailView");
-    return nullptr;
+Node* createPropDetail(LPropSpec* prop) {
+    auto* detail = LPropDetailView::createWithCCB(engine::winSize());
+    detail->prop(prop);
+    return detail;
 }
 
 Node* createSpiritDetail([[maybe_unused]] LUserSpirit* spirit) {

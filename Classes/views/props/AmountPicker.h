@@ -68,6 +68,7 @@ public:
 
     engine::EditBox* box() const { return editNum; }
     engine::Slider* slider() const { return slider_; }
+    engine::Node* progressBar() const { return layerProgressBar; }
 
     /// What the box's text holds: a signed decimal number from its start, 0 without one.
     static long long typedNumber(const std::string& text);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "Classes/module/LUserProp.h"
+#include "Classes/specs/LPropSpec.h"
+#include "Classes/views/props/GemRules.h"
 #include "Classes/views/props/LPropViewSmall.h"
 #include "mlib/ccext/MRemoteSprite.h"
 #include "tests/support/SampleWorld.h"
@@ -56,6 +58,40 @@ TEST_F(PropViews, GreyStaysThroughANewStackAndATapReachesTheOwner) {
     view->onTapped();
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(view->swallowsTouches());
+}
+
+}  // namespace
+
+namespace {
+
+class GemRules : public support::ViewTest {
+protected:
+    GemRules() { support::loadSampleWorld(); }
+};
+
+TEST_F(GemRules, ABatchIsBoundByTheStackTheCoinsAndNinetyNine) {
+    struct Case {
+        int coins, cost, gems;
+        unsigned most;
+    };
+    // A cost of 0 sets no limit of coins; a stack of fewer than four or no coins allows none.
+    const Case cases[] = {{5 * 500, 500, 10, 2}, {3 * 500, 500, 40, 3}, {10'000'000, 500, 1000, 99},
+                          {0, 0, 12, 3},         {499, 500, 40, 0},     {1000, 500, 3, 0},
+                          {-5, 500, 8, 0},       {1000, -1, 8, 2}};
+    for (const auto& [coins, cost, gems, most] : cases)
+        EXPECT_EQ(gems::batchMaximum(coins, cost, gems), most) << coins << " " << cost << " " << gems;
+}
+
+TEST_F(GemRules, OnlyAGemBelowTheTopWithARowFuses) {
+    EXPECT_EQ(gems::nextLevel(LPropSpec::getPropById(2105))->prop_id(), 2106u);
+    EXPECT_EQ(gems::nextLevel(LPropSpec::getPropById(2106)), nullptr);
+    EXPECT_TRUE(gems::canFuse(LPropSpec::getPropById(2101)));
+    EXPECT_FALSE(gems::canFuse(LPropSpec::getPropById(101)));
+    EXPECT_FALSE(gems::canFuse(nullptr));
+
+    std::vector<unsigned> others;
+    for (auto* gem : gems::transformCandidates(LPropSpec::getPropById(2203))) others.push_back(gem->propId());
+    EXPECT_THAT(others, testing::ElementsAre(2103u, 2403u, 2503u, 2603u, 2703u, 2803u));
 }
 
 }  // namespace

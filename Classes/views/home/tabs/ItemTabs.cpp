@@ -1,10 +1,11 @@
 #include "Classes/views/cards/LMainSceneFragmentView.h"
 #include "Classes/views/home/tabs/TabRow.h"
+#include "Classes/views/props/LPropInventoryView.h"
 
 namespace {
 
 const TabRow rows[] = {
-    {TAB_PROP_INVENTORY, [] { comingSoon("LPropInventoryView"); }},
+    {TAB_PROP_INVENTORY, plainTab<LPropInventoryView>},
 
     {TAB_GEM_FUSE, [] { comingSoon("LGemFuseView"); }},
 
