@@ -96,21 +96,38 @@ Ref<Image> reduced(const Image& screen) {
 }
 
 Comparison compare(const Image& stored, const Image& current) {
-    Comparison comparison{.marked = Ref<Image>(Image::create(current.width(), current.height()))};
+    Comparison comparison;
     int differing = 0;
     for (int y = 0; y < current.height(); ++y) {
         for (int x = 0; x < current.width(); ++x) {
             const Color4 was = stored.pixel(x, y);
             const Color4 is = current.pixel(x, y);
             const int apart = std::max({std::abs(was.r - is.r), std::abs(was.g - is.g), std::abs(was.b - is.b)});
-            const bool differs = apart > SHADES_APART * SHADE;
-            differing += differs;
-            comparison.marked->setPixel(x, y, differs ? MARK : is);
+            comparison.differs.push_back(apart > SHADES_APART * SHADE);
+            differing += comparison.differs.back();
         }
     }
     const int pixels = current.width() * current.height();
     comparison.shareDiffering = pixels ? double(differing) / pixels : 0;
     return comparison;
+}
+
+Ref<Image> marked(const Image& screen, const Comparison& comparison) {
+    Ref<Image> marked(Image::create(screen.width(), screen.height()));
+    const int reducedWidth = screen.width() / SCALE;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            const auto place = std::size_t(y / SCALE) * reducedWidth + x / SCALE;
+            const bool differs =
+                x / SCALE < reducedWidth && place < comparison.differs.size() && comparison.differs[place];
+            const Color4 pixel = screen.pixel(x, y);
+            const auto mix = [differs](std::uint8_t own, std::uint8_t mark) {
+                return static_cast<std::uint8_t>(differs ? (own + mark) / 2 : own / 3);
+            };
+            marked->setPixel(x, y, {mix(pixel.r, MARK.r), mix(pixel.g, MARK.g), mix(pixel.b, MARK.b), 255});
+        }
+    }
+    return marked;
 }
 
 bool write(const Image& picture, const std::string& path) {

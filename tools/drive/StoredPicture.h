@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
@@ -19,14 +20,17 @@ engine::Ref<engine::Image> reduced(const engine::Image& screen);
 
 struct Comparison {
     double shareDiffering = 0;
-    /// The current picture, reduced, with the pixels that differ marked.
-    engine::Ref<engine::Image> marked;
+    /// Of each pixel of the reduced pictures, row by row.
+    std::vector<bool> differs;
 
     bool isAlike() const { return shareDiffering <= SHARE_DIFFERING; }
 };
 
 /// Both reduced and of one size.
 Comparison compare(const engine::Image& stored, const engine::Image& current);
+
+/// The screen with the places that differ from its stored picture marked.
+engine::Ref<engine::Image> marked(const engine::Image& screen, const Comparison& comparison);
 
 /// Writes a reduced picture as compactly as PNG allows: without alpha, each row with the filter that suits it best.
 bool write(const engine::Image& picture, const std::string& path);

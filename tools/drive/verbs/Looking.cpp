@@ -95,10 +95,10 @@ void compare(Session& session, Arguments& arguments) {
     if (!earlier) throw Failure("there is no stored picture " + storedPath + ". " + accept);
     if (!comparison) throw Failure(storedPath + " was not taken on a screen of " + size + ". " + accept);
     const std::string differencePath = gallery::pathFor(plan.journey, name + "-" + size + "-difference");
-    comparison->marked->savePng(differencePath);
+    stored::marked(*screen, *comparison)->savePng(differencePath);
     throw Failure("the screen differs from " + storedPath + " in " + percent(comparison->shareDiffering) +
-                  " of its pixels, and only " + percent(stored::SHARE_DIFFERING) + " may. The pixels that differ are " +
-                  "marked in " + differencePath + ". " + accept);
+                  " of its pixels, and only " + percent(stored::SHARE_DIFFERING) + " may. Where it differs is marked " +
+                  "in " + differencePath + ". " + accept);
 }
 
 void limitDrawCalls(Session& session, Arguments& arguments) {
