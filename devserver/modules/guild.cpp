@@ -563,7 +563,7 @@ const OnDescribe describeGuild([](Player& player, Value& other) {
     }
 });
 
-/// Three guilds of residents: one full, one with free seats, one of its founder alone.
+/// Two guilds of residents, one full and one with free seats. Two residents stay free to apply anywhere.
 const OnPopulate foundResidentGuilds([] {
     std::vector<Player> all = residents();
     if (all.size() < 24) return;
@@ -574,14 +574,11 @@ const OnPopulate foundResidentGuilds([] {
     full["used_badge_id"] = 2;
     Value& grove = found(all[23], "Дубрава", 3);
     join(grove, all[21], ROLE_CONSULTANT);
-    join(grove, all[20], ROLE_ELITE);
     grove["bulletin"] = "Новичкам рады! Отмечайтесь каждый день.";
     grove["introduction"] = "Старейшая гильдия леса. Ищем смелых зу.";
     grove["wealth"] = 1200;
     grove["used_badge_id"] = 3;
     grove["badges"] = array({1, 2, 3});
-    Value& brook = found(all[22], "Ручей", 1);
-    brook["introduction"] = "Тихая гильдия у воды.";
 });
 
 const Control applyControl("guild_apply", [](Call& call) { apply(call.player(), call.number("guild_id", 1)); });

@@ -61,7 +61,7 @@ TEST_F(Guild, AnApplicantWaitsForAnOfficerAndMayNotAnswerItself) {
     api::control("guild_accept", object({{"user_id", userId}}));
     EXPECT_EQ(guildId(), OPEN_GUILD);
     EXPECT_EQ(role(), guilds::ROLE_MEMBER);
-    EXPECT_EQ(info()["guild"]["member_size"], 4);
+    EXPECT_EQ(info()["guild"]["member_size"], 3);
     EXPECT_THROW(api::control("guild_accept", object({{"user_id", userId}})), Refusal);
 
     // A plain member answers nothing and changes nothing of the others.

@@ -12,6 +12,7 @@
 #include "Classes/views/boot/LandingScene.h"
 #include "Classes/views/campaign/CampaignScene.h"
 #include "Classes/views/cards/LCardDetailView.h"
+#include "Classes/views/guild/LChangeGuildNameView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/mounts/LMountDetailView.h"
 #include "Classes/views/props/LPropDetailView.h"
@@ -209,8 +210,7 @@ Node* createGuildChat() {
 }
 
 Node* createGuildRename() {
-    comingSoon("LChangeGuildNameView");
-    return nullptr;
+    return LChangeGuildNameView::createWithCCB(engine::director().winSize());
 }
 
 }  // namespace screens

@@ -1,4 +1,7 @@
+#include "Classes/views/guild/LGuildGreatHallView.h"
 #include "Classes/views/guild/LGuildJoinCreateTab.h"
+#include "Classes/views/guild/LGuildRecruitTab.h"
+#include "Classes/views/guild/LGuildTransferListView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
@@ -6,7 +9,7 @@ namespace {
 const TabRow rows[] = {
     {TAB_GUILD_JOIN_CREATE, plainTab<LGuildJoinCreateTab>},
 
-    {TAB_GUILD_GREAT_HALL, [] { comingSoon("LGuildGreatHallView"); }},
+    {TAB_GUILD_GREAT_HALL, plainTab<LGuildGreatHallView>},
 
     {TAB_GUILD_SHRINE, [] { comingSoon("LGuildShrineView"); }},
 
@@ -15,9 +18,9 @@ const TabRow rows[] = {
     {TAB_GUILD_RESEARCH, [] { comingSoon("LGuildResearchView"); }},
 
     // Optional text is its `action`.
-    {TAB_GUILD_RECRUIT, [] { comingSoon("LGuildRecruitTab"); }},
+    {TAB_GUILD_RECRUIT, numberedTab<LGuildRecruitTab, &LGuildRecruitTab::action>},
 
-    {TAB_GUILD_TRANSFER_LIST, [] { comingSoon("LGuildTransferListView"); }},
+    {TAB_GUILD_TRANSFER_LIST, plainTab<LGuildTransferListView>},
 
     {TAB_GUILD_UPGRADE, [] { comingSoon("LGuildUpgradeView"); }},
 

@@ -170,6 +170,6 @@ void LUserCellViewForGuildRecruit::showUser(LOtherUser* user) {
 }
 
 LUserActionBar* LUserCellViewForGuildRecruit::createBar() {
-    comingSoon("LInfoBarForGuildRecruitResponse");
-    return nullptr;
+    // The guild's screens bring the bar, whose layout names its class.
+    return engine::loadLayout<LUserActionBar>("InfoBarForGuildRecruitResponse.ccbi", contentSize());
 }
