@@ -36,7 +36,7 @@ int paeth(int left, int up, int upLeft) {
     return toUp <= toUpLeft ? up : upLeft;
 }
 
-/// The rows, each led by the filter under which its bytes come out smallest.
+/// The rows, each led by the filter that leaves its values nearest to zero, which compresses best.
 std::string filteredRows(const Image& picture) {
     const int rowLength = picture.width() * CHANNELS;
     std::vector<std::uint8_t> previous(rowLength), row(rowLength);
