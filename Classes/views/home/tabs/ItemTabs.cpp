@@ -1,5 +1,7 @@
 #include "Classes/views/cards/LMainSceneFragmentView.h"
 #include "Classes/views/home/tabs/TabRow.h"
+#include "Classes/views/props/LGemBagView.h"
+#include "Classes/views/props/LGemFuseView.h"
 #include "Classes/views/props/LPropInventoryView.h"
 
 namespace {
@@ -7,14 +9,14 @@ namespace {
 const TabRow rows[] = {
     {TAB_PROP_INVENTORY, plainTab<LPropInventoryView>},
 
-    {TAB_GEM_FUSE, [] { comingSoon("LGemFuseView"); }},
+    {TAB_GEM_FUSE, plainTab<LGemFuseView>},
 
     // The required number is its `type`.
     {TAB_GEM_MOUNTING, [] { comingSoon("LGemMountingView"); }},
 
     {TAB_GEM, [] { comingSoon("LGemView"); }},
 
-    {TAB_GEM_BAG, [] { comingSoon("LGemBagView"); }},
+    {TAB_GEM_BAG, plainTab<LGemBagView>},
 
     // The required number is its `type`.
     {TAB_EQUIP_AND_GEMS, [] { comingSoon("LMainSceneGemView"); }},
