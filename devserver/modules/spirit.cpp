@@ -53,8 +53,17 @@ const Action explore("spirit.explore", [](Call& call) {
     Player& player = call.player();
     player.requireOpen("spirit_open");
     if (!isInLesson(player)) charge(player, Reward::coin(config::number("spirit.explore_cost")));
-    // The guide's first find is a piece of the two-piece scroll that the player then completes.
-    const int family = isInLesson(player) ? FIRST_SCROLL : FIRST_SCROLL + chance().weighted(SCROLL_WEIGHTS);
+    if (isInLesson(player)) {
+        // The guide's find completes the two-piece scroll, which the player summons next.
+        Rewards missing;
+        for (const Row& piece : tables::rows("prop_specs WHERE family = ? ORDER BY prop_id", FIRST_SCROLL))
+            if (player.propCount(piece["prop_id"]) == 0) missing.push_back(Reward::prop(piece["prop_id"]));
+        if (!missing.empty()) {
+            call.reply["rewards"] = grant(player, missing);
+            return player.countTask(Task::SpiritExplore);
+        }
+    }
+    const int family = FIRST_SCROLL + chance().weighted(SCROLL_WEIGHTS);
     const Rows& pieces = tables::rows("prop_specs WHERE family = ? ORDER BY prop_id", family);
     require(!pieces.empty(), Code::ServerFault, "no scroll pieces");
     call.reply["rewards"] = grant(player, Reward::prop(chance().pick(pieces)["prop_id"]));

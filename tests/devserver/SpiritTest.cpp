@@ -41,9 +41,16 @@ TEST_F(Spirits, AnExplorationCostsCoinsAndFindsAScrollPiece) {
 
     withPlayer([](Player& player) { player.profile()["coin"] = 999; });
     EXPECT_EQ(codeOf("spirit.explore"), Code::NotEnoughCoin);
-    // While the guide teaches it, exploring is free.
-    withPlayer([](Player& player) { player.achievements()["newbie_flag"] = 0xFFFFFFFF & ~0x4000u; });
-    EXPECT_EQ(send("spirit.explore")["rewards"][0]["value"].asInt() / 10, 51);
+    // While the guide teaches it, exploring is free and completes the two-piece scroll.
+    withPlayer([](Player& player) {
+        player.achievements()["newbie_flag"] = 0xFFFFFFFF & ~0x4000u;
+        player.state("props")["511"] = 0;
+        player.state("props")["512"] = 0;
+    });
+    const Value lesson = send("spirit.explore")["rewards"];
+    ASSERT_EQ(lesson.size(), 2u);
+    EXPECT_EQ(propCount(511), 1);
+    EXPECT_EQ(propCount(512), 1);
     EXPECT_EQ(profile()["coin"].asInt(), 999);
 }
 

@@ -7,6 +7,9 @@ class LUserSpirit;
 /// The sums and verdicts of the spirit screens, apart from their drawing.
 namespace spirits {
 
+/// The rules of the spirits, as the hub and the devour screens explain them.
+extern const char* const RULES;
+
 /// The spirit soul that breaking the spirit down gives back: its row's share and that of its level. A level without a
 /// row adds nothing.
 unsigned breakDownYield(const LUserSpirit* spirit);
