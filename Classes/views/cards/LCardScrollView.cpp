@@ -1,4 +1,5 @@
 #include "Classes/views/cards/LCardScrollView.h"
+#include "Classes/views/spirits/LSpiritCardDetailView.h"
 
 #include <cmath>
 
@@ -12,7 +13,6 @@
 #include "Classes/specs/LMainSpec.h"
 #include "Classes/specs/LMountSpec.h"
 #include "Classes/specs/LPropSpec.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/views/cards/LEquipCardDetailView.h"
 #include "Classes/views/cards/LMainCardDetailView.h"
 #include "Classes/views/cards/SwipeRules.h"
@@ -150,10 +150,16 @@ Node* LCardScrollView::createPage(engine::Object* entry) {
         page->prop(prop);
         return page;
     }
+    if (auto* spirit = cast<LUserSpirit>(entry)) {
+        // The viewer closes itself, so the spirit's page gives up its own close button.
+        auto* page = LSpiritCardDetailView::createWithCCB(engine::winSize());
+        page->userSpirit(spirit);
+        page->btnClose()->setVisible(false);
+        page->btnClose()->setEnabled(false);
+        return page;
+    }
     auto* page = Layer::create(viewContent()->contentSize());
     page->setCascadesOpacity(true);
-    // This takes the entry as its userSpirit, and gives up its own close button.
-    if (cast<LUserSpirit>(entry)) comingSoon("LSpiritCardDetailView", page);
     return page;
 }
 

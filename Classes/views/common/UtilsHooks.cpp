@@ -21,6 +21,7 @@
 #include "Classes/views/shop/LConfirmTreasureChests.h"
 #include "Classes/views/shop/LLuckyBoxView.h"
 #include "Classes/views/shop/LLuckyCardView.h"
+#include "Classes/views/spirits/LSpiritCardDetailView.h"
 #include "Classes/views/stages/LEnergyPromptView.h"
 #include "engine/scene/Director.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -161,9 +162,10 @@ Node* createPropDetail(LPropSpec* prop) {
     return detail;
 }
 
-Node* createSpiritDetail([[maybe_unused]] LUserSpirit* spirit) {
-    comingSoon("LSpiritCardDetailView");
-    return nullptr;
+Node* createSpiritDetail(LUserSpirit* spirit) {
+    auto* detail = LSpiritCardDetailView::createWithCCB(engine::winSize());
+    if (detail) detail->userSpirit(spirit);
+    return detail;
 }
 
 Node* createMountDetail(LUserMount* mount) {

@@ -477,7 +477,6 @@ void LSpiritExploreView::landPiece(const LPropSpec* row) {
     if (pendingExploreCount() == 0 && backgroundEffect) backgroundEffect->setVisible(true);
     LMemory::SharedInstance()->dispatchEvent(EVENT_EXPLORE_FINISH);
     reloadFragment();
-    reloadData();
 }
 
 void LSpiritExploreView::spiritFuseEffect(unsigned, unsigned count) {
@@ -504,6 +503,8 @@ void LSpiritExploreView::spiritFuseEffect(unsigned, unsigned count) {
     if (!spirit || !spirit->cardSpec()) return endSummon();
     mlib::MRemoteSprite* picture = spriteRemote();
     picture->stopAllActions();
+    // The summoned spirit stands where the effects play.
+    picture->setPosition(picture->parent()->convertToNodeSpace(getEffectWorldCenterPosition()));
     picture->setZOrder(zOrder() + 1);
     picture->setSrc(spirit->cardSpec()->srcMedium());
     picture->setScale(0);

@@ -7,7 +7,6 @@
 #include "Classes/module/LUserSpirit.h"
 #include "Classes/specs/LConfig.h"
 #include "Classes/specs/LInfluenceSpec.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/views/common/LControlButton.h"
 #include "Classes/views/home/Guide.h"
@@ -15,6 +14,7 @@
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LUserCardViewMedium.h"
+#include "Classes/views/spirits/LSpiritSelectView.h"
 #include "Classes/views/team/TeamBoard.h"
 #include "Classes/views/team/TeamGuide.h"
 #include "Classes/views/team/TeamRules.h"
@@ -148,8 +148,8 @@ void LBandAdjustmentView::onTroopDragged(mlib::MEvent* event) {
 
 void LBandAdjustmentView::onSpiritCoverTapped() {
     if (!lutils::checkOpenConditionsForSpirit(true)) return;
-    // The list then gets `updateCaptain(true)`, so that the spirit chosen there leads the formation.
-    if (MainScene::pushTab(TAB_SPIRIT_SELECT)) comingSoon("LSpiritSelectView");
+    // The spirit chosen there leads the formation.
+    if (auto* list = cast<LSpiritSelectView>(MainScene::pushTab(TAB_SPIRIT_SELECT))) list->updateCaptain(true);
 }
 
 // ---- The guide ----
