@@ -222,29 +222,30 @@ void LInheritMountView::showInheritEffect() {
     const Point from = convertToNodeSpace(upSelectedTitle->parent()->convertToWorldSpace(upSelectedTitle->position()));
     const Point to =
         convertToNodeSpace(downSelectedTitle->parent()->convertToWorldSpace(downSelectedTitle->position()));
-    const auto effect = [this](const char* name, Point at, Point anchor) -> Sprite* {
+    // The animation comes first: making it loads the sheet that the sprite's first frame is in.
+    const auto effect = [this](const char* name, Point at, Point anchor, float turn, Action* (*steps)(Action*)) {
+        Action* play = lutils::animate_sheet(name, EFFECT_FRAME_RATE);
         Sprite* sprite = lutils::get_sprite_for_animation(name, 2, 0);
-        if (!sprite) return nullptr;
+        if (!play || !sprite) return;
         sprite->setAnchorPoint(anchor);
+        sprite->setRotation(turn);
         sprite->setPosition(at);
         sprite->setVisible(false);
         addChild(sprite, PREVIEW_Z);
-        return sprite;
+        sprite->runAction(steps(play));
     };
-    const auto play = [](const char* name) { return lutils::animate_sheet(name, EFFECT_FRAME_RATE); };
-    const auto sound = [](AudioEffect_t id) { return call([id] { LAudio::playEffect(id); }); };
-
-    if (Sprite* explosion = effect("eff_breakdown_exploding", from, {0.5f, 0.5f}))
-        explosion->runAction(sequence(show(), sound(AudioEffect_t::CardBreakDownExploding),
-                                      play("eff_breakdown_exploding"), removeSelf()));
-    if (Sprite* flight = effect("eff_breakdown_flying", from, {0.2f, 0.5f})) {
-        flight->setRotation(90);
-        flight->runAction(parallel(sequence(delay(0.3f), show(), play("eff_breakdown_flying"), removeSelf()),
-                                   sequence(delay(0.8f), sound(AudioEffect_t::CardBreakDownFly))));
-    }
-    if (Sprite* gathering = effect("eff_breakdown_collecting", to, {0.5f, 0.5f}))
-        gathering->runAction(parallel(sequence(delay(1.54f), show(), play("eff_breakdown_collecting"), removeSelf()),
-                                      sequence(delay(1.64f), sound(AudioEffect_t::CardBreakDownCollect))));
+    effect("eff_breakdown_exploding", from, {0.5f, 0.5f}, 0, [](Action* play) {
+        return sequence(show(), call([] { LAudio::playEffect(AudioEffect_t::CardBreakDownExploding); }), play,
+                        removeSelf());
+    });
+    effect("eff_breakdown_flying", from, {0.2f, 0.5f}, 90, [](Action* play) {
+        return parallel(sequence(delay(0.3f), show(), play, removeSelf()),
+                        sequence(delay(0.8f), call([] { LAudio::playEffect(AudioEffect_t::CardBreakDownFly); })));
+    });
+    effect("eff_breakdown_collecting", to, {0.5f, 0.5f}, 0, [](Action* play) {
+        return parallel(sequence(delay(1.54f), show(), play, removeSelf()),
+                        sequence(delay(1.64f), call([] { LAudio::playEffect(AudioEffect_t::CardBreakDownCollect); })));
+    });
 }
 
 void LInheritMountView::onBackTapped() {
