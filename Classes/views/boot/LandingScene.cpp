@@ -20,6 +20,8 @@
 #include "Classes/views/boot/ListPlace.h"
 #include "Classes/views/campaign/CampaignScene.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/mounts/FairyLandScene.h"
+#include "Classes/views/mounts/MountBattleScene.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -58,13 +60,6 @@ void resumeCampaign(const LUserOngoingCampaign& run) {
         memory->currentCampaignSpec(campaign);
         engine::director().replaceScene(CampaignScene::scene());
     }
-}
-
-/// The battle's end would clear its status; without that every start would come back to it.
-void skipMountBattle() {
-    comingSoon("MountBattleScene");
-    LMemory::SharedInstance()->mountBattleStatus(0);
-    LMemory::SharedInstance()->save();
 }
 
 }  // namespace
@@ -144,9 +139,9 @@ void LandingScene::onPlayTapped() {
     if (memory->userCardsDuel() && memory->userCardsDuel()->status() != LUserCardsDuel::NoDuel)
         comingSoon("CardsDuelScene");
     else if (memory->mountBattleStatus() != 0)
-        skipMountBattle();
+        return engine::director().replaceScene(MountBattleScene::scene());
     else if (memory->userFairyland() && memory->userFairyland()->status() != 0)
-        comingSoon("FairyLandScene");
+        return engine::director().replaceScene(FairyLandScene::scene());
     MainScene::switchToStage(STAGE_HOME);
 }
 

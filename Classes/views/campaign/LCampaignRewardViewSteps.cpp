@@ -5,13 +5,13 @@
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/specs/LStageConfigSpec.h"
 #include "Classes/utils/Animations.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Conversations.h"
 #include "Classes/utils/Transitions.h"
 #include "Classes/views/campaign/CampaignGuide.h"
 #include "Classes/views/campaign/CampaignRoutes.h"
 #include "Classes/views/home/Guide.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/mounts/MountBattleScene.h"
 #include "Classes/views/team/LFriendAddPromptView.h"
 #include "engine/actions/Actions.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -135,7 +135,7 @@ void LCampaignRewardView::continueNextStepPlot(unsigned conversationId) {
         memory()->hasMountGuide(true);
         memory()->save();
         // It takes the main scene's place in the transition, without a callback; its end leads to the stable.
-        comingSoon("MountBattleScene");
+        return lutils::replace_scene_with_transition<MountBattleScene>();
     }
     lutils::replace_scene_with_transition<MainScene>([self = Ref(this), sequel = sequelOf(conversationId)] {
         memory()->curConversationID(sequel.next);

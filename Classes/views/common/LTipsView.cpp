@@ -1,7 +1,9 @@
 #include "Classes/views/common/LTipsView.h"
 
 #include "Classes/memory/LMemory.h"
-#include "Classes/utils/ComingSoon.h"
+#include "Classes/views/mounts/MountBattleScene.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "mlib/ccext/MScreenManager.h"
 
 namespace {
@@ -59,5 +61,5 @@ void LMountTipsView::onOkTapped() {
     // Saved first, so that an app started again resumes the battle.
     LMemory::SharedInstance()->mountBattleStatus(MOUNT_BATTLE_FIRST_WAVE);
     LMemory::SharedInstance()->save();
-    comingSoon("MountBattleScene");
+    engine::director().replaceScene(MountBattleScene::scene());
 }

@@ -14,6 +14,7 @@
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/home/Guide.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/mounts/FairyLandScene.h"
 #include "Classes/views/team/LBandAdjustmentView.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MAnalysisManager.h"
@@ -82,6 +83,6 @@ void LBandAdjustmentView::confirmFightArena() {
 
 void LBandAdjustmentView::enterFairyLand() {
     auto* request = LMessageCenter::SharedInstance()->enterFairyLand();
-    request->onSuccess([] { comingSoon("FairyLandScene"); });
+    request->onSuccess([] { engine::director().replaceScene(FairyLandScene::scene()); });
     request->send();
 }
