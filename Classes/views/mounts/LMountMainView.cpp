@@ -3,13 +3,13 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LUserMount.h"
 #include "Classes/utils/Advice.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Conversations.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/views/common/LControlButton.h"
 #include "Classes/views/home/Guide.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/mounts/LFairyLandView.h"
+#include "Classes/views/mounts/LMountBreakDownView.h"
 #include "Classes/views/mounts/LMountTrainView.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LTabButton.h"
@@ -52,6 +52,8 @@ void LMountMainView::switchTab(unsigned page) {
 
 void LMountMainView::showOrHideBar() {
     if (tab() == PAGE_BREAK_DOWN) return;
+    if (viewBreakDown()->viewInfoBarNum()) viewBreakDown()->closeViewInFoBarNum();
+    if (viewBreakDown()->viewInfoBar()) viewBreakDown()->closeViewInfoBar();
 }
 
 void LMountMainView::reloadData() {
@@ -71,7 +73,7 @@ void LMountMainView::reloadData() {
     } else if (btnMysterious()->isSelected()) {
         viewFairyLand()->reloadData();
     } else if (btnDecompose()->isSelected()) {
-        comingSoon("LMountBreakDownView", viewBreakDown());
+        viewBreakDown()->reloadData();
     }
 }
 

@@ -5,6 +5,7 @@
 
 class LControlButton;
 class LFairyLandView;
+class LMountBreakDownView;
 class LMountTrainView;
 class LTabButton;
 class LTabTop;
@@ -28,7 +29,7 @@ public:
     Property<Ref<LTabButton>> btnMysterious;
     Property<Ref<LMountTrainView>> viewTrain;
     Property<Ref<LFairyLandView>> viewFairyLand;
-    Property<Ref<engine::Layer>> viewBreakDown;
+    Property<Ref<LMountBreakDownView>> viewBreakDown;
     Property<Ref<LTabTop>> tabTop;
 
 private:
