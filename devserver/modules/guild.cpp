@@ -598,6 +598,10 @@ const Control acceptControl("guild_accept", [](Call& call) {
     refuse(Code::BadRequest, "no application of that player");
 });
 
+/// As after two guilds came to share a name: the leader may choose a new one, once.
+const Control renameControl("guild_offer_rename",
+                            [](Call& call) { requireGuild(call.player())["can_change_name"] = true; });
+
 const Control chatControl("guild_chat", [](Call& call) { write(call.player(), call.text("text")); });
 
 }  // namespace

@@ -10,6 +10,8 @@ Value legendStatus() {
 
 const OnLoadAll loadStatus([](Player&, Value& reply) { reply["legend_status"] = legendStatus(); });
 const Action getStatus("activity.get_legend_status", [](Call& call) { call.reply = legendStatus(); });
+// Chats ask for the champions, whose names they colour. No challenge has been fought yet.
+const Action getRecords("activity.get_legend_records", [](Call& call) { call.reply["records"] = array(); });
 
 }  // namespace
 }  // namespace server

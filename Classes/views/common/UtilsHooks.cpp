@@ -13,6 +13,7 @@
 #include "Classes/views/campaign/CampaignScene.h"
 #include "Classes/views/cards/LCardDetailView.h"
 #include "Classes/views/guild/LChangeGuildNameView.h"
+#include "Classes/views/guild/LGuildChatView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/mounts/LMountDetailView.h"
 #include "Classes/views/props/LPropDetailView.h"
@@ -207,8 +208,7 @@ void showMountDetail(LMountSpec* spec) {
 // The guild
 
 Node* createGuildChat() {
-    comingSoon("LGuildChatView");
-    return nullptr;
+    return LGuildChatView::createWithCCB(engine::director().winSize());
 }
 
 Node* createGuildRename() {

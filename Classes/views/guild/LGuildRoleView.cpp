@@ -80,13 +80,16 @@ void LGuildRoleView::onEnterTransitionFinished() {
 
 void LGuildRoleView::setScrollView() {
     Ref<Layer> content = layerControlView;
-    content->removeFromParent();
     const Size view = scrollView->viewSize();
     const float textHeight = lblTips->height();
     const float height = textHeight < view.height ? view.height : textHeight + TEXT_MARGIN;
     lblTips->setPosition(view.width / 2, height - TEXT_TOP);
     scrollView->setScroll(false);
-    scrollView->setContainer(content);
+    // Laid out again on every reload; only the first time does the text move into the scroll view.
+    if (scrollView->container() != content) {
+        content->removeFromParent();
+        scrollView->setContainer(content);
+    }
     content->setContentSize({view.width, height});
     content->setPosition(0, view.height - height);
 }

@@ -1,3 +1,5 @@
+#include "Classes/views/guild/LGuildBulletinTab.h"
+#include "Classes/views/guild/LGuildEventsView.h"
 #include "Classes/views/guild/LGuildGreatHallView.h"
 #include "Classes/views/guild/LGuildJoinCreateTab.h"
 #include "Classes/views/guild/LGuildRecruitTab.h"
@@ -26,9 +28,9 @@ const TabRow rows[] = {
 
     {TAB_GUILD_DONATE, [] { comingSoon("LGuildDonateView"); }},
 
-    {TAB_GUILD_EVENTS, [] { comingSoon("LGuildEventsView"); }},
+    {TAB_GUILD_EVENTS, plainTab<LGuildEventsView>},
 
-    {TAB_GUILD_BULLETIN, [] { comingSoon("LGuildBulletinTab"); }},
+    {TAB_GUILD_BULLETIN, plainTab<LGuildBulletinTab>},
 
     {TAB_GUILD_BADGES, [] { comingSoon("LBadgeSceneBgView"); }},
 };
