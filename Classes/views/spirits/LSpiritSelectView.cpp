@@ -69,11 +69,11 @@ void LSpiritSelectView::onTabShown() {
     if (LMemory::SharedInstance()->curConversationID() != CONVERSATION_SELECTION) return reloadData();
     auto* first = cast<LSpiritSelectCellView>(tableView_->cellAt(0));
     if (!first) return;
-    tableView_->setTouchEnabled(false);
+    tableView_->setDirection(engine::ScrollView::Direction::None);
     first->viewCard()->btn()->setEnabled(false);
     Ref<LSpiritSelectCellView> row(first);
     guide::whenClosed(LDialogView::showConversation(CONVERSATION_SELECTION, first), [self = Ref(this), row] {
-        self->tableView_->setTouchEnabled(true);
+        self->tableView_->setDirection(engine::ScrollView::Direction::Vertical);
         row->viewCard()->btn()->setEnabled(true);
         LMemory::SharedInstance()->curConversationID(CONVERSATION_CAPTAIN);
     });
