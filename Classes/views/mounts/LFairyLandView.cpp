@@ -27,7 +27,7 @@ namespace {
 constexpr Color3 RULES_COLOUR{255, 233, 194};
 constexpr Color3 SHORT_COLOUR{255, 12, 12};
 constexpr Color3 ENOUGH_COLOUR{255, 255, 255};
-constexpr float TEXT_ROOM = 40, TEXT_TOP = 20;
+constexpr float TEXT_ROOM = 40, TEXT_TOP = 20, TITLE_TOP = 4;
 constexpr float ICON_OVERLAP = 40, ICON_RAISE = 5;
 
 }  // namespace
@@ -65,7 +65,7 @@ void LFairyLandView::onLoaded() {
     panelHeight = std::min(folded.height + lblRuleDesc()->height() + TEXT_ROOM, largest.height);
     layerRuleDesc()->setContentSize({largest.width, panelHeight});
     // The folded strip shows the title; the text hangs below it.
-    layerRuleDescTitle->setPositionY(panelHeight - folded.height + (folded.height - layerRuleDescTitle->height()) / 2);
+    layerRuleDescTitle->setPositionY(panelHeight - layerRuleDescTitle->height() - TITLE_TOP);
     lblRuleDesc()->setPositionY(panelHeight - folded.height - TEXT_TOP);
     const float scale = director().contentScaleFactor();
     spriteRuleDescBG()->setPreferredSize(Size(largest.width, panelHeight) / scale);
