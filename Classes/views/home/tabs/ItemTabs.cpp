@@ -2,6 +2,9 @@
 #include "Classes/views/home/tabs/TabRow.h"
 #include "Classes/views/props/LGemBagView.h"
 #include "Classes/views/props/LGemFuseView.h"
+#include "Classes/views/props/LGemMountingView.h"
+#include "Classes/views/props/LGemView.h"
+#include "Classes/views/props/LMainSceneGemView.h"
 #include "Classes/views/props/LPropInventoryView.h"
 
 namespace {
@@ -12,14 +15,14 @@ const TabRow rows[] = {
     {TAB_GEM_FUSE, plainTab<LGemFuseView>},
 
     // The required number is its `type`.
-    {TAB_GEM_MOUNTING, [] { comingSoon("LGemMountingView"); }},
+    {TAB_GEM_MOUNTING, numberedTab<LGemMountingView, &LGemMountingView::type>},
 
-    {TAB_GEM, [] { comingSoon("LGemView"); }},
+    {TAB_GEM, plainTab<LGemView>},
 
     {TAB_GEM_BAG, plainTab<LGemBagView>},
 
     // The required number is its `type`.
-    {TAB_EQUIP_AND_GEMS, [] { comingSoon("LMainSceneGemView"); }},
+    {TAB_EQUIP_AND_GEMS, numberedTab<LMainSceneGemView, &LMainSceneGemView::type>},
 
     {TAB_FRAGMENTS, plainTab<LMainSceneFragmentView>},
 };
