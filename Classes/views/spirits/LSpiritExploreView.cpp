@@ -379,6 +379,9 @@ void LSpiritExploreView::startBackground() {
     constexpr int FPS = 12;
     backgroundEffect = playEffect("eff_spirit_background", FPS, this, nullptr);
     if (!backgroundEffect) return;
+    // As high as the place of the find, so that it stays clear of the scrolls above.
+    if (backgroundEffect->height() > 0)
+        backgroundEffect->setScale(layerEffContainer->height() / backgroundEffect->height());
     backgroundEffect->setPositionY(backgroundEffect->positionY() - BACKGROUND_DROP);
     backgroundEffect->runAction(repeatForever(lutils::animate_sheet("eff_spirit_background", FPS)));
 }
