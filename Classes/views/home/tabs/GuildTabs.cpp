@@ -1,4 +1,5 @@
 #include "Classes/views/guild/LGuildBulletinTab.h"
+#include "Classes/views/guild/LGuildDonateView.h"
 #include "Classes/views/guild/LGuildEventsView.h"
 #include "Classes/views/guild/LGuildGreatHallView.h"
 #include "Classes/views/guild/LGuildJoinCreateTab.h"
@@ -26,7 +27,7 @@ const TabRow rows[] = {
 
     {TAB_GUILD_UPGRADE, [] { comingSoon("LGuildUpgradeView"); }},
 
-    {TAB_GUILD_DONATE, [] { comingSoon("LGuildDonateView"); }},
+    {TAB_GUILD_DONATE, plainTab<LGuildDonateView>},
 
     {TAB_GUILD_EVENTS, plainTab<LGuildEventsView>},
 
