@@ -1,14 +1,16 @@
 #include "Classes/views/home/tabs/TabRow.h"
+#include "Classes/views/social/LFriendRequestsView.h"
+#include "Classes/views/social/LMainSceneFriendMailView.h"
 
 namespace {
 
 const TabRow rows[] = {
-    {TAB_FRIEND_REQUESTS, [] { comingSoon("LFriendRequestsView"); }},
+    {TAB_FRIEND_REQUESTS, plainTab<LFriendRequestsView>},
 
     {TAB_MAIL, [] { comingSoon("LMainSceneMailView"); }},
 
     // An optional number is its `curMod`.
-    {TAB_FRIEND_MAIL, [] { comingSoon("LMainSceneFriendMailView"); }},
+    {TAB_FRIEND_MAIL, numberedTab<LMainSceneFriendMailView, &LMainSceneFriendMailView::curMod>},
 
     // Its layout is "FriendAskForHelp.ccbi".
     {TAB_FRIEND_ASK_FOR_HELP, [] { comingSoon("LFriendAskForHelpListView"); }},

@@ -85,8 +85,11 @@ void LUserCellViewForFriendAdd::showUser(LOtherUser*) {
 }
 
 LUserActionBar* LUserCellViewForFriendAdd::createBar() {
-    if (getCellFlag() == LUserCellViewCommon::FriendSearchResult) comingSoon("LInfoBarForFriendAddRequest");
-    if (getCellFlag() == LUserCellViewCommon::FriendRequest) comingSoon("LInfoBarForFriendAddResponse");
+    // The friends' screens bring the bars, whose layouts name their classes.
+    if (getCellFlag() == LUserCellViewCommon::FriendSearchResult)
+        return engine::loadLayout<LUserActionBar>("InfoBarForFriendAddRequest.ccbi", contentSize());
+    if (getCellFlag() == LUserCellViewCommon::FriendRequest)
+        return engine::loadLayout<LUserActionBar>("InfoBarForFriendAddResponse.ccbi", contentSize());
     return nullptr;
 }
 
