@@ -407,8 +407,8 @@ public:
     Property<unsigned> isUpgradeSkillPage;
     Property<Ref<LUserCard>> mainCardCurSel;  ///< Whose equipment or mount is being chosen.
     Property<Ref<LUserMount>> curSelectCellMount;
-    Property<Ref<LUserMount>> inheritMount;    ///< Receives the inheritance.
-    Property<Ref<LUserMount>> inheritedMount;  ///< Passes its growth on.
+    Property<Ref<LUserMount>> inheritMount;    ///< Passes its level on, and is used up.
+    Property<Ref<LUserMount>> inheritedMount;  ///< Receives the level.
     Property<Ref<LUserEquipCard>> gemMountEquip;
     Property<Array<LUserProp>> gemMountSelectedGems;
     Property<Point> gemListCellIndex;

@@ -265,13 +265,8 @@ void LMountInheritListView::bind(Bindings& layout) {
 }
 
 void LMountInheritListView::onLoaded() {
-    const Size area = tableViewContent->contentSize();
-    tableView(LMountListView::create(area));
-    tableView()->setIgnoresAnchorForPosition(false);
-    tableView()->setAnchorPoint({0.5f, 0.5f});
-    tableView()->setPosition(area.width / 2, area.height / 2);
+    tableView(LMountListView::createIn(tableViewContent));
     tableView()->addEventListener(LMountListView::EVENT_MOUNT_CELL_TAPPED, this, &LMountInheritListView::onCellTapped);
-    tableViewContent->addChild(tableView());
     spriteMask->setZOrder(tableView()->zOrder() + 1);
 }
 

@@ -68,12 +68,7 @@ void LMountBreakDownView::bind(engine::Bindings& layout) {
 }
 
 void LMountBreakDownView::onLoaded() {
-    const Size area = tableViewContent()->contentSize();
-    tableView_ = LMountListView::create(area);
-    tableView_->setIgnoresAnchorForPosition(false);
-    tableView_->setAnchorPoint({0.5f, 0.5f});
-    tableView_->setPosition(area.width / 2, area.height / 2);
-    tableViewContent()->addChild(tableView_);
+    tableView_ = LMountListView::createIn(tableViewContent());
     // Rows take the list's mode when they are made.
     tableView_->setMode(LMountCellView::ModeDecompose, false);
     tableView_->isShowSelect(true);

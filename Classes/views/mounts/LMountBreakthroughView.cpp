@@ -281,12 +281,7 @@ void LMountBreakthroughListView::bind(Bindings& layout) {
 }
 
 void LMountBreakthroughListView::onLoaded() {
-    const Size area = tableViewContent->contentSize();
-    tableView = LMountListView::create(area);
-    tableView->setIgnoresAnchorForPosition(false);
-    tableView->setAnchorPoint({0.5f, 0.5f});
-    tableView->setPosition(area.width / 2, area.height / 2);
-    tableViewContent->addChild(tableView);
+    tableView = LMountListView::createIn(tableViewContent);
     tableView->addEventListener(LMountListView::EVENT_MOUNT_CELL_TAPPED, this,
                                 &LMountBreakthroughListView::onCellTapped);
     auto* config = LConfig::sharedInstance();

@@ -30,13 +30,8 @@ void LMountListMainView::bind(Bindings& layout) {
 }
 
 void LMountListMainView::onLoaded() {
-    const Size area = tableViewContent()->contentSize();
-    tableView(LMountListView::create(area));
-    tableView()->setIgnoresAnchorForPosition(false);
-    tableView()->setAnchorPoint({0.5f, 0.5f});
-    tableView()->setPosition(area.width / 2, area.height / 2);
+    tableView(LMountListView::createIn(tableViewContent()));
     tableView()->addEventListener(LMountListView::EVENT_MOUNT_CELL_TAPPED, this, &LMountListMainView::onCellTapped);
-    tableViewContent()->addChild(tableView());
     spriteMask->setZOrder(tableView()->zOrder() + 1);
     btnMount->setSelected(true);
 }

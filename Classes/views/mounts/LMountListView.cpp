@@ -89,6 +89,15 @@ void LMountCellView::onDetailTapped() {
 
 // ---- Speed and talent ----
 
+namespace {
+
+void showFigures(const LUserMount& mount, Label* speed, Label* talent) {
+    speed->setText(mounts::twoDecimals(mount.getFinalSpeed()));
+    talent->setText(mounts::twoDecimals(mount.getRealTalent()));
+}
+
+}  // namespace
+
 void LMountCellViewNormal::bind(Bindings& layout) {
     layout.member("spriteSpeed", spriteSpeed);
     layout.member("lblSpeed", lblSpeed);
@@ -104,8 +113,7 @@ void LMountCellViewNormal::userMount(LUserMount* newMount) {
 void LMountCellViewNormal::reloadData() {
     setVisible(mount != nullptr);
     if (!mount) return;
-    lblSpeed()->setText(mounts::twoDecimals(mount->getFinalSpeed()));
-    lblTalent()->setText(mounts::twoDecimals(mount->getRealTalent()));
+    showFigures(*mount, lblSpeed(), lblTalent());
 }
 
 // ---- What breaking it down yields ----
@@ -129,8 +137,7 @@ void LMountCellViewDecompose::userMount(LUserMount* newMount) {
 void LMountCellViewDecompose::reloadData() {
     setVisible(mount != nullptr);
     if (!mount) return;
-    lblSpeed()->setText(mounts::twoDecimals(mount->getFinalSpeed()));
-    lblTalent()->setText(mounts::twoDecimals(mount->getRealTalent()));
+    showFigures(*mount, lblSpeed(), lblTalent());
     lblStone()->setText(mounts::stoneRangeText(mount->getDecomposeStoneRangeCount()));
     spriteSelected()->setVisible(isSelected());
     spriteUnselected()->setVisible(!isSelected());
@@ -140,6 +147,16 @@ void LMountCellViewDecompose::reloadData() {
 
 LMountListView* LMountListView::create(Size size) {
     return make<LMountListView>(size);
+}
+
+LMountListView* LMountListView::createIn(Node* area) {
+    const Size size = area->contentSize();
+    auto* list = create(size);
+    list->setIgnoresAnchorForPosition(false);
+    list->setAnchorPoint({0.5f, 0.5f});
+    list->setPosition(size.width / 2, size.height / 2);
+    area->addChild(list);
+    return list;
 }
 
 LMountListView::LMountListView(Size size) : LTableView(size) {

@@ -97,6 +97,8 @@ public:
     static constexpr const char* EVENT_MOUNT_CELL_AT_INDEX = "event_mount_cell_at_index";
 
     static LMountListView* create(Size size);
+    /// A list that fills the area, centred in it, and is added to it.
+    static LMountListView* createIn(engine::Node* area);
     explicit LMountListView(Size size);
 
     LMountCellView::Mode mode() const { return mode_; }
