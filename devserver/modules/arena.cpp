@@ -21,9 +21,12 @@ constexpr int BADGES_FOR_DEFEAT = 5;
 /// How many places above one's own the ladder offers, and below.
 constexpr int RIVALS_ABOVE = 6;
 constexpr int RIVALS_BELOW = 2;
-constexpr int RANKING_LENGTH = 20;
+constexpr int RANKING_LENGTH = 30;
 constexpr int RECORDS_KEPT = 20;
 constexpr int ARENA_RECORDS = 2;
+/// A fight's result as the client reads a record's fights.
+constexpr int FIGHT_WON = 0;
+constexpr int FIGHT_LOST = 2;
 
 int rankOf(const Player& player) {
     return player.state("arena_rank").asInt();
@@ -141,10 +144,9 @@ const OnPopulate rankResidents([] {
 
 const OnDescribe describeRank([](Player& player, Value& other) { other["rank"] = rankOf(player); });
 
-/// The veteran has stood in the arena for a while: the strongest and the weakest residents have challenged him.
+/// The strongest and the weakest residents have challenged the veteran, who has not entered the arena himself yet.
 const OnVeteran veteran([](Player& player) {
     const Chance untouched = chance();
-    enrol(player);
     std::vector<Player> rivals = residents();
     if (rivals.size() >= 2) {
         const Player challengers[] = {rivals.front(), rivals.back(), rivals[rivals.size() - 2]};
@@ -250,6 +252,26 @@ const Action getDefenceRecords("battle.get_defence_records", [](Call& call) {
         }
     }
     call.reply = object({{"records", records}, {"opponents", others}});
+});
+
+/// The fights of a record, each from the second player's side as the client reads it: "legion2" is that player's.
+const Action recordDetail("battle.get_defence_record_detail", [](Call& call) {
+    const int viewer = call.player().id();
+    Value details = array();
+    for (const int id : call.distinctIds("r")) {
+        const Value* record = store::find("arena_record", id);
+        require(record != nullptr, Code::BadRequest, "no such record");
+        const Value& fight = *record;
+        require(fight["attacker"].asInt() == viewer || fight["defender"].asInt() == viewer, Code::NotAllowed,
+                "somebody else's record");
+        details.append(object({{"record_id", id},
+                               {"match_begin", fight["time_stamp"]},
+                               {"player1", fight["attacker"]},
+                               {"legion1", fight["battle"]["attacker"]},
+                               {"legion2", fight["battle"]["defender"]},
+                               {"won", fight["won"].asBool() ? FIGHT_LOST : FIGHT_WON}}));
+    }
+    call.reply["record_details"] = details;
 });
 
 const Control opponent("arena_opponent", [](Call& call) { call.reply = holderOf(call.number("rank", 1)).describe(); });

@@ -32,7 +32,7 @@ TEST_F(ArenaTest, TheLadderShowsThePlayerAmongTheRanksAboveHim) {
     EXPECT_EQ(listed["opponents"][6]["user_id"].asInt(), userId);
 
     const Value ranking = send("battle.get_ranking_list")["users"];
-    ASSERT_EQ(ranking.size(), 20u);
+    ASSERT_EQ(ranking.size(), 25u);
     for (Json::ArrayIndex i = 0; i < ranking.size(); ++i) EXPECT_EQ(ranking[i]["rank"].asInt(), int(i) + 1);
 }
 
@@ -83,7 +83,7 @@ TEST_F(ArenaTest, AFightIsRecordedForBothSidesAndReadOnceReplayed) {
     for (const Value& record : before["records"]) {
         EXPECT_FALSE(record["is_attacker"].asBool());
         EXPECT_FALSE(record["is_read"].asBool());
-        EXPECT_EQ(record["rank_to"].asInt(), 25);
+        EXPECT_EQ(record["rank_to"].asInt(), 0);
     }
     EXPECT_GT(before["records"][0]["time_stamp"].asInt(), before["records"][1]["time_stamp"].asInt());
 
@@ -101,6 +101,14 @@ TEST_F(ArenaTest, AFightIsRecordedForBothSidesAndReadOnceReplayed) {
     EXPECT_EQ(records()["opponents"][0]["user_id"].asInt(), defender);
     const int id = newest["record_id"].asInt();
     ASSERT_EQ(newest["records"], array({id}));
+
+    const Value detail =
+        send("battle.get_defence_record_detail", object({{"r", key(id)}, {"dr", id}}))["record_details"];
+    ASSERT_EQ(detail.size(), 1u);
+    EXPECT_EQ(detail[0]["player1"].asInt(), userId);
+    EXPECT_EQ(detail[0]["won"].asInt(), won ? 2 : 0);
+    EXPECT_FALSE(detail[0]["legion1"]["units"].empty());
+    EXPECT_EQ(code(send("battle.get_defence_record_detail", object({{"r", "999999"}, {"dr", 1}}))), Code::BadRequest);
 
     EXPECT_EQ(code(send("battle.replay_battle_record", object({{"r", id}, {"dr", id}}))), Code::Ok);
     EXPECT_TRUE(records()["records"][0]["is_read"].asBool());

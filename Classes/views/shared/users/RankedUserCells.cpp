@@ -5,6 +5,7 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LOtherUser.h"
 #include "Classes/utils/ComingSoon.h"
+#include "Classes/views/arena/ArenaInfoBars.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LUserCardViewSmall.h"
 #include "Classes/views/shared/users/LUserActionBar.h"
@@ -105,8 +106,9 @@ void LUserCellViewForArenaFight::keepBarWithItsPlayer() {
 void LUserCellViewForArenaFight::onTouchMe() {
     if (!otherUser() || infoBar() || LUserCellViewCommon::isHostPlayer(otherUser())) return;
     LMemory::SharedInstance()->dispatchEvent(LMemory::EVENT_OTHER_USER_CELL_TAB_OPEN);
-    // To be made at the row's size and given to `slideIn`.
-    comingSoon("LInfoBarForArenaFight");
+    auto* bar = LInfoBarForArenaFight::createWithCCB(contentSize());
+    bar->otherUser(otherUser());
+    slideIn(bar);
 }
 
 void LUserCellViewForArenaFight::slideIn(LUserActionBar* fightBar) {

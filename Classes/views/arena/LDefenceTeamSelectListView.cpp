@@ -1,0 +1,144 @@
+#include "Classes/views/arena/LDefenceTeamSelectListView.h"
+
+#include "Classes/memory/LMemory.h"
+#include "Classes/module/LCardFilter.h"
+#include "Classes/module/LUserCard.h"
+#include "Classes/module/LUserFormation.h"
+#include "Classes/network/LHttpRequest.h"
+#include "Classes/network/LMessageCenter.h"
+#include "Classes/utils/InfoBars.h"
+#include "Classes/utils/SortOrders.h"
+#include "Classes/views/arena/ArenaTeamRules.h"
+#include "Classes/views/cardlist/LCardTableView.h"
+#include "Classes/views/cardlist/LInfoBarForSelectCards.h"
+#include "Classes/views/cards/LCardFilterView.h"
+#include "Classes/views/home/MainScene.h"
+#include "Classes/views/shared/LTabTop.h"
+#include "Classes/views/team/TeamRules.h"
+#include "mlib/c++/mlib_utils.h"
+
+const LayoutLoader<LDefenceTeamSelectListView> LDefenceTeamSelectListViewLoader;
+
+namespace {
+
+constexpr int TITLE_BAR_BUTTONS = 2;
+
+LMemory& memory() {
+    return *LMemory::SharedInstance();
+}
+
+}  // namespace
+
+LDefenceTeamSelectListView::LDefenceTeamSelectListView() : filter(LCardFilter::create()) {}
+
+LDefenceTeamSelectListView::~LDefenceTeamSelectListView() = default;
+
+void LDefenceTeamSelectListView::bind(engine::Bindings& layout) {
+    layout.member("tabTop", tabTop);
+    layout.member("tableViewContent", tableViewContent);
+    layout.tap("onBackTapped", this, &LDefenceTeamSelectListView::onBackTapped);
+    layout.tap("onFilterTapped", this, &LDefenceTeamSelectListView::onFilterTapped);
+}
+
+void LDefenceTeamSelectListView::onLoaded() {
+    tabTop->tabTop()->adjustBtnBG(TITLE_BAR_BUTTONS);
+}
+
+void LDefenceTeamSelectListView::onEnterTransitionFinished() {
+    Layer::onEnterTransitionFinished();
+    createTable();
+    if (!viewInfoBar) showInfoBar();
+    reloadData();
+}
+
+void LDefenceTeamSelectListView::onTabHidden() {
+    closeInfoBar();
+}
+
+void LDefenceTeamSelectListView::onExitTransitionStart() {
+    closeInfoBar();
+    Layer::onExitTransitionStart();
+}
+
+void LDefenceTeamSelectListView::onExit() {
+    closeInfoBar();
+    Layer::onExit();
+}
+
+void LDefenceTeamSelectListView::createTable() {
+    if (tableView) tableView->removeFromParent();
+    tableView = LCardTableView::create(LCardTableView::kCellModeDefenceTeam, LCardTableView::kSelectModeMulti,
+                                       tableViewContent->contentSize());
+    tableView->setIgnoresAnchorForPosition(false);
+    tableView->setAnchorPoint({0.5f, 0.5f});
+    tableView->setPosition(tableViewContent->contentCenter());
+    tableView->setFillOrder(engine::TableView::FillOrder::TopDown);
+    tableView->maxSelection(arena::MAX_CARDS);
+    if (const LUserFormation* defence = memory().defenceFormation())
+        tableView->selectedCards(team::membersOf(*defence));
+    tableView->addEventListener(LCardTableView::EVENT_SELECTION_CHANGED, this,
+                                &LDefenceTeamSelectListView::onSelectionChanged);
+    tableView->addEventListener(
+        LCardTableView::EVENT_CELL_TAPPED, [] {}, this);
+    tableViewContent->addChild(tableView);
+}
+
+void LDefenceTeamSelectListView::showInfoBar() {
+    viewInfoBar = LInfoBarForSelectCards::createWithCCB(engine::winSize());
+    lutils::popup_info_bar(viewInfoBar);
+    onSelectionChanged();
+    viewInfoBar->addEventListener(LInfoBarForSelectCards::EVENT_OK_TAPPED, this, &LDefenceTeamSelectListView::save);
+}
+
+void LDefenceTeamSelectListView::closeInfoBar() {
+    lutils::close_info_bar(viewInfoBar);
+    viewInfoBar = nullptr;
+}
+
+void LDefenceTeamSelectListView::reloadData() {
+    if (!tableView) return;
+    const auto cards = filter->filterCards(memory().mainCards());
+    mlib::sort_ccarray(cards, lutils::sort_defence_band_card);
+    tableView->cards(cards);
+    tableView->updateMaxSupply();
+    tableView->reloadData();
+}
+
+void LDefenceTeamSelectListView::onSelectionChanged() {
+    if (!viewInfoBar) return;
+    viewInfoBar->supply(team::supplyOf(tableView->selectedCards()));
+    viewInfoBar->reloadData();
+}
+
+void LDefenceTeamSelectListView::onFilterTapped() {
+    LCardFilterView::open(filter, LCardFilterView::FLAG_MONSTER | LCardFilterView::FLAG_EQUIPMENT, this,
+                          [this] { reloadData(); });
+}
+
+void LDefenceTeamSelectListView::onBackTapped() {
+    closeInfoBar();
+    MainScene::popTab();
+}
+
+void LDefenceTeamSelectListView::save() {
+    LUserFormation* defence = memory().defenceFormation();
+    if (!defence || !tableView) return;
+    std::vector<unsigned> chosen;
+    for (const LUserCard* card : tableView->selectedCards()) chosen.push_back(card->recordId());
+
+    const std::vector<unsigned> before = defence->slots();
+    const unsigned captainBefore = defence->captain();
+    defence->slots(arena::placeChosen(before, chosen));
+    if (defence->captain() == 0 || !defence->contains(defence->captain()))
+        defence->captain(chosen.empty() ? 0 : chosen.front());
+
+    auto* request = LMessageCenter::SharedInstance()->setArenaDefenceBand(
+        defence->getBandParam(), defence->getSlotForRecordId(defence->captain()) + 1);
+    request->onSuccess([self = Ref(this)] { self->onBackTapped(); });
+    // The server keeps the team that it had; so does the screen.
+    request->onError([defence = Ref(defence), before, captainBefore] {
+        defence->slots(before);
+        defence->captain(captainBefore);
+    });
+    request->send();
+}
