@@ -1,5 +1,7 @@
 #include "tools/drive/Tour.h"
 
+#include "Classes/views/arena/LArenaView.h"
+
 #include <map>
 
 #include "Classes/memory/LMemory.h"
@@ -10,6 +12,7 @@
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/specs/LStageConfigSpec.h"
+#include "Classes/views/arena/LArenaView.h"
 #include "Classes/views/cards/Collection.h"
 #include "Classes/views/growth/LMainSceneGrowthView.h"
 #include "Classes/views/home/MainScene.h"
@@ -69,6 +72,9 @@ std::map<MainTab, Contexts> contextsByTab(Session& session) {
         {TAB_CANDIDATES, {helpers}},
         {TAB_SHOP, numbers({SHOP_MALL, SHOP_ITEMS, SHOP_CARDS})},
         {TAB_GROWTH, numbers({GROWTH_ENHANCE, GROWTH_EVOLVE})},
+        {TAB_DEFENCE_TEAM_SELECT, numbers({0})},
+        {TAB_ARENA, numbers({LArenaView::TAB_OPPONENTS, LArenaView::TAB_RANKING, LArenaView::TAB_RECORDS,
+                             LArenaView::TAB_REWARDS})},
     };
 }
 
