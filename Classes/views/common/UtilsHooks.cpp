@@ -12,6 +12,7 @@
 #include "Classes/views/boot/LandingScene.h"
 #include "Classes/views/campaign/CampaignScene.h"
 #include "Classes/views/cards/LCardDetailView.h"
+#include "Classes/views/equip/LMainSceneEquipGrowthView.h"
 #include "Classes/views/guild/LChangeGuildNameView.h"
 #include "Classes/views/guild/LGuildChatView.h"
 #include "Classes/views/home/MainScene.h"
@@ -57,8 +58,9 @@ void switchToPeakArena() {
     if (MainScene::switchTab(TAB_PEAK_ARENA)) comingSoon("LPeakArenaView");
 }
 
-void pushEquipGrowth(unsigned page, [[maybe_unused]] LUserEquipCard* equip) {
-    if (MainScene::pushTab(TAB_EQUIP_GROWTH, tabNumber(page))) comingSoon("LMainSceneEquipGrowthView");
+void pushEquipGrowth(unsigned page, LUserEquipCard* equip) {
+    if (auto* growth = dynamic_cast<LMainSceneEquipGrowthView*>(MainScene::pushTab(TAB_EQUIP_GROWTH, tabNumber(page))))
+        growth->setSelectBar(equip);
 }
 
 float infoBarWidth() {

@@ -7,10 +7,10 @@
 #include "Classes/module/LSceneContext.h"
 #include "Classes/module/LUserCard.h"
 #include "Classes/specs/LPropSpec.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Details.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/cards/LCardDetailView.h"
+#include "Classes/views/equip/LEvolveMaterialFuseDialog.h"
 #include "Classes/views/growth/EvolveRules.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewMedium.h"
@@ -139,20 +139,29 @@ void LEvolveEntryView::onMaterialTapped(const LCardViewSmall* icon) {
     engine::Object* material = icon->data() ? icon->data()->context() : nullptr;
     if (auto* card = cast<LUserCard>(material))
         mlib::MScreenManager::popup(createDetail(card));
-    else if (cast<LPropSpec>(material))
-        openFuseDialog();
+    else if (auto* prop = cast<LPropSpec>(material))
+        openFuseDialog(prop, nullptr);
 }
 
-void LEvolveEntryView::openFuseDialog() {
-    // A modal popup at the window's size, given the source card and this view, and then either the tapped prop or a
-    // saved context. It is kept until events::FUSE_DIALOG_CLOSE, and saves itself under "subContext".
-    comingSoon("LEvolveMaterialFuseDialog");
+void LEvolveEntryView::openFuseDialog(LPropSpec* prop, const LSceneContext* saved) {
+    auto* dialog = LEvolveMaterialFuseDialog::createWithCCB(engine::winSize());
+    dialog->userCard(memory().evolveSrcCard());
+    dialog->evolveView(this);
+    fuseDialog = dialog;
+    dialog->addEventListener(LEvolveMaterialFuseDialog::EVENT_DIALOG_CLOSE,
+                             [self = Ref(this)] { self->fuseDialog = nullptr; });
+    if (prop) dialog->popUpSubPropView(prop);
+    mlib::MScreenManager::popup(dialog);
+    if (saved) dialog->loadSceneContext(saved);
 }
 
 LSceneContext* LEvolveEntryView::saveSceneContext() const {
-    return LSceneContext::create();
+    auto* context = LSceneContext::create();
+    if (fuseDialog) context->saveParam(fuseDialog->saveSceneContext(), "subContext");
+    return context;
 }
 
 void LEvolveEntryView::loadSceneContext(const LSceneContext* context) {
-    if (context && context->object<LSceneContext>("subContext")) openFuseDialog();
+    if (const auto* saved = context ? context->object<LSceneContext>("subContext") : nullptr)
+        openFuseDialog(nullptr, saved);
 }

@@ -7,6 +7,8 @@
 
 class LCardViewMedium;
 class LCardViewSmall;
+class LEvolveMaterialFuseDialog;
+class LPropSpec;
 class LSceneContext;
 class LUserCard;
 class LUserProp;
@@ -24,6 +26,9 @@ public:
     // The page's own share of a saved screen: its material dialog.
     LSceneContext* saveSceneContext() const;
     void loadSceneContext(const LSceneContext* context);
+
+    /// Also for the material dialog's evolve button.
+    void onEvolveTapped();
 
     void onEnterTransitionFinished() override;
     void onExitTransitionStart() override;
@@ -70,7 +75,8 @@ private:
     void onSrcCardTapped();
     void onDstCardTapped();
     void onMaterialTapped(const LCardViewSmall* icon);
-    void openFuseDialog();
+    /// On the tapped prop, or as a saved context left it.
+    void openFuseDialog(LPropSpec* prop, const LSceneContext* saved);
     void onMaterialsChanged();
 
     // LEvolveEntryViewFigures.cpp
@@ -83,7 +89,6 @@ private:
     std::array<Node*, 3> costRow() const { return {lblCostCoinHide, spriteHideCost, lblCost}; }
 
     // LEvolveEntryViewEvolution.cpp
-    void onEvolveTapped();
     void checkEvolve();
     void doEvolve();
     void blockInput();
@@ -95,6 +100,8 @@ private:
     growth::GrowthFlag growthFlag;
     /// Takes every touch while the request and the animation run.
     Ref<engine::Layer> overlay;
+    /// Forgotten when it closes, so that a later save keeps nothing of it.
+    Ref<LEvolveMaterialFuseDialog> fuseDialog;
 
     Figures src;
     Figures dst;

@@ -1,6 +1,7 @@
 #include "Classes/views/cards/LMainCardForEquipView.h"
 #include "Classes/views/equip/LEquipHelpView.h"
 #include "Classes/views/equip/LEquipSelectView.h"
+#include "Classes/views/equip/LMainSceneEquipGrowthView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
@@ -9,6 +10,15 @@ engine::Node* buildEquipSelect(const TabRequest& request) {
     const auto slot = request.requiredNumber();
     auto* view = slot ? request.create<LEquipSelectView>() : nullptr;
     if (view) view->selectType(*slot);
+    return view;
+}
+
+engine::Node* buildEquipGrowth(const TabRequest& request) {
+    auto* view = request.create<LMainSceneEquipGrowthView>();
+    if (const auto page = request.number(); view && page) {
+        view->curMod(*page);
+        view->type(1);
+    }
     return view;
 }
 
@@ -21,7 +31,7 @@ const TabRow rows[] = {
     {TAB_EQUIP_HELP, plainTab<LEquipHelpView>},
 
     // An optional number is its `curMod`, and then `type` is 1.
-    {TAB_EQUIP_GROWTH, [] { comingSoon("LMainSceneEquipGrowthView"); }},
+    {TAB_EQUIP_GROWTH, buildEquipGrowth},
 };
 
 }  // namespace
