@@ -13,9 +13,6 @@ constexpr Code EVOLVE_OUT_OF_SYNC{21603};
 
 constexpr int MOUNT_SLOT = 64;
 constexpr int MATERIAL_FAMILY = 41;
-/// The star at which equipment gets its first gem slot, and the gems open for the player.
-constexpr int FIRST_GEM_STAR = 3;
-constexpr const char* GEM_OPEN_GIFT = "p,2101,1";
 
 Value& ownedEquip(Player& player, int recordId, Code ifMissing) {
     Value* equip = player.equips().find(recordId);
@@ -86,14 +83,6 @@ bool isCapped(Player& player, const Value& equip) {
     return row["star"] >= card["star"] && row["form"] >= card["form"];
 }
 
-/// Gems open with the first piece that evolves to the star of the first gem slot.
-void openGemsIfDue(Player& player, const Value& equip, Value& reply) {
-    Value& openedAt = player.profile()["gem_open_time"];
-    if (openedAt.asInt64() != 0 || rowOf(equip)["star"] < FIRST_GEM_STAR) return;
-    openedAt = now();
-    reply["gem_open_reward"] = grant(player, GEM_OPEN_GIFT);
-}
-
 const Action evolve("equip.evolve", [](Call& call) {
     Player& player = call.player();
     Value& equip = ownedEquip(player, call.number("r"), EVOLVE_OUT_OF_SYNC);
@@ -103,7 +92,6 @@ const Action evolve("equip.evolve", [](Call& call) {
     charge(player, Reward::coin(row["evolve_coin"]));
     charge(player, parseRewards(row.text("evolve_cost")));
     changeEquip(player, equip, row["evolve_to"]);
-    openGemsIfDue(player, equip, call.reply);
     call.reply["card"] = equip;
     call.sendUser();
 });

@@ -33,6 +33,7 @@ constexpr unsigned FIRST_SHOWCASE_TAB = 200;
 /// A stage that the veteran has cleared, and wins again.
 constexpr unsigned CAMPAIGN = 7;
 constexpr unsigned STAGE = 9;
+constexpr unsigned MOUNT_SLOT = 64;
 constexpr double FIGHT_LIMIT_SECONDS = 600;
 constexpr double SLIDE_SECONDS = 0.7;
 /// Often enough to show every effect; each frame would take too long without a graphics card.
@@ -75,6 +76,8 @@ std::map<MainTab, Contexts> contextsByTab(Session& session) {
         {TAB_DEFENCE_TEAM_SELECT, numbers({0})},
         {TAB_ARENA, numbers({LArenaView::TAB_OPPONENTS, LArenaView::TAB_RANKING, LArenaView::TAB_RECORDS,
                              LArenaView::TAB_REWARDS})},
+        {TAB_EQUIP_SELECT, numbers({MOUNT_SLOT, LUserCard::Weapon, LUserCard::Armor, LUserCard::Necklace})},
+        {TAB_EQUIP_GROWTH, numbers({EQUIP_GROWTH_ENHANCE, EQUIP_GROWTH_EVOLVE})},
     };
 }
 
