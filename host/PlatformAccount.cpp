@@ -7,6 +7,9 @@
 namespace host {
 namespace {
 
+/// The platform keeps its login apart from the game's storage: losing the game's key must not lose the account.
+constexpr const char* OWN_KEY = "platform.key";
+
 std::string storagePath() {
     return engine::files::writablePath() + "platform_account";
 }
@@ -14,9 +17,14 @@ std::string storagePath() {
 }  // namespace
 
 PlatformAccount PlatformAccount::ofDevice() {
-    const std::string stored = engine::keyStore::decrypt(engine::files::read(storagePath()).value_or("")).value_or("");
+    const std::string sealed = engine::files::read(storagePath()).value_or("");
+    const auto own = engine::keyStore::decrypt(sealed, OWN_KEY);
+    // Older hosts sealed it with the game's key.
+    const std::string stored = own.value_or(engine::keyStore::decrypt(sealed).value_or(""));
     if (const size_t comma = stored.find(','); comma != stored.npos) {
-        return {stored.substr(0, comma), stored.substr(comma + 1)};
+        const PlatformAccount account{stored.substr(0, comma), stored.substr(comma + 1)};
+        if (!own) account.store();
+        return account;
     }
     const PlatformAccount account = generate();
     account.store();
@@ -28,7 +36,7 @@ PlatformAccount PlatformAccount::generate() {
 }
 
 void PlatformAccount::store() const {
-    engine::files::writeAtomically(storagePath(), engine::keyStore::encrypt(uid + "," + token));
+    engine::files::writeAtomically(storagePath(), engine::keyStore::encrypt(uid + "," + token, OWN_KEY));
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include "Classes/specs/LIAPProductSpec.h"
 #include "Classes/utils/Advice.h"
 #include "Classes/utils/ScreenHooks.h"
+#include "Classes/utils/Session.h"
 #include "Classes/utils/Table.h"
 #include "Classes/utils/ViewEvents.h"
 #include "engine/activity/Activity.h"
@@ -157,7 +158,9 @@ std::string platform_token() {
 
 void send_pexa_login_msg(const std::string& token, const std::string& uid) {
     auto* request = LMessageCenter::SharedInstance()->pexaLogin(token, uid);
-    request->onSuccess([] {
+    request->onSuccess([](LHttpResponse& reply) {
+        if (const JsonView banEnd = reply["forbidden_time"]; !banEnd.isNull()) return show_ban_page(banEnd.asUInt());
+        if (!LMessageCenter::namesIssuedAccount(reply)) return showLoginError();
         if (!resume_waiting_login()) screens::restartAtBoot();
     });
     request->onError([](LHttpResponse& reply) {
@@ -175,13 +178,10 @@ bool resume_waiting_login() {
     return true;
 }
 
+// The account that the device has, if any, stays: the boot tries the platform's login again, and only a login that
+// the server answers with a new account leads to the opening.
 void showLoginError() {
-    screens::showTopAlert(tr("登录验证失败, 请重试!"), [] {
-        auto* memory = LMemory::SharedInstance();
-        memory->accountId(0);
-        memory->saveBasic();
-        screens::restartAtBoot();
-    });
+    screens::showTopAlert(tr("登录验证失败, 请重试!"), screens::restartAtBoot);
 }
 
 bool is_need_check_obb() {

@@ -38,7 +38,7 @@ std::string platform_token();
 void send_pexa_login_msg(const std::string& token, const std::string& uid);
 /// Wakes the boot scene if it waits for the platform's login, and tells whether it did.
 bool resume_waiting_login();
-/// Closing the alert forgets the account and restarts at the boot scene.
+/// Closing the alert restarts at the boot scene, which tries the login again.
 void showLoginError();
 
 // The expansion file

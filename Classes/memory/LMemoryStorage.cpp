@@ -31,10 +31,14 @@ bool readBlob(const std::string& key, Json::Value& blob) {
     return false;
 }
 
-/// Older versions stored their secrets as they were; the next save seals them.
+/// Older versions stored their secrets as they were; the next save seals them. A sealed one that does not unseal was
+/// sealed under a key that is gone or was replaced, and is no secret at all: it reads as none.
 std::string unseal(JsonView stored) {
     const std::string text = stored.asString();
-    return engine::keyStore::decrypt(text).value_or(text);
+    if (auto secret = engine::keyStore::decrypt(text)) return *secret;
+    if (!engine::keyStore::looksSealed(text)) return text;
+    mlib::logError("a saved secret does not unseal; it is dropped");
+    return "";
 }
 
 struct FieldWriter {

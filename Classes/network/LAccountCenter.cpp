@@ -160,10 +160,15 @@ LHttpRequest* LMessageCenter::pexaLogin(const std::string& token, const std::str
     LHttpRequest* request = createRequest("account", "pexa_login", UNSIGNED)->with("token", token)->with("uid", userId);
     if (!lutils::should_use_pexa()) request->with("sp", 1);
     return request->onReply([](Reply& reply) {
-        if (isBanned(reply)) return;
+        // A reply that names no account is no login: the one that the device has stays.
+        if (isBanned(reply) || !LMessageCenter::namesIssuedAccount(reply)) return;
         memory().shouldCheckOldRoles(reply["account"]["account_id"].asUInt() != memory().accountId());
         readIssuedAccount(reply);
     });
+}
+
+bool LMessageCenter::namesIssuedAccount(const LHttpResponse& reply) {
+    return reply["account"]["account_id"].asUInt() != 0 && !reply["account"]["password"].asString().empty();
 }
 
 LHttpRequest* LMessageCenter::setFacebookInfo(unsigned accountId, const std::string& name,

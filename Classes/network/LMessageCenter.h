@@ -73,6 +73,8 @@ public:
     LHttpRequest* UseInviteCode(unsigned inviterAccountId);
     LHttpRequest* ppLogin(const std::string& token, const std::string& name);
     LHttpRequest* pexaLogin(const std::string& token, const std::string& userId);
+    /// Whether a reply of the platform's login names the account and its password; it stores nothing otherwise.
+    static bool namesIssuedAccount(const LHttpResponse& reply);
     /// The three binds store the link but leave saving it to the caller. They are signed, since only the account's own
     /// session may link it, and they and the recoveries carry the platform's token, which proves the outside user.
     LHttpRequest* setFacebookInfo(unsigned accountId, const std::string& name, const std::string& facebookId);

@@ -29,21 +29,21 @@ std::string randomBytes(size_t size) {
     return RAND_bytes(bytes(result), static_cast<int>(size)) == 1 ? result : "";
 }
 
-std::string keyPath() {
-    return files::writablePath() + "device.key";
+std::string keyPath(const std::string& keyFile) {
+    return files::writablePath() + keyFile;
 }
 
-std::string storedKey() {
-    const std::string key = files::read(keyPath()).value_or("");
+std::string storedKey(const std::string& keyFile) {
+    const std::string key = files::read(keyPath(keyFile)).value_or("");
     return key.size() == KEY_SIZE ? key : "";
 }
 
-std::string storedOrNewKey() {
-    if (std::string key = storedKey(); !key.empty()) {
+std::string storedOrNewKey(const std::string& keyFile) {
+    if (std::string key = storedKey(keyFile); !key.empty()) {
         return key;
     }
     const std::string key = randomBytes(KEY_SIZE);
-    return files::writeAtomically(keyPath(), key) ? key : "";
+    return files::writeAtomically(keyPath(keyFile), key) ? key : "";
 }
 
 /// Transforms `data` in place. Encrypting fills `tag`; decrypting checks it.
@@ -80,21 +80,25 @@ std::string fromBase64(const std::string& text) {
 
 }  // namespace
 
-std::string encrypt(const std::string& secret) {
+std::string encrypt(const std::string& secret, const std::string& keyFile) {
     const std::string nonce = randomBytes(NONCE_SIZE);
     std::string data = secret;
     std::string tag(TAG_SIZE, '\0');
-    return runCipher(Direction::Encrypt, storedOrNewKey(), nonce, data, tag) ? toBase64(nonce + data + tag) : "";
+    return runCipher(Direction::Encrypt, storedOrNewKey(keyFile), nonce, data, tag) ? toBase64(nonce + data + tag) : "";
 }
 
-std::optional<std::string> decrypt(const std::string& sealed) {
+bool looksSealed(const std::string& text) {
+    return fromBase64(text).size() >= NONCE_SIZE + TAG_SIZE;
+}
+
+std::optional<std::string> decrypt(const std::string& sealed, const std::string& keyFile) {
     const std::string all = fromBase64(sealed);
     if (all.size() < NONCE_SIZE + TAG_SIZE) {
         return std::nullopt;
     }
     std::string data = all.substr(NONCE_SIZE, all.size() - NONCE_SIZE - TAG_SIZE);
     std::string tag = all.substr(all.size() - TAG_SIZE);
-    if (!runCipher(Direction::Decrypt, storedKey(), all.substr(0, NONCE_SIZE), data, tag)) {
+    if (!runCipher(Direction::Decrypt, storedKey(keyFile), all.substr(0, NONCE_SIZE), data, tag)) {
         return std::nullopt;
     }
     return data;

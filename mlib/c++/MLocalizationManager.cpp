@@ -108,14 +108,15 @@ std::optional<std::string> MLocalizationManager::find(const std::string& source)
     return found == dictionary_.end() ? std::nullopt : std::optional(found->second);
 }
 
-void MLocalizationManager::loadFile(const std::string& path) {
+bool MLocalizationManager::loadFile(const std::string& path) {
     engine::setLayoutTranslator([](const std::string& key) { return sharedInstance()->find(key); });
     const auto text = engine::files::read(path);
     Json::Value root;
-    if (!text || !parse_json(*text, root)) return;
+    if (!text || !parse_json(*text, root) || !root.isObject()) return false;
     for (const auto& [source, translation] : JsonView(root).members()) {
         if (translation.isString()) addTranslation(source, translation.asString());
     }
+    return true;
 }
 
 void MLocalizationManager::addTranslation(const std::string& source, const std::string& translation) {

@@ -23,7 +23,8 @@ public:
     virtual ~MLocalizationManager();
 
     /// Merges a JSON object of texts into the dictionary; later files win. From then on it also translates layouts.
-    void loadFile(const std::string& path);
+    /// False, with nothing added, for a file that is absent or is no JSON object.
+    bool loadFile(const std::string& path);
     void addTranslation(const std::string& source, const std::string& translation);
     void clearDictionary();
 

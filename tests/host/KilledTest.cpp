@@ -1,5 +1,5 @@
-// The game is killed while it writes, and must then start as the same player with whole files. The moments are the
-// same on every run; --gtest_random_seed=N chooses others.
+// The game is killed while it writes, or finds its files damaged, and must then start as the same player with whole
+// files. The moments are the same on every run; --gtest_random_seed=N chooses others.
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -119,6 +119,20 @@ TEST_F(Killed, WhileUpdatingFinishesTheUpdateOnTheNextStart) {
         for (const char* name : {"a.txt", "b.txt", "c.txt"})
             EXPECT_EQ(support::readFile(data / "client/resources" / name), text) << moment << name;
         EXPECT_THAT(drafts(), testing::IsEmpty()) << moment;
+    }
+}
+
+TEST_F(Killed, ALostOrReplacedDeviceKeyLeadsThroughThePlatformBackToTheSamePlayer) {
+    ASSERT_EQ(play(std::string("boot veteran\n") + SEE_THE_PLAYER), End::Passed) << report;
+    const auto key = data / "client/device.key";
+    for (const std::string damage : {"gone", "replaced"}) {
+        std::filesystem::remove(key);
+        if (damage == "replaced") folder.write("data/client/device.key", std::string(32, 'k'));
+        const std::string script = std::string("allow \"does not unseal\"\nboot\n") + SEE_THE_PLAYER +
+                                   "sent account.pexa_login\nsent account.auth\nhome\n";
+        EXPECT_EQ(play(script), End::Passed) << damage << report;
+        EXPECT_EQ(play(std::string("boot\n") + SEE_THE_PLAYER + "unsent account.pexa_login\n"), End::Passed)
+            << damage << ": the new password is kept" << report;
     }
 }
 

@@ -51,8 +51,13 @@ TEST_F(AccountRepliesTest, ACheckedLoginSwitchesTheAccountButTakesNoToken) {
     EXPECT_EQ(memory.userId(), 0u);
     EXPECT_EQ(memory.token(), "tok");
     EXPECT_TRUE(memory.shouldCheckOldRoles());
+    // A platform login that names no account and password is none: the device keeps what it has.
     succeed(center.pexaLogin("t", "u"), other);
+    EXPECT_TRUE(memory.shouldCheckOldRoles());
+    EXPECT_EQ(memory.passwordHashed(), "typed");
+    succeed(center.pexaLogin("t", "u"), "'account': {'account_id': 71, 'password': 'issued'}");
     EXPECT_FALSE(memory.shouldCheckOldRoles());
+    EXPECT_EQ(memory.passwordHashed(), "issued");
 }
 
 TEST_F(AccountRepliesTest, ANewPasswordIsKeptAsItsHash) {

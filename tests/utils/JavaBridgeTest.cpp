@@ -92,19 +92,30 @@ TEST_F(JavaBridge, AFailedLoginLetsAWaitingBootRetryWithItsAccount) {
 
 TEST_F(JavaBridge, ANewDeviceLogsInWithThePlatformsAccount) {
     memory.hasBindThirdParty(true);
+    reply = R"({"rc": 0, "account": {"account_id": 9, "password": "issued"}})";
     callNative("funcLoginResult", {true, "U", "T", true, "text"});
     EXPECT_FALSE(memory.hasBindThirdParty());
     EXPECT_THAT(takeRequests(), ElementsAre("account.pexa_login sp=1 token=T uid=U"));
     EXPECT_THAT(takeOpened(), ElementsAre("boot"));
+    EXPECT_EQ(memory.accountId(), 9u);
+
+    // A reply that names no account is a failure too.
+    offer("getUserInfo", "()Ljava/lang/String;", "U,T");
+    reply = R"({"rc": 0})";
+    login_game_after_has_login_pexa();
+    takeRequests();
+    EXPECT_EQ(shownText(), "登录验证失败, 请重试!");
+    answer("btn1");
+    EXPECT_EQ(memory.accountId(), 9u);
+    EXPECT_THAT(takeOpened(), ElementsAre("boot"));
 
     memory.accountId(5);
     reply = R"({"rc": 1})";
-    offer("getUserInfo", "()Ljava/lang/String;", "U,T");
     login_game_after_has_login_pexa();
     EXPECT_THAT(takeRequests(), ElementsAre("account.pexa_login sp=1 token=T uid=U"));
     answer("btn1");
     EXPECT_EQ(shownText(), "");
-    EXPECT_EQ(memory.accountId(), 0u);
+    EXPECT_EQ(memory.accountId(), 5u) << "the boot tries the login again for the same account";
     EXPECT_THAT(opened, ElementsAre("boot"));
 }
 

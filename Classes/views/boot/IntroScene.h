@@ -82,6 +82,7 @@ private:
     void prepareLogin();
     void awaitPlatformLogin();
     void continueLogin();
+    void logInAgainThroughPlatform();
     void sendLogin();
     void onLoggedIn(JsonView reply);
     bool moveToStrongestRole();

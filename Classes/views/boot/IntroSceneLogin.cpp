@@ -18,11 +18,23 @@
 #include "mlib/ccext/MAppManager.h"
 #include "mlib/ccext/MFileUtils.h"
 
+#include <cstdio>
+
+/// A downloaded copy that does not parse is removed, so that the packaged file is read in its place and the next update
+/// fetches the copy again.
 bool IntroScene::loadLanguage() {
     const std::string& language = LMemory::SharedInstance()->language();
     const std::string folder = language.empty() ? "" : language + "/";
-    for (const char* file : {"lang.json", "lang.db.json"})
-        mlib::MLocalizationManager::sharedInstance()->loadFile(engine::files::fullPath(folder + file));
+    auto* texts = mlib::MLocalizationManager::sharedInstance();
+    const std::string downloads = engine::files::writablePath();
+    for (const char* file : {"lang.json", "lang.db.json"}) {
+        const std::string path = engine::files::fullPath(folder + file);
+        if (texts->loadFile(path) || downloads.empty() || !path.starts_with(downloads)) continue;
+        mlib::logError("the downloaded %s is damaged; reading the packaged one", path);
+        std::remove(path.c_str());
+        engine::files::purgeCache();
+        texts->loadFile(engine::files::fullPath(folder + file));
+    }
     // An update may have brought new layouts along with the new texts.
     engine::purgeLayoutDocuments();
     return true;
@@ -46,7 +58,8 @@ void IntroScene::prepareLogin() {
     auto* memory = LMemory::SharedInstance();
     if (memory->loadBasic() && memory->lastServerId() != 0) memory->load();
     LMessageCenter::SharedInstance()->api(memory->getCurAPI());
-    memory->shouldWaitingForThirdPartyLogin(!lutils::has_pexa_login());
+    // A device without an account needs the platform's login to find it, also when the platform is logged in already.
+    memory->shouldWaitingForThirdPartyLogin(!lutils::has_pexa_login() || memory->accountId() == 0);
     if (memory->shouldWaitingForThirdPartyLogin())
         awaitPlatformLogin();
     else
@@ -62,15 +75,38 @@ void IntroScene::awaitPlatformLogin() {
         continueLogin();
     };
     memory->addEventListener(events::THIRD_PARTY_LOGGED_IN, onPlatformLogin, this);
-    lutils::auto_login_pexa();
+    if (lutils::has_pexa_login())
+        lutils::login_game_after_has_login_pexa();
+    else
+        lutils::auto_login_pexa();
 }
 
 void IntroScene::continueLogin() {
     setProgress({90, 95});
-    if (LMemory::SharedInstance()->accountId() == 0)
+    auto* memory = LMemory::SharedInstance();
+    if (memory->accountId() == 0)
         endAsNewbie();
+    else if (memory->passwordHashed().empty())
+        logInAgainThroughPlatform();
     else
         sendLogin();
+}
+
+/// The saved password is gone, as when the key that sealed it was lost. The platform's login leads to the same account,
+/// and the server issues it a new password.
+void IntroScene::logInAgainThroughPlatform() {
+    auto* memory = LMemory::SharedInstance();
+    memory->shouldWaitingForThirdPartyLogin(true);
+    memory->addEventListener(
+        events::THIRD_PARTY_LOGGED_IN,
+        [this, memory] {
+            memory->removeEventListenerFor(this);
+            if (memory->passwordHashed().empty()) return lutils::showLoginError();
+            memory->saveBasic();
+            sendLogin();
+        },
+        this);
+    lutils::login_game_after_has_login_pexa();
 }
 
 void IntroScene::sendLogin() {

@@ -2,13 +2,16 @@
 #include "Classes/module/LNotices.h"
 #include "Classes/utils/Tilt.h"
 #include "Classes/views/boot/BootRules.h"
+#include "Classes/views/boot/IntroScene.h"
 #include "Classes/views/boot/LFirstCardDisplay.h"
 #include "Classes/views/boot/LGlobalAccelermeterListener.h"
 #include "Classes/views/boot/LPerspectiveCircleView.h"
 #include "Classes/views/boot/LandingScene.h"
 #include "engine/activity/Activity.h"
 #include "engine/render/Sprite.h"
+#include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MFileUtils.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ViewTest.h"
 
 using testing::ElementsAre;
@@ -66,6 +69,26 @@ TEST_F(Boot, ANewAppVersionDiscardsDownloadsButNotCardPictures) {
     GameApp::prepareResources(true);
     EXPECT_THAT(*engine::files::read("IntroScene.ccbi"), testing::HasSubstr("<IntroScene"));
     EXPECT_EQ(engine::files::read("7.png"), "downloaded");
+}
+
+TEST_F(Boot, ADownloadedLanguageFileThatDoesNotParseGivesWayToThePackagedOne) {
+    allowsLoggedErrors = true;
+    const support::LogCapture log;
+    GameApp::prepareResources(false);
+    auto* store = mlib::MFileUtils::sharedFileUtils();
+    const std::string copy = store->getFullPath("lang/ru-ru/lang.json", mlib::MFileTypeResources);
+    for (const std::string damaged : {"{\"继续\": \"Прод", "[]", ""}) {
+        ASSERT_TRUE(store->saveFile(damaged, "lang/ru-ru/lang.json", mlib::MFileTypeResources));
+        mlib::MLocalizationManager::sharedInstance()->clearDictionary();
+        IntroScene::loadLanguage();
+        EXPECT_EQ(mlib::tr("继续"), "Продолжить") << damaged;
+        EXPECT_FALSE(std::filesystem::exists(copy)) << "the next update fetches it again";
+    }
+    EXPECT_THAT(log.text(), testing::HasSubstr("lang/ru-ru/lang.json is damaged"));
+
+    ASSERT_TRUE(store->saveFile(R"({"继续": "Дальше"})", "lang/ru-ru/lang.json", mlib::MFileTypeResources));
+    IntroScene::loadLanguage();
+    EXPECT_EQ(mlib::tr("继续"), "Дальше") << "a whole copy still wins";
 }
 
 TEST_F(Boot, NoticesThatFitAreCentredAndOthersScroll) {
