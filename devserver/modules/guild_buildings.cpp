@@ -8,6 +8,26 @@ namespace guilds {
 namespace {
 
 enum Currency { CASH = 1, COIN = 2 };
+enum Building { GREAT_HALL = 1, SHOP = 2, SHRINE = 3, RESEARCH = 4 };
+enum Event { GUILD_UPGRADED = 5, SHOP_UPGRADED = 6, BADGE_BOUGHT = 10, SHRINE_UPGRADED = 14, RESEARCH_UPGRADED = 15 };
+
+const char* levelKey(int building) {
+    switch (building) {
+        case GREAT_HALL: return "level";
+        case SHOP: return "shop_level";
+        case SHRINE: return "shrine_level";
+        default: return "research_level";
+    }
+}
+
+void addEvent(Value& guild, int type, const std::string& param) {
+    Value& events = guild["events"];
+    events.append(object({{"record_id", store::nextId("guild_event")},
+                          {"guild_id", guild["guild_id"]},
+                          {"timestamp", static_cast<Json::Int64>(now())},
+                          {"type", type},
+                          {"param1", param}}));
+}
 
 /// Each unit of coin or cash is a point of the member's contribution and of the guild's wealth.
 const Action donate("guild.donate", [](Call& call) {
@@ -26,6 +46,66 @@ const Action donate("guild.donate", [](Call& call) {
     call.reply["guild"] = describe(guild);
     call.reply["info"] = info;
     call.sendUser();
+});
+
+/// A building's row at its level holds the price and the guild level of the step to the next one.
+const Action upgrade("guild.upgrade", [](Call& call) {
+    Player& player = call.player();
+    Value& guild = requireGuild(player);
+    requireRole(player, {ROLE_LEADER, ROLE_CONSULTANT});
+    const int building = call.number("t", GREAT_HALL, RESEARCH);
+    const int level = guild[levelKey(building)].asInt();
+    require(level > 0, Code::NotAllowed, "the building is not open");
+    const Row& current = tables::row("guild_configs WHERE type = ? AND level = ?", building, level);
+    require(tables::find("guild_configs WHERE type = ? AND level = ?", building, level + 1) != nullptr,
+            Code::NotAllowed, "the building is at its highest level");
+    require(building == GREAT_HALL || guild["level"].asInt() >= current["guild_level"], Code{21508},
+            "the great hall is too low");
+    require(guild["wealth"].asInt() >= current["upgrade_cost"], Code::NotAllowed, "not enough wealth");
+    add(guild["wealth"], -current["upgrade_cost"]);
+    guild[levelKey(building)] = level + 1;
+    const int wasShrine = guild["shrine_level"].asInt();
+    const int wasResearch = guild["research_level"].asInt();
+    if (building == GREAT_HALL) openBuildings(guild);
+    call.reply["open_module"] = guild["shrine_level"].asInt() > wasShrine       ? SHRINE
+                                : guild["research_level"].asInt() > wasResearch ? RESEARCH
+                                                                                : 0;
+    const int events[] = {GUILD_UPGRADED, SHOP_UPGRADED, SHRINE_UPGRADED, RESEARCH_UPGRADED};
+    addEvent(guild, events[building - 1], std::to_string(level + 1));
+    call.reply["guild"] = describe(guild);
+});
+
+/// The price, the seats and the names come from the tables and the buyer's record, not from the request.
+const Action buyBadge("guild.buy_badge", [](Call& call) {
+    Player& player = call.player();
+    Value& guild = requireGuild(player);
+    const int badgeId = call.number("bid", 1);
+    const Row& badge = tables::row("guild_icon_configs WHERE id = ?", badgeId);
+    require(guild["level"].asInt() >= badge["guild_level"], Code{21508}, "the guild is too low for the badge");
+    const bool gotten = contains(guild["badges"], badgeId);
+    call.reply["badgeIsGotten"] = gotten;
+    if (!gotten) {
+        if (badge["cost_diamond"] > 0) charge(player, Reward::cash(badge["cost_diamond"]));
+        guild["badges"].append(badgeId);
+        add(guild["member_increased_value"], badge["member_inc"]);
+        Value& events = guild["events"];
+        events.append(object({{"record_id", store::nextId("guild_event")},
+                              {"guild_id", guild["guild_id"]},
+                              {"timestamp", static_cast<Json::Int64>(now())},
+                              {"type", BADGE_BOUGHT},
+                              {"param1", badge.text("name")},
+                              {"param2", player.nickname()},
+                              {"param3", std::to_string(badge["member_inc"])}}));
+    }
+    call.sendUser();
+});
+
+const Action useBadge("guild.use_badge", [](Call& call) {
+    Value& guild = requireGuild(call.player());
+    requireRole(call.player(), {ROLE_LEADER, ROLE_CONSULTANT});
+    const int badgeId = call.number("id", 1);
+    require(contains(guild["badges"], badgeId), Code::NotAllowed, "the guild has not that badge");
+    guild["used_badge_id"] = badgeId;
 });
 
 const Action badgeIds("guild.get_badge_ids",

@@ -161,5 +161,58 @@ TEST_F(Guild, TheCheckInIsOnceADayAndGivesTwoRewards) {
     EXPECT_EQ(codeOf("guild.checkin"), Code::Ok);
 }
 
+TEST_F(Guild, DonationsFillTheTreasuryThatUpgradesSpend) {
+    EXPECT_EQ(codeOf("guild.donate", object({{"a", 1}, {"t", 1}})), NOT_IN_GUILD);
+    found("Лисья нора");
+    const int cash = profile()["cash"].asInt();
+    EXPECT_EQ(codeOf("guild.donate", object({{"a", 100000}, {"t", 1}})), Code::NotEnoughCash);
+    const Value donated = send("guild.donate", object({{"a", 60}, {"t", 1}}));
+    EXPECT_EQ(donated["guild"]["wealth"], 60);
+    EXPECT_EQ(donated["info"]["contribution"], 60);
+    EXPECT_EQ(profile()["cash"].asInt(), cash - 600);
+
+    const auto upgrade = [&](int building) { return send("guild.upgrade", object({{"t", building}})); };
+    EXPECT_EQ(Code{upgrade(1)["rc"].asInt()}, Code::NotAllowed);  // 500 are needed
+    EXPECT_EQ(Code{upgrade(3)["rc"].asInt()}, Code::NotAllowed);  // the shrine is not open
+    send("guild.donate", object({{"a", 500}, {"t", 1}}));
+    const Value raised = upgrade(1);
+    EXPECT_EQ(raised["open_module"], 3);
+    EXPECT_EQ(raised["guild"]["level"], 2);
+    EXPECT_EQ(raised["guild"]["shrine_level"], 1);
+    EXPECT_EQ(raised["guild"]["wealth"], 60);
+    EXPECT_EQ(Code{upgrade(2)["rc"].asInt()}, Code::NotAllowed);  // the shop's step costs 400
+}
+
+TEST_F(Guild, ABadgeCostsWhatTheTableSaysWhateverTheRequestClaims) {
+    found("Лисья нора");
+    api::control("grant", object({{"reward", "cash,30000"}}));
+    send("guild.donate", object({{"a", 2500}, {"t", 1}}));
+    send("guild.upgrade", object({{"t", 1}}));
+    send("guild.upgrade", object({{"t", 1}}));
+    ASSERT_EQ(info()["guild"]["level"], 3);
+    const auto buy = [&](int badge) {
+        return send("guild.buy_badge", object({{"bid", badge},
+                                               {"cost", 0},
+                                               {"badgeName", "<b>x</b>"},
+                                               {"userName", "someone else"},
+                                               {"memberAdd", 50}}));
+    };
+    EXPECT_EQ(Code{buy(5)["rc"].asInt()}, Code{21508});  // the badge needs level 4
+    const int cash = profile()["cash"].asInt();
+    const Value bought = buy(4);
+    EXPECT_FALSE(bought["badgeIsGotten"].asBool());
+    EXPECT_EQ(profile()["cash"].asInt(), cash);  // a free badge
+    EXPECT_TRUE(buy(4)["badgeIsGotten"].asBool());
+    const Value guild = info()["guild"];
+    EXPECT_EQ(guild["member_increased_value"], 1);
+    const Value events = info()["events"];
+    const Value& last = events[events.size() - 1];
+    EXPECT_EQ(last["param1"], "Клинки");
+    EXPECT_EQ(last["param2"], profile()["nickname"]);
+    EXPECT_EQ(codeOf("guild.use_badge", object({{"id", 7}})), Code::NotAllowed);
+    EXPECT_EQ(codeOf("guild.use_badge", object({{"id", 4}})), Code::Ok);
+    EXPECT_EQ(info()["guild"]["used_badge_id"], 4);
+}
+
 }  // namespace
 }  // namespace server

@@ -5,6 +5,7 @@
 #include "Classes/views/guild/LGuildJoinCreateTab.h"
 #include "Classes/views/guild/LGuildRecruitTab.h"
 #include "Classes/views/guild/LGuildTransferListView.h"
+#include "Classes/views/guild/LGuildUpgradeView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
@@ -25,7 +26,7 @@ const TabRow rows[] = {
 
     {TAB_GUILD_TRANSFER_LIST, plainTab<LGuildTransferListView>},
 
-    {TAB_GUILD_UPGRADE, [] { comingSoon("LGuildUpgradeView"); }},
+    {TAB_GUILD_UPGRADE, plainTab<LGuildUpgradeView>},
 
     {TAB_GUILD_DONATE, plainTab<LGuildDonateView>},
 
