@@ -138,5 +138,37 @@ TEST_F(Gems, ASlotIsDrilledFilledAndEmptiedInTurn) {
     EXPECT_EQ(codeOf("equip.unmount", at(999999, 0)), Code::BadRequest);
 }
 
+TEST_F(Gems, FragmentsMakeCardsAndClonesStandInForPartOfThem) {
+    const int coins = coin();
+    const Value plain =
+        send("inventory.fragment_fuse", object({{"pid", 3108}, {"isUseStoneFirst", 0}, {"fuse_quantity", 1}}));
+    ASSERT_EQ(plain["cards"].size(), 1u);
+    EXPECT_EQ(plain["cards"][0]["card_id"], 10830);
+    EXPECT_EQ(plain["fragment_count"], 5);
+    EXPECT_EQ(plain["stone_count"], 12);
+    EXPECT_EQ(plain["coin"], coins - 3000);
+
+    // 14 of 20 with 12 clones: the own fragments first take 6 clones, the clones first take 10.
+    const Value ownFirst =
+        send("inventory.fragment_fuse", object({{"pid", 3121}, {"isUseStoneFirst", 0}, {"fuse_quantity", 1}}));
+    EXPECT_EQ(ownFirst["fragment_count"], 0);
+    EXPECT_EQ(ownFirst["stone_count"], 6);
+    setCount(3121, 14);
+    setCount(641, 12);
+    const Value clonesFirst =
+        send("inventory.fragment_fuse", object({{"pid", 3121}, {"isUseStoneFirst", 1}, {"fuse_quantity", 1}}));
+    EXPECT_EQ(clonesFirst["fragment_count"], 4);
+    EXPECT_EQ(clonesFirst["stone_count"], 2);
+
+    const std::pair<Value, Code> refused[] = {
+        {object({{"pid", 3108}, {"isUseStoneFirst", 0}, {"fuse_quantity", 1}}), Code::NotEnough},
+        {object({{"pid", 3133}, {"isUseStoneFirst", 1}, {"fuse_quantity", 1}}), Code::NotEnough},
+        {object({{"pid", 2101}, {"isUseStoneFirst", 0}, {"fuse_quantity", 1}}), Code::NotAllowed},
+        {object({{"pid", 3104}, {"isUseStoneFirst", 0}, {"fuse_quantity", 0}}), Code::BadRequest},
+    };
+    for (const auto& [parameters, code] : refused)
+        EXPECT_EQ(codeOf("inventory.fragment_fuse", parameters), code) << toText(parameters);
+}
+
 }  // namespace
 }  // namespace server

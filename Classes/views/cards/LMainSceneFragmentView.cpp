@@ -1,9 +1,9 @@
 #include "Classes/views/cards/LMainSceneFragmentView.h"
 
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/cards/LCardBreakDownDetailView.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/props/LFragmentFuseView.h"
 #include "Classes/views/shared/LTabButton.h"
 #include "Classes/views/shared/LTabTop.h"
 
@@ -22,10 +22,8 @@ void LMainSceneFragmentView::bind(engine::Bindings& layout) {
 
 void LMainSceneFragmentView::onLoaded() {
     tabTopForList->tabTop()->adjustBtnBG(2);
-    if (auto* fusePage = cast<mlib::MEventDispatcher>(fragmentFuseView())) {
-        const auto showBreakDown = [this] { switchMode(MainSceneFragment_t::BreakDown); };
-        fusePage->addEventListener(events::SWITCH_CARDBREAKDOWN_TAB, showBreakDown, this);
-    }
+    const auto showBreakDown = [this] { switchMode(MainSceneFragment_t::BreakDown); };
+    fragmentFuseView()->addEventListener(events::SWITCH_CARDBREAKDOWN_TAB, showBreakDown, this);
     breakDownView()->addEventListener(events::CARDBREAKDOWN_REFRESH_VIEW, this,
                                       &LMainSceneFragmentView::reloadFusePage);
 }
@@ -54,6 +52,6 @@ void LMainSceneFragmentView::reloadData() {
 }
 
 void LMainSceneFragmentView::reloadFusePage() {
-    // It gets its reloadData here, also while it is hidden.
-    comingSoon("LFragmentFuseView", fragmentFuseView());
+    // Also while it is hidden.
+    fragmentFuseView()->reloadData();
 }

@@ -4,6 +4,7 @@
 #include "Classes/views/home/LMainSceneTab.h"
 
 class LCardBreakDownDetailView;
+class LFragmentFuseView;
 class LTabButton;
 class LTabTopForList;
 
@@ -16,7 +17,7 @@ public:
     /// Shows with the next `reloadData`.
     Property<MainSceneFragment_t> curMod{MainSceneFragment_t::Fuse};
 
-    Property<Ref<engine::Layer>> fragmentFuseView;
+    Property<Ref<LFragmentFuseView>> fragmentFuseView;
     Property<Ref<LCardBreakDownDetailView>> breakDownView;
     Property<Ref<LTabButton>> btnBreakDown;
     Property<Ref<LTabButton>> btnFuse;
