@@ -62,8 +62,11 @@ void LArenaView::guideToOpponent() {
     const auto pointAtOpponent = [self = Ref(this)] {
         memory().curConversationID(CONVERSATION_FIGHT_BAR);
         self->table->setDirection(engine::ScrollView::Direction::None);
-        if (self->table->cellId() < self->opponents.size())
-            LDialogView::showConversation(CONVERSATION_POINT_AT_OPPONENT, self->table->cellAt(self->table->cellId()));
+        const size_t row = self->table->cellId();
+        if (row >= self->opponents.size()) return;
+        // The list no longer scrolls, so the opponent must stand clear of the bars at the foot of the screen.
+        self->table->scrollToCell(row);
+        LDialogView::showConversation(CONVERSATION_POINT_AT_OPPONENT, self->table->cellAt(row));
     };
     if (player && !player->realNickname().empty()) return pointAtOpponent();
 

@@ -73,6 +73,8 @@ void LBattleRecordDetailCellView::onLoaded() {
         for (auto [layer, views] :
              {std::pair{layerOurFormation.get(), &ourCards}, std::pair{layerTheirFormation.get(), &theirCards}}) {
             auto* view = LPeakArenaCardViewSmall::createWithCCB(engine::winSize());
+            view->setIgnoresAnchorForPosition(false);
+            view->setAnchorPoint({0, 0});
             view->setPosition({x, y});
             view->setScale(scale);
             auto* empty = engine::Sprite::create("card_bg_empty1.png");
