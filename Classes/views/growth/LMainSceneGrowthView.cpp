@@ -6,7 +6,6 @@
 #include "Classes/module/LUserDailyInfo.h"
 #include "Classes/specs/LConfig.h"
 #include "Classes/utils/Animations.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/growth/EvolveRules.h"
@@ -17,6 +16,8 @@
 #include "Classes/views/shared/LCardViewMedium.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LTabButton.h"
+#include "Classes/views/skills/LInfluenceView.h"
+#include "Classes/views/skills/LMainSkillUpgradeView.h"
 #include "mlib/ccext/MAnalysisManager.h"
 
 using namespace growth;
@@ -65,6 +66,12 @@ void LMainSceneGrowthView::bind(engine::Bindings& layout) {
 
 void LMainSceneGrowthView::onLoaded() {
     btnEvolveForNewbie->setVisible(false);
+    viewSkillUpgrade->viewInfluence()->addEventListener(
+        LInfluenceView::EVENT_NOTIFY_DISAPPEAR,
+        [this] {
+            if (engine::Node* dot = btnInfluence->childByTag(DOT_TAG)) dot->setVisible(false);
+        },
+        this);
 }
 
 void LMainSceneGrowthView::onEnterTransitionFinished() {
@@ -126,10 +133,8 @@ void LMainSceneGrowthView::select(const LTabButton* button) {
 
 void LMainSceneGrowthView::showSkillsPage() {
     select(btnInfluence);
-    // GROWTH_CAPTAIN_SKILL sets its `skillMod` to 0 before the reload, and it hears
-    // `onTabShown` in every mode but the first two. "notify_disappear" of its `viewInfluence` hides the dots (DOT_TAG)
-    // of btnInfluence and of its `btnCaptainSkill`, and MainScene::evolveNotify.
-    comingSoon("LMainSkillUpgradeView", viewSkillUpgrade);
+    if (curMod() == GROWTH_CAPTAIN_SKILL) viewSkillUpgrade->skillMod(0);
+    viewSkillUpgrade->reloadData();
 }
 
 bool LMainSceneGrowthView::switchMod(MainSceneGrowth_t mod) {
@@ -162,6 +167,7 @@ void LMainSceneGrowthView::onTabShown() {
     if (restoreSavedContext()) reloadData();
     if (curMod() == GROWTH_ENHANCE) viewEnhance->onTabShown();
     if (curMod() == GROWTH_EVOLVE) viewEvolve->onTabShown();
+    if (curMod() == GROWTH_SKILLS || curMod() == GROWTH_CAPTAIN_SKILL) viewSkillUpgrade->onTabShown();
 }
 
 void LMainSceneGrowthView::guideToTabs() {

@@ -5,6 +5,7 @@
 
 class LEnhancePreviewView;
 class LEvolveEntryView;
+class LMainSkillUpgradeView;
 class LSceneContext;
 class LTabButton;
 
@@ -53,7 +54,7 @@ private:
 
     Ref<LEnhancePreviewView> viewEnhance;
     Ref<LEvolveEntryView> viewEvolve;
-    Ref<engine::Layer> viewSkillUpgrade;
+    Ref<LMainSkillUpgradeView> viewSkillUpgrade;
     Ref<LTabButton> btnEnhance;
     Ref<LTabButton> btnEvolve;
     Ref<LTabButton> btnInfluence;

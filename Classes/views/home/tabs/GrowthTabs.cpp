@@ -7,6 +7,7 @@
 #include "Classes/views/growth/LEvolveEntryView.h"
 #include "Classes/views/growth/LMainSceneGrowthView.h"
 #include "Classes/views/home/tabs/TabRow.h"
+#include "Classes/views/skills/LSkillCardLists.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ const TabRow rows[] = {
     {TAB_EVOLVE_ENTRY, plainTab<LEvolveEntryView>},
     {TAB_EVOLVE_CARD_LIST, plainTab<LEvolveCardListView>},
     {TAB_GROWTH, buildGrowth},
-    {TAB_INFLUENCE_CARDS, [] { comingSoon("LInfluenceCardsView"); }},
-    {TAB_SKILL_UPGRADE_CARDS, [] { comingSoon("LSKillUpgradeCardsView"); }},
+    {TAB_INFLUENCE_CARDS, plainTab<LInfluenceCardsView>},
+    {TAB_SKILL_UPGRADE_CARDS, plainTab<LSKillUpgradeCardsView>},
     {TAB_INFLUENCE_STUDY, buildSkillStudy},
 };
 
