@@ -6,7 +6,6 @@
 #include "Classes/module/LUserCard.h"
 #include "Classes/module/LUserEquipCard.h"
 #include "Classes/utils/Blockers.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/common/LControlButton.h"
 #include "Classes/views/equip/LEquipEnhanceView.h"
@@ -14,6 +13,7 @@
 #include "Classes/views/equip/LEquipSelectBarView.h"
 #include "Classes/views/home/Guide.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/props/LGemMountingView.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LTabButton.h"
 #include "engine/actions/Actions.h"
@@ -164,8 +164,8 @@ void LMainSceneEquipGrowthView::reloadData() {
         case EQUIP_GROWTH_GEMS:
             select(btnGem);
             viewGemMounting->setVisible(true);
-            // It gets the selected piece as its `currentEquip`, and then reloads.
-            comingSoon("LGemMountingView", viewGemMounting);
+            viewGemMounting->currentEquip(viewSelectBar->selected());
+            viewGemMounting->reloadData();
             break;
     }
 }
@@ -191,7 +191,10 @@ void LMainSceneEquipGrowthView::onSelectionChanged() {
             storeEvolution();
             viewEvolve->reloadData();
             break;
-        case EQUIP_GROWTH_GEMS: comingSoon("LGemMountingView", viewGemMounting); break;
+        case EQUIP_GROWTH_GEMS:
+            viewGemMounting->currentEquip(viewSelectBar->selected());
+            viewGemMounting->reloadData();
+            break;
     }
 }
 
@@ -238,6 +241,8 @@ void LMainSceneEquipGrowthView::onTabShown() {
         viewEnhance->onTabShown();
     else if (curMod() == EQUIP_GROWTH_EVOLVE)
         viewEvolve->onTabShown();
+    else if (curMod() == EQUIP_GROWTH_GEMS)
+        viewGemMounting->onTabShown();
     reloadData();
 }
 
@@ -247,7 +252,7 @@ LSceneContext* LMainSceneEquipGrowthView::saveSceneContext() const {
     context->saveParam(viewSelectBar->selected(), "selectEquip");
     LSceneContext* page = curMod() == EQUIP_GROWTH_ENHANCE  ? viewEnhance->saveSceneContext()
                           : curMod() == EQUIP_GROWTH_EVOLVE ? viewEvolve->saveSceneContext()
-                          : curMod() == EQUIP_GROWTH_GEMS   ? LSceneContext::create()
+                          : curMod() == EQUIP_GROWTH_GEMS   ? viewGemMounting->saveSceneContext()
                                                             : nullptr;
     context->saveParam(page, "subContext");
     return context;
@@ -261,4 +266,5 @@ void LMainSceneEquipGrowthView::loadSceneContext(const LSceneContext* context) {
     const LSceneContext* page = context->object<LSceneContext>("subContext");
     if (curMod() == EQUIP_GROWTH_ENHANCE) viewEnhance->loadSceneContext(page);
     if (curMod() == EQUIP_GROWTH_EVOLVE) viewEvolve->loadSceneContext(page);
+    if (curMod() == EQUIP_GROWTH_GEMS) viewGemMounting->loadSceneContext(page);
 }

@@ -8,6 +8,7 @@ class LControlButton;
 class LEquipEnhanceView;
 class LEquipEvolveView;
 class LEquipSelectBarView;
+class LGemMountingView;
 class LSceneContext;
 class LTabButton;
 class LUserEquipCard;
@@ -51,7 +52,7 @@ private:
     Ref<engine::Layer> layerTab;
     Ref<LEquipEnhanceView> viewEnhance;
     Ref<LEquipEvolveView> viewEvolve;
-    Ref<engine::Layer> viewGemMounting;
+    Ref<LGemMountingView> viewGemMounting;
     Ref<LEquipSelectBarView> viewSelectBar;
     Ref<LTabButton> btnEnhance, btnEvolve, btnGem;
     Ref<LControlButton> btnClose;

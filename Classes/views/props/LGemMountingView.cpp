@@ -184,7 +184,7 @@ LSceneContext* LGemMountingView::saveSceneContext() const {
     return LSceneContext::create();
 }
 
-void LGemMountingView::loadSceneContext(LSceneContext*) {}
+void LGemMountingView::loadSceneContext(const LSceneContext*) {}
 
 // The cell of an equipment
 

@@ -30,7 +30,7 @@ public:
     void reloadData();
     void onTabShown() { reloadData(); }
     LSceneContext* saveSceneContext() const;
-    void loadSceneContext(LSceneContext* context);
+    void loadSceneContext(const LSceneContext* context);
 
     LGemMountingView();
     ~LGemMountingView() override;
