@@ -78,6 +78,7 @@ std::map<MainTab, Contexts> contextsByTab(Session& session) {
                              LArenaView::TAB_REWARDS})},
         {TAB_EQUIP_SELECT, numbers({MOUNT_SLOT, LUserCard::Weapon, LUserCard::Armor, LUserCard::Necklace})},
         {TAB_EQUIP_GROWTH, numbers({EQUIP_GROWTH_ENHANCE, EQUIP_GROWTH_EVOLVE})},
+        {TAB_SPIRIT_ENTRY, numbers({0, 1, 2})},
     };
 }
 
