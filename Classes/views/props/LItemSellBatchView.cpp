@@ -71,6 +71,10 @@ void LItemSellBatchView::reloadData() {
 void LItemSellBatchView::showPrice(long long amount) {
     const LPropSpec* spec = stack ? stack->getProp() : nullptr;
     lblPrice->setText(std::to_string(spec ? static_cast<long long>(spec->price()) * amount : 0));
+    adjustSell();
+}
+
+void LItemSellBatchView::adjustSell() {
     centreRow(layerSell, {lblPriceTitle, layerIcon, lblPrice}, PRICE_GAP);
 }
 

@@ -20,6 +20,7 @@ public:
 
     void reloadData();
     void resetSlider();
+    void adjustSell();
     void onSellTapped();
 
     void onEnterTransitionFinished() override;

@@ -94,8 +94,12 @@ unsigned LPropBoxBatchOpenView::getPropCount() const {
     return static_cast<unsigned>(std::clamp(stack->amount(), 0, static_cast<int>(LARGEST_COUNT)));
 }
 
-void LPropBoxBatchOpenView::updateCount() {
+void LPropBoxBatchOpenView::updateValueLimit() {
     picker.reset(std::max(getPropCount(), 1u));
+}
+
+void LPropBoxBatchOpenView::updateCount() {
+    updateValueLimit();
 }
 
 void LPropBoxBatchOpenView::onOpenTapped() {

@@ -19,6 +19,8 @@ public:
     void reloadData();
     void updateInfo();
     void updateCount();
+    /// The range 1 to the capped stack size.
+    void updateValueLimit();
     /// The stack's amount, at most LARGEST_COUNT.
     unsigned getPropCount() const;
     unsigned currentAmount() const { return picker.amount(); }
