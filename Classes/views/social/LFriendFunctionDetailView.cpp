@@ -6,13 +6,13 @@
 #include "Classes/module/LUserDailyInfo.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LConfig.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Labels.h"
 #include "Classes/utils/Nodes.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/shared/LCardViewMedium.h"
 #include "Classes/views/social/LFriendListView.h"
+#include "Classes/views/social/LFriendMessageDetailView.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MScreenManager.h"
 
@@ -115,7 +115,9 @@ void LFriendFunctionDetailView::onSendMessageTapped() {
     const LUser* player = memory().hostProfile();
     if (!player || player->realNickname().empty())
         return (void)LTextTooltipView::show(tr("先给自己取个名字，再来给好友发送信件吧。"));
-    comingSoon("LFriendMessageDetailView");
+    auto* letter = LFriendMessageDetailView::createWithCCB(director().winSize());
+    letter->user(friendUser);
+    mlib::MScreenManager::popup(letter);
 }
 
 void LFriendFunctionDetailView::onDeleteTapped() {

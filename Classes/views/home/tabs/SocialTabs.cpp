@@ -1,13 +1,14 @@
 #include "Classes/views/home/tabs/TabRow.h"
 #include "Classes/views/social/LFriendRequestsView.h"
 #include "Classes/views/social/LMainSceneFriendMailView.h"
+#include "Classes/views/social/LMainSceneMailView.h"
 
 namespace {
 
 const TabRow rows[] = {
     {TAB_FRIEND_REQUESTS, plainTab<LFriendRequestsView>},
 
-    {TAB_MAIL, [] { comingSoon("LMainSceneMailView"); }},
+    {TAB_MAIL, plainTab<LMainSceneMailView>},
 
     // An optional number is its `curMod`.
     {TAB_FRIEND_MAIL, numberedTab<LMainSceneFriendMailView, &LMainSceneFriendMailView::curMod>},

@@ -61,6 +61,7 @@ void LChatCellView::showLine(const Line& line) {
     lblName()->setFillColor(NAME_FILL);
     lblName()->enableStroke(NAME_STROKE, NAME_STROKE_WIDTH);
     lutils::set_legend_name_color(lblName(), line.name, false);
+    if (line.isLegend) lutils::set_legend_name_color(lblName(), "", true);
     lblText()->setText(line.text);
     const float bubbleHeight = lblText()->height() + BUBBLE_PADDING;
     Layer* dialog = chatCellViewDialogLayer();
