@@ -434,8 +434,8 @@ const Action quit("guild.quit", [](Call& call) {
     } else {
         addEvent(guild, LEFT, {player.nickname()});
     }
+    // Technologies stay learnt; without a guild's academy they do nothing.
     leave(guild, player);
-    player.state("guild_techs") = array();
     if (guild["members"].empty()) store::erase("guild", guildId);
     call.reply["info"] = membership(player);
 });
@@ -451,7 +451,6 @@ const Action kick("guild.kick", [](Call& call) {
     require(mayKick, Code::NotAllowed, "the role forbids kicking that member");
     addEvent(guild, LEFT, {member.nickname()});
     leave(guild, member);
-    member.state("guild_techs") = array();
 });
 
 const Action appoint("guild.appoint", [](Call& call) {

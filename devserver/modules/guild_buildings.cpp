@@ -108,6 +108,54 @@ const Action useBadge("guild.use_badge", [](Call& call) {
     guild["used_badge_id"] = badgeId;
 });
 
+enum Technology { ENERGY_RECOVERY = 1, ENERGY_LIMIT = 2 };
+
+Value* learnt(Player& player, int type) {
+    for (Value& each : player.state("guild_techs"))
+        if (each["type"].asInt() == type) return &each;
+    return nullptr;
+}
+
+/// What a technology gives now: the learnt level, as far as the guild's academy reaches.
+const Row* working(Player& player, int type) {
+    const Value* guild = guildOf(player);
+    const Value* record = learnt(player, type);
+    if (!guild || !record) return nullptr;
+    const int level = std::min((*record)["level"].asInt(), (*guild)["research_level"].asInt());
+    return level > 0 ? tables::find("guild_tech_configs WHERE type = ? AND level = ?", type, level) : nullptr;
+}
+
+const Action learn("guild.guild_tech_learn", [](Call& call) {
+    Player& player = call.player();
+    const Value& guild = requireGuild(player);
+    const int type = call.number("t", 1);
+    const Value* record = learnt(player, type);
+    const int level = record ? (*record)["level"].asInt() : 0;
+    require(level < guild["research_level"].asInt(), Code::NotAllowed, "the academy is too low");
+    const Row& current = tables::row("guild_tech_configs WHERE type = ? AND level = ?", type, level);
+    require(tables::find("guild_tech_configs WHERE type = ? AND level = ?", type, level + 1) != nullptr,
+            Code::NotAllowed, "the technology is at its highest level");
+    Value& info = player.state("guild_info");
+    require(info["contribution"].asInt() >= current["upgrade_cost_contribution"], Code::NotEnough,
+            "not enough contribution");
+    charge(player, Reward{Reward::Renown, current["upgrade_cost_renown"]});
+    add(info["contribution"], -current["upgrade_cost_contribution"]);
+    Value learnt = object({{"user_id", player.id()}, {"type", type}, {"level", level + 1}});
+    Value kept = array();
+    for (const Value& each : player.state("guild_techs"))
+        if (each["type"].asInt() != type) kept.append(each);
+    kept.append(learnt);
+    player.state("guild_techs") = kept;
+    call.reply["guild_tech"] = learnt;
+    call.reply["contribution"] = info["contribution"];
+    call.reply["renown"] = player.profile()["renown"];
+});
+
+const OnEnergyRule technologies([](Player& player, EnergyRule& rule) {
+    if (const Row* limit = working(player, ENERGY_LIMIT)) rule.limit += (*limit)["param_1"];
+    if (const Row* recovery = working(player, ENERGY_RECOVERY)) rule.interval -= (*recovery)["param_1"];
+});
+
 const Action badgeIds("guild.get_badge_ids",
                       [](Call& call) { call.reply["badge_ids"] = requireGuild(call.player())["badges"]; });
 

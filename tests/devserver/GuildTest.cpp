@@ -214,5 +214,26 @@ TEST_F(Guild, ABadgeCostsWhatTheTableSaysWhateverTheRequestClaims) {
     EXPECT_EQ(info()["guild"]["used_badge_id"], 4);
 }
 
+TEST_F(Guild, ATechnologyWorksAsFarAsTheAcademyReachesAndOnlyInAGuild) {
+    const auto limit = [&] {
+        int found = 0;
+        withPlayer([&](Player& player) { found = player.energyRule().limit; });
+        return found;
+    };
+    const int plain = limit();
+    EXPECT_EQ(codeOf("guild.guild_tech_learn", object({{"t", 2}})), NOT_IN_GUILD);
+    send("guild.apply", object({{"g", OPEN_GUILD}}));
+    api::control("guild_accept", object({{"user_id", userId}}));
+    EXPECT_EQ(codeOf("guild.guild_tech_learn", object({{"t", 2}})), Code::NotEnough);  // no contribution yet
+    withPlayer([](Player& player) { player.state("guild_info")["contribution"] = 30; });
+    const Value learnt = send("guild.guild_tech_learn", object({{"t", 2}}));
+    EXPECT_EQ(learnt["guild_tech"]["level"], 1);
+    EXPECT_EQ(learnt["contribution"], 10);
+    EXPECT_EQ(limit(), plain + 3);
+    EXPECT_EQ(codeOf("guild.guild_tech_learn", object({{"t", 2}})), Code::NotAllowed);  // the academy is level 1
+    send("guild.quit");
+    EXPECT_EQ(limit(), plain);
+}
+
 }  // namespace
 }  // namespace server

@@ -4,6 +4,7 @@
 #include "Classes/views/guild/LGuildGreatHallView.h"
 #include "Classes/views/guild/LGuildJoinCreateTab.h"
 #include "Classes/views/guild/LGuildRecruitTab.h"
+#include "Classes/views/guild/LGuildResearchView.h"
 #include "Classes/views/guild/LGuildTransferListView.h"
 #include "Classes/views/guild/LGuildUpgradeView.h"
 #include "Classes/views/home/tabs/TabRow.h"
@@ -19,7 +20,7 @@ const TabRow rows[] = {
 
     {TAB_GUILD_ALTAR_BOSS_LIST, [] { comingSoon("LGuildShrineAltarBossListView"); }},
 
-    {TAB_GUILD_RESEARCH, [] { comingSoon("LGuildResearchView"); }},
+    {TAB_GUILD_RESEARCH, plainTab<LGuildResearchView>},
 
     // Optional text is its `action`.
     {TAB_GUILD_RECRUIT, numberedTab<LGuildRecruitTab, &LGuildRecruitTab::action>},
