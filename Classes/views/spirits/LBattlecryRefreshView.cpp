@@ -11,6 +11,7 @@
 #include "Classes/specs/LConfig.h"
 #include "Classes/utils/Balances.h"
 #include "Classes/utils/Names.h"
+#include "Classes/views/spirits/PriceRow.h"
 #include "engine/actions/Actions.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -281,12 +282,7 @@ void LBattlecryRefreshView::showPrice() {
         return;
     }
     lblCost->setText(std::to_string(LConfig::sharedInstance()->battlecryRefreshCost()));
-    const float tips = lblCostTips->width();
-    const float icon = spriteCost->width() * spriteCost->scaleX();
-    const float total = tips + icon + lblCost->width();
-    lblCostTips->setPositionX((layerCost->width() - total) * 0.5f);
-    spriteCost->setPositionX(lblCostTips->positionX() + tips + icon * 0.5f);
-    lblCost->setPositionX(spriteCost->positionX() + icon * 0.5f);
+    spirits::centre_price_row(layerCost.get(), lblCostTips.get(), spriteCost.get(), lblCost.get());
 }
 
 void LBattlecryRefreshView::setIdle() {

@@ -29,6 +29,7 @@
 #include "Classes/views/shared/LRewardsPreview.h"
 #include "Classes/views/spirits/LFragmentSets.h"
 #include "Classes/views/spirits/LSpiritFuseView.h"
+#include "Classes/views/spirits/PriceRow.h"
 #include "Classes/views/spirits/SpiritRules.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -227,11 +228,7 @@ void LSpiritExploreView::reloadData() {
         return;
     }
     layerCost()->setVisible(true);
-    const float tips = lblCostTips->width();
-    const float icon = spriteCost->width() * spriteCost->scaleX();
-    lblCostTips->setPositionX((layerCost()->width() - (tips + icon + lblCost()->width())) / 2);
-    spriteCost->setPositionX(lblCostTips->positionX() + tips + icon / 2);
-    lblCost()->setPositionX(spriteCost->positionX() + icon / 2);
+    spirits::centre_price_row(layerCost(), lblCostTips.get(), spriteCost.get(), lblCost());
 }
 
 void LSpiritExploreView::onExploreTapped() {

@@ -20,6 +20,7 @@
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/spirits/LBattlecryRefreshView.h"
 #include "Classes/views/spirits/LSpiritThumbnailView.h"
+#include "Classes/views/spirits/PriceRow.h"
 #include "Classes/views/spirits/SpiritRules.h"
 #include "engine/actions/Actions.h"
 #include "mlib/c++/MLocalizationManager.h"
@@ -196,12 +197,8 @@ void LSpiritView::showEmpty() {
 }
 
 void LSpiritView::adjustCost() {
-    const float tips = lblUpgradeTips->width();
-    const float icon = spritSpiritSoul->width() * spritSpiritSoul->scaleX();
-    const float number = spirit_ ? lblSpiritSoulNum()->width() : 0;
-    lblUpgradeTips->setPositionX((layerCost()->width() - (tips + icon + number)) * 0.5f);
-    spritSpiritSoul->setPositionX(lblUpgradeTips->positionX() + tips + icon * 0.5f);
-    lblSpiritSoulNum()->setPositionX(spritSpiritSoul->positionX() + icon * 0.5f);
+    spirits::centre_price_row(layerCost(), lblUpgradeTips.get(), spritSpiritSoul.get(), lblSpiritSoulNum(),
+                              spirit_ != nullptr);
 }
 
 void LSpiritView::reloadBattlecry() {

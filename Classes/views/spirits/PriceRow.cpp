@@ -1,0 +1,18 @@
+#include "Classes/views/spirits/PriceRow.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+
+namespace spirits {
+
+void centre_price_row(const engine::Node* row, engine::Label* caption, engine::Sprite* icon, engine::Label* amount,
+                      bool countsAmount) {
+    const float captionWidth = caption->width();
+    const float iconWidth = icon->width() * icon->scaleX();
+    const float amountWidth = countsAmount ? amount->width() : 0;
+    caption->setPositionX((row->width() - (captionWidth + iconWidth + amountWidth)) * 0.5f);
+    icon->setPositionX(caption->positionX() + captionWidth + iconWidth * 0.5f);
+    amount->setPositionX(icon->positionX() + iconWidth * 0.5f);
+}
+
+}  // namespace spirits
