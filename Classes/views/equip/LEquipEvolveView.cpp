@@ -364,6 +364,8 @@ void LEquipEvolveView::openDialog(const LSceneContext* context) {
                              [self = Ref(this)] { self->fuseDialog = nullptr; });
     MScreenManager::popup(dialog);
     if (context) dialog->loadSceneContext(context);
+    // A dialog rebuilt on the way back from a fight opens before the scene has settled its popups.
+    dialog->runAction(call([dialog = Ref(dialog)] { MScreenManager::refreshPriorityForPopup(dialog); }));
 }
 
 void LEquipEvolveView::onEvolveTapped() {

@@ -221,6 +221,8 @@ void LMaterialFuseDialog::reloadData() {
         reloadDataFuse();
     else
         reloadDataCollect();
+    // New rows, and a dialog rebuilt after a fight, take touches before the popup's backdrop only so.
+    if (mlib::MScreenManager::isOpen(this)) mlib::MScreenManager::refreshPriorityForPopup(this);
 }
 
 void LMaterialFuseDialog::showChain() {
