@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "Classes/module/LUserEquipCard.h"
 #include "Classes/module/LUserProp.h"
+#include "Classes/specs/LEquipSpec.h"
+#include "Classes/specs/LGemConfigSpec.h"
 #include "Classes/specs/LPropSpec.h"
 #include "Classes/views/props/GemRules.h"
+#include "Classes/views/props/LGemMountingView.h"
+#include "Classes/views/props/LGemTransformView.h"
 #include "Classes/views/props/LPropViewSmall.h"
 #include "mlib/ccext/MRemoteSprite.h"
+#include "mlib/ccext/MScreenManager.h"
 #include "tests/support/SampleWorld.h"
 #include "tests/support/ViewTest.h"
 
@@ -92,6 +98,45 @@ TEST_F(GemRules, OnlyAGemBelowTheTopWithARowFuses) {
     std::vector<unsigned> others;
     for (auto* gem : gems::transformCandidates(LPropSpec::getPropById(2203))) others.push_back(gem->propId());
     EXPECT_THAT(others, testing::ElementsAre(2103u, 2403u, 2503u, 2603u, 2703u, 2803u));
+}
+
+}  // namespace
+
+namespace {
+
+class GemViews : public support::ViewTest {
+protected:
+    GemViews() { support::loadSampleWorld(); }
+};
+
+TEST_F(GemViews, AShortListOfDestinationsLeavesTheRestEmpty) {
+    auto* dialog = LGemTransformView::createWithCCB(engine::winSize());
+    dialog->oldGemSpec(LGemConfigSpec::getGemsByFamilyAndLevel(21, 1));
+    dialog->oldUserProp(LUserProp::create(2101, 5));
+    dialog->newUserProps(Array<LUserProp>::create({LUserProp::create(2201, 0), LUserProp::create(2401, 0)}));
+    add(dialog);
+    const auto destination = [dialog](int number) {
+        return static_cast<LPropViewSmall*>(dialog->findByName("gemDes" + std::to_string(number)))->data();
+    };
+    EXPECT_EQ(destination(2)->propId(), 2401u);
+    for (int number : {3, 6, 7, 8}) EXPECT_EQ(destination(number), nullptr) << number;
+    EXPECT_EQ(dialog->amount(), 1u);
+}
+
+TEST_F(GemViews, ASlotBeyondTheEquipmentsSlotsShowsNothingToDo) {
+    auto* slot = load<LGemAtomicMountView>(R"(<LGemAtomicMountView tag="7" layout="props/GemSlot"/>)");
+    auto* equip = LUserEquipCard::create(LEquipSpec::getEquipById(60120));
+    ASSERT_NE(equip, nullptr);
+    auto slots = equip->gemSet();
+    slots[0].status = LUserEquipCard::SlotMounted;
+    equip->gemSet(slots);
+    slot->currentEquip(equip);
+    slot->reloadData();
+    EXPECT_FALSE(slot->findByName("layerDrill")->isVisible());
+    EXPECT_FALSE(slot->findByName("layerMount")->isVisible());
+    slot->onDrillTapped();
+    slot->onUnmountTapped();
+    EXPECT_TRUE(mlib::MScreenManager::isAllPopupsClosed());
 }
 
 }  // namespace
