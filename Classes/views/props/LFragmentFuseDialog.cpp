@@ -85,6 +85,11 @@ void FragmentFuseParts::bind(engine::Bindings& layout) {
     layout.member("placeholder", placeholder);
 }
 
+void FragmentFuseParts::closeDialog(engine::Node* popup, mlib::MEventDispatcher* dialog, bool tellOpener) {
+    if (tellOpener) dialog->dispatchEvent(events::FUSE_DIALOG_CLOSE);
+    mlib::MScreenManager::closePopup(popup);
+}
+
 void FragmentFuseParts::load() {
     viewProp->lblNum()->setVisible(false);
 }
@@ -174,12 +179,8 @@ void FragmentFuseParts::fadeToSuccess(std::function<void()> settled) {
 
 void LFragmentFuseDialog::bind(engine::Bindings& layout) {
     parts.bind(layout);
+    parts.bindClosing(layout, this);
     layout.tap("onFuseTapped", this, &LFragmentFuseDialog::fuseSpiritFragment);
-    layout.tap("onOkTapped", [this] {
-        dispatchEvent(events::FUSE_DIALOG_CLOSE);
-        mlib::MScreenManager::closePopup(this);
-    });
-    layout.tap("onCancelTapped", [this] { mlib::MScreenManager::closePopup(this); });
 }
 
 void LFragmentFuseDialog::onLoaded() {
@@ -243,11 +244,7 @@ void LFragmentBatchFuseDialog::bind(engine::Bindings& layout) {
         if (picker.box()->text().empty()) picker.setAmount(1);
         fuseSpiritFragment();
     });
-    layout.tap("onOkTapped", [this] {
-        dispatchEvent(events::FUSE_DIALOG_CLOSE);
-        mlib::MScreenManager::closePopup(this);
-    });
-    layout.tap("onCancelTapped", [this] { mlib::MScreenManager::closePopup(this); });
+    parts.bindClosing(layout, this);
 }
 
 void LFragmentBatchFuseDialog::onLoaded() {

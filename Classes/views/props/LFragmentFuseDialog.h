@@ -15,6 +15,13 @@ class LUserProp;
 class FragmentFuseParts {
 public:
     void bind(engine::Bindings& layout);
+    /// OK tells the opener and closes the dialog; Cancel only closes it.
+    template <class Dialog>
+    void bindClosing(engine::Bindings& layout, Dialog* dialog) {
+        layout.tap("onOkTapped", [dialog] { closeDialog(dialog, dialog, true); });
+        layout.tap("onCancelTapped", [dialog] { closeDialog(dialog, dialog, false); });
+    }
+    static void closeDialog(engine::Node* popup, mlib::MEventDispatcher* dialog, bool tellOpener);
     void load();
     /// The card of the prop's fragments, or null.
     static LUserCard* cardOf(LUserProp* prop);

@@ -33,13 +33,7 @@ void LGemBagView::bind(engine::Bindings& layout) {
 
 void LGemBagView::onEnterTransitionFinished() {
     FromLayout::onEnterTransitionFinished();
-    if (!table) {
-        table = LPropTableView::create(this, tableViewContent->contentSize());
-        table->setIgnoresAnchorForPosition(false);
-        table->setAnchorPoint({0.5f, 1});
-        table->setPosition({tableViewContent->width() * 0.5f, tableViewContent->height()});
-        tableViewContent->addChild(table);
-    }
+    if (!table) table = prop_grid::makeTable(this, tableViewContent);
     memory()->addEventListener(
         events::PROP_CAPACITY_EXPANDED, [this] { reloadData(); }, this);
     reloadData();
@@ -67,19 +61,11 @@ Size LGemBagView::tableCellSize(engine::TableView*) {
 }
 
 engine::TableViewCell* LGemBagView::tableCellAt(engine::TableView* tableView, size_t index) {
-    auto* row = tableView->dequeue<LPropInventoryCellView>();
-    if (!row) row = LPropInventoryCellView::createWithCCB(tableViewContent->contentSize());
-    if (index == lastRowIndex) {
-        row->isForInfobar(true);
-        return row;
-    }
-    row->viewPropInventory(this);
     // The rebuilt rows put the selection on the stacks of the gem in the panel.
-    selection.carryInto(row, false);
-    row->setData(prop_grid::rowStacks(stacks, index), {}, selectedId,
-                 [this](LPropViewSmall* icon) { showSelectEffect(icon); });
-    row->addTouchCallBack([this](mlib::MEvent* event) { showDetail(event); });
-    return row;
+    return prop_grid::buildRow(
+        tableView, tableViewContent, stacks, index, this, [this](mlib::MEvent* event) { showDetail(event); },
+        [this](LPropInventoryCellView* row) { selection.carryInto(row, false); }, selectedId,
+        [this](LPropViewSmall* icon) { showSelectEffect(icon); });
 }
 
 void LGemBagView::showSelectEffect(LPropViewSmall* icon) {

@@ -56,11 +56,7 @@ void LGemView::readStacks() {
 
 void LGemView::firstLoad() {
     if (!firstLoadPending) return;
-    table = LPropTableView::create(this, tableViewContent->contentSize());
-    table->setIgnoresAnchorForPosition(false);
-    table->setAnchorPoint({0.5f, 1});
-    table->setPosition({tableViewContent->width() * 0.5f, tableViewContent->height()});
-    tableViewContent->addChild(table);
+    table = prop_grid::makeTable(this, tableViewContent);
     reloadData();
     firstLoadPending = false;
 }
@@ -85,17 +81,10 @@ Size LGemView::tableCellSize(engine::TableView*) {
 }
 
 engine::TableViewCell* LGemView::tableCellAt(engine::TableView* tableView, size_t index) {
-    auto* row = tableView->dequeue<LPropInventoryCellView>();
-    if (!row) row = LPropInventoryCellView::createWithCCB(tableViewContent->contentSize());
-    if (index == lastRowIndex) {
-        row->isForInfobar(true);
-        return row;
-    }
-    row->viewPropInventory(this);
-    const auto items = prop_grid::rowStacks(stacks_, index);
-    row->setData(items);
-    row->addTouchCallBack([this](mlib::MEvent* event) { showDetail(event); });
-    selection.carryInto(row, selected && items.contains(selected.get()));
+    auto* row = prop_grid::buildRow(tableView, tableViewContent, stacks_, index, this,
+                                    [this](mlib::MEvent* event) { showDetail(event); });
+    if (!row->isForInfobar())
+        selection.carryInto(row, selected && prop_grid::rowStacks(stacks_, index).contains(selected.get()));
     return row;
 }
 

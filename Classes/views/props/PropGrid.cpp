@@ -56,6 +56,33 @@ bool hangsFromTop(float containerHeight, float iconBottom, float iconHeight) {
     return containerHeight - (iconBottom + iconHeight) > iconBottom;
 }
 
+LPropTableView* makeTable(engine::TableViewDataSource* source, engine::Node* area) {
+    auto* table = LPropTableView::create(source, area->contentSize());
+    table->setIgnoresAnchorForPosition(false);
+    table->setAnchorPoint({0.5f, 1});
+    table->setPosition({area->width() * 0.5f, area->height()});
+    area->addChild(table);
+    return table;
+}
+
+LPropInventoryCellView* buildRow(engine::TableView* table, engine::Node* area, const Array<LUserProp>& stacks,
+                                 std::size_t index, engine::Node* owner, std::function<void(mlib::MEvent*)> onTap,
+                                 std::function<void(LPropInventoryCellView*)> prepare, int callbackPropId,
+                                 std::function<void(LPropViewSmall*)> onIcon) {
+    auto* row = table->dequeue<LPropInventoryCellView>();
+    if (!row) row = LPropInventoryCellView::createWithCCB(area->contentSize());
+    if (index == spacerIndex(stacks.size())) {
+        row->isForInfobar(true);
+        return row;
+    }
+    row->viewPropInventory(owner);
+    if (prepare) prepare(row);
+    row->setData(
+        rowStacks(stacks, index), [](LUserProp*) { return false; }, callbackPropId, std::move(onIcon));
+    row->addTouchCallBack(std::move(onTap));
+    return row;
+}
+
 Size rowSize(Size tableArea) {
     static Size measured;
     if (measured.width == 0 && measured.height == 0) {

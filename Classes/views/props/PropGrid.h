@@ -9,7 +9,11 @@
 namespace engine {
 class Animation;
 }
+namespace mlib {
+class MEvent;
+}
 class LPropInventoryCellView;
+class LPropTableView;
 class LPropViewSmall;
 class LUserProp;
 
@@ -36,6 +40,15 @@ unsigned rowOf(const Array<LUserProp>& stacks, unsigned propId);
 /// Whether a panel beside the table hangs from the top of its container: when there is more room above the
 /// tapped icon than below it.
 bool hangsFromTop(float containerHeight, float iconBottom, float iconHeight);
+
+/// A prop table hung from the top middle of its area, as its rows fill from the top.
+LPropTableView* makeTable(engine::TableViewDataSource* source, engine::Node* area);
+/// The row of a prop table for that index: the spacer after the last row, or a row of its five stacks, whose icons'
+/// taps go to `onTap`. `prepare` sees a row before it is filled.
+LPropInventoryCellView* buildRow(engine::TableView* table, engine::Node* area, const Array<LUserProp>& stacks,
+                                 std::size_t index, engine::Node* owner, std::function<void(mlib::MEvent*)> onTap,
+                                 std::function<void(LPropInventoryCellView*)> prepare = {}, int callbackPropId = -1,
+                                 std::function<void(LPropViewSmall*)> onIcon = {});
 
 /// The size of a row of the layout, measured once: every prop table has the same rows.
 Size rowSize(Size tableArea);
