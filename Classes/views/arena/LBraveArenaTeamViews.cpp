@@ -268,7 +268,8 @@ void LBraveArenaTeamView::updateSelectCard() {
 
 void LBraveArenaTeamView::updateInfo() {
     const LUserBraveArenaSelf* self = memory().braveArenaSelf();
-    const LUserFormation* formation = self->formation();
+    const LUserFormation* formation = self ? self->formation() : nullptr;
+    if (!formation) return;
     lblSupply->setText(engine::format("%u/%u", formation->supplyForBrave(), self->getMaxSupply()));
     lblAbility->setText(std::to_string(self->ability()));
     lblInfluence->setVisible(true);
@@ -277,7 +278,7 @@ void LBraveArenaTeamView::updateInfo() {
 
 void LBraveArenaTeamView::updateCaptainBUtton() {
     const LUserFormation* formation = runFormation();
-    const unsigned selected = slotSelected() == arena::NO_SLOT ? 0 : formation->recordIdAt(slotSelected());
+    const unsigned selected = formation && slotSelected() != arena::NO_SLOT ? formation->recordIdAt(slotSelected()) : 0;
     btnCaptain->setEnabled(selected != 0 && selected != formation->captain());
 }
 
@@ -310,14 +311,15 @@ void LBraveArenaTeamView::onTroopDragged(mlib::MEvent* event) {
             slotSelected(to);
         else if (slotSelected() == to)
             slotSelected(from);
-        runFormation()->swapBraveFormation(from, to);
+        if (LUserFormation* formation = runFormation()) formation->swapBraveFormation(from, to);
     }
     reloadData();
     isFormationChanged(true);
 }
 
 void LBraveArenaTeamView::onCaptainTapped() {
-    const unsigned recordId = slotSelected() == arena::NO_SLOT ? 0 : runFormation()->recordIdAt(slotSelected());
+    const LUserFormation* formation = runFormation();
+    const unsigned recordId = formation && slotSelected() != arena::NO_SLOT ? formation->recordIdAt(slotSelected()) : 0;
     if (recordId == 0) return;
     auto* request = LMessageCenter::SharedInstance()->braveArenaSetCaptain(recordId);
     request->onSuccess([self = Ref(this)] { self->reloadData(); });

@@ -164,8 +164,8 @@ void LMainSceneDefenceTeamView::showTotals(const LUserFormation& defence) {
 // ---- The board ----
 
 void LMainSceneDefenceTeamView::onTroopDragged(mlib::MEvent* event) {
-    if (const auto drop = team::landCard(gridBand, event)) {
-        LUserFormation* defence = memory().defenceFormation();
+    LUserFormation* defence = memory().defenceFormation();
+    if (const auto drop = defence ? team::landCard(gridBand, event) : std::nullopt) {
         slotSelected(arena::selectionAfterSwap(slotSelected(), drop->from, drop->to, defence->slotFriend()));
         defence->swapDreamlandFormation(drop->from, drop->to);
     }
