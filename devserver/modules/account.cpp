@@ -157,7 +157,11 @@ const Action useInviteCode("account.use_invite_code", [](Call& call) {
     Player& player = call.player();
     const auto account = Account::find(call.number("inviter_account"));
     auto inviter = account ? account->playerOn(call.serverId()) : std::nullopt;
-    require(inviter && *inviter != player && player.profile()["referrer_id"].asInt() == 0);
+    // The client tells these apart by "result": 0 no such code (or one used already), 1 the player's own.
+    enum Result { UNKNOWN = 0, OWN = 1, USED = 2 };
+    if (account && account->id() == player.accountId()) return (void)(call.reply["result"] = OWN);
+    if (!inviter || player.profile()["referrer_id"].asInt() != 0) return (void)(call.reply["result"] = UNKNOWN);
+    call.reply["result"] = USED;
     player.profile()["referrer_id"] = inviter->id();
     grant(player, Reward::coin(config::number("invite.coin")));
     player.push("user", player.profile());

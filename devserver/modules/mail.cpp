@@ -59,8 +59,16 @@ Value claim(Player& player, Value& mail) {
     return grant(player, rewards);
 }
 
+bool areGuildMates(const Player& one, const Player& other) {
+    const Value& mine = one.state("guild_info");
+    const Value& theirs = other.state("guild_info");
+    const int guild = mine.isObject() ? mine.get("guild_id", 0).asInt() : 0;
+    return guild != 0 && theirs.isObject() && theirs.get("guild_id", 0).asInt() == guild;
+}
+
 Value& write(Player& sender, Player& receiver, const std::string& text) {
-    require(contains(sender.state("friends"), receiver.id()), Code::NotAllowed, "not a friend");
+    require(contains(sender.state("friends"), receiver.id()) || areGuildMates(sender, receiver), Code::NotAllowed,
+            "neither a friend nor of the same guild");
     require(!sender.nickname().empty(), Code::NotAllowed, "a player without a name");
     require(!text.empty() && text.size() <= LONGEST_MESSAGE, Code::BadRequest, "no message, or too long");
     const Value message = object({{"type", FRIEND_MESSAGE},

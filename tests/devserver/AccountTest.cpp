@@ -47,7 +47,6 @@ TEST_F(AccountTest, RequestsThatMakeNoSenseAreRefused) {
         {"account.new_user", object({{"id", credentials["id"]}, {"pass", credentials["pass"]}, {"card", 21860}}),
          Code::BadRequest},
         {"account.facebook_data", object({{"facebook_id", ""}}), Code::NoSuchAccount},
-        {"account.use_invite_code", object({{"inviter_account", credentials["id"]}}), Code::NotAllowed},
         {"user.set_nickname", object({{"n", "Второе имя"}}), Code::NotAllowed},
         {"user.change_nickname", object({{"n", "Второе имя"}}), Code::NotAllowed},
         {"user.change_nickname_by_cash", object({{"n", "  "}}), Code::BadRequest},
@@ -246,10 +245,16 @@ TEST_F(AccountTest, AnInvitationCountsOnce) {
     logIn("novice");
     const int inviter = userId;
     const Value code = object({{"inviter_account", credentials["id"]}});
+    // The player's own code, an unknown one and a second one are answered without a reward.
+    EXPECT_EQ(send("account.use_invite_code", code)["result"], 1);
+    EXPECT_EQ(send("account.use_invite_code", object({{"inviter_account", 999}}))["result"], 0);
+    EXPECT_EQ(profile()["referrer_id"].asInt(), 0);
     logIn("novice");
-    EXPECT_EQ(codeOf("account.use_invite_code", code), Code::Ok);
+    const int coin = profile()["coin"].asInt();
+    EXPECT_EQ(send("account.use_invite_code", code)["result"], 2);
     EXPECT_EQ(profile()["referrer_id"].asInt(), inviter);
-    EXPECT_EQ(codeOf("account.use_invite_code", code), Code::NotAllowed);
+    EXPECT_EQ(send("account.use_invite_code", code)["result"], 0);
+    EXPECT_EQ(profile()["coin"].asInt(), coin + config::number("invite.coin"));
 
     userId = inviter;
     withPlayer([](Player& player) { EXPECT_EQ(player.achievements()["invited_users"].asInt(), 1); });

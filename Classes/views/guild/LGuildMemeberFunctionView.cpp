@@ -5,13 +5,13 @@
 #include "Classes/module/LGuildMember.h"
 #include "Classes/module/LUser.h"
 #include "Classes/network/LMessageCenter.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Labels.h"
 #include "Classes/utils/Nodes.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/guild/LGuildRoleView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewMedium.h"
+#include "Classes/views/social/LFriendMessageDetailView.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MScreenManager.h"
 
@@ -69,7 +69,12 @@ void LGuildMemeberFunctionView::bind(Bindings& layout) {
     layout.member("lblRole", lblRole);
     layout.member("viewCard", viewCard);
     layout.tap("onTransferTapped", [] { MainScene::switchTab(TAB_GUILD_TRANSFER_LIST, nullptr, true); });
-    layout.tap("onSendMessageTapped", [] { comingSoon("LFriendMessageDetailView"); });
+    layout.tap("onSendMessageTapped", [this] {
+        if (!member) return;
+        auto* thread = LFriendMessageDetailView::createWithCCB(director().winSize());
+        thread->user(member);
+        mlib::MScreenManager::popup(thread);
+    });
     layout.tap("onQuitTapped", this, &LGuildMemeberFunctionView::onQuitTapped);
     layout.tap("onFireTapped", this, &LGuildMemeberFunctionView::onFireTapped);
     layout.tap("onAddTapped", this, &LGuildMemeberFunctionView::onAddTapped);

@@ -16,6 +16,9 @@ enum MainSceneFriendMail_t : unsigned {
 class LMainSceneFriendMailView : public FromLayout<LMainSceneFriendMailView, "MainSceneFriendMailView.ccbi">,
                                  public mlib::MEventDispatcher {
 public:
+    /// Posted by the quests page on itself at each of its reloads.
+    static constexpr const char* EVENT_RELOAD_QUEST = "event_reload_quest";
+
     /// A MainSceneFriendMail_t; another value shows neither pane.
     Property<unsigned> curMod;
 
