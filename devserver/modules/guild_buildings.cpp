@@ -104,7 +104,11 @@ const Action useBadge("guild.use_badge", [](Call& call) {
     Value& guild = requireGuild(call.player());
     requireRole(call.player(), {ROLE_LEADER, ROLE_CONSULTANT});
     const int badgeId = call.number("id", 1);
-    require(contains(guild["badges"], badgeId), Code::NotAllowed, "the guild has not that badge");
+    const Row* badge = tables::find("guild_icon_configs WHERE id = ?", badgeId);
+    // A free badge is the guild's once its level reaches the badge's.
+    const bool owned = contains(guild["badges"], badgeId) ||
+                       (badge && (*badge)["cost_diamond"] == 0 && guild["level"].asInt() >= (*badge)["guild_level"]);
+    require(owned, Code::NotAllowed, "the guild has not that badge");
     guild["used_badge_id"] = badgeId;
 });
 

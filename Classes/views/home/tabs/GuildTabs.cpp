@@ -1,3 +1,4 @@
+#include "Classes/views/guild/LBadgeSceneBgView.h"
 #include "Classes/views/guild/LGuildBulletinTab.h"
 #include "Classes/views/guild/LGuildDonateView.h"
 #include "Classes/views/guild/LGuildEventsView.h"
@@ -35,7 +36,7 @@ const TabRow rows[] = {
 
     {TAB_GUILD_BULLETIN, plainTab<LGuildBulletinTab>},
 
-    {TAB_GUILD_BADGES, [] { comingSoon("LBadgeSceneBgView"); }},
+    {TAB_GUILD_BADGES, plainTab<LBadgeSceneBgView>},
 };
 
 }  // namespace
