@@ -3,12 +3,17 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LOtherUser.h"
 #include "Classes/module/LUser.h"
+#include "Classes/module/LUserDailyInfo.h"
+#include "Classes/module/LUserFormation.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LConfig.h"
+#include "Classes/specs/LLevelConfigSpec.h"
+#include "Classes/utils/Purchases.h"
 #include "Classes/utils/ReferralCode.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/shared/LEditBox.h"
+#include "Classes/views/team/LBandAdjustmentView.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MScreenManager.h"
 
@@ -19,6 +24,7 @@ using mlib::trf;
 const LayoutLoader<LFriendActionView> LFriendActionViewLoader;
 const LayoutLoader<LFriendshipPointPromptView> LFriendshipPointPromptViewLoader;
 const LayoutLoader<LReferralCodeView> LReferralCodeViewLoader;
+const LayoutLoader<LOtherUserFightPopupView> LOtherUserFightPopupViewLoader;
 
 namespace {
 
@@ -144,4 +150,34 @@ void LReferralCodeView::onOKTapped() {
         mlib::MScreenManager::closePopup(self);
     });
     request->send();
+}
+
+// ---- A fight with another player ----
+
+bool social::isWithinLeadership(unsigned used, const unsigned* cap) {
+    return cap && used <= *cap;
+}
+
+void LOtherUserFightPopupView::bind(Bindings& layout) {
+    layout.tap("onFightTapped", this, &LOtherUserFightPopupView::onFightTapped);
+}
+
+void LOtherUserFightPopupView::onEnterTransitionFinished() {
+    FromLayout::onEnterTransitionFinished();
+    reloadData();
+}
+
+void LOtherUserFightPopupView::onFightTapped() {
+    if (!otherUser()) return;
+    const LUser* player = memory().hostProfile();
+    const LLevelConfigSpec* level = player ? player->levelSpec() : nullptr;
+    const LUserFormation* formation = memory().formation();
+    // A level without a row sets no limit that a team could keep within.
+    const unsigned cap = level ? static_cast<unsigned>(level->supplyCap()) : 0;
+    if (!social::isWithinLeadership(formation ? formation->supply() : 0, level ? &cap : nullptr))
+        return (void)LAlertView::ShowAlertWithText(tr("你小队的领导力超过了上限。"));
+    const LUserDailyInfo* daily = memory().dailyInfo();
+    if (daily && daily->getArenaTimesLeft() == 0) return lutils::buy_arena_attack();
+    memory().opponent(otherUser());
+    LBandAdjustmentView::open(FIGHT_ARENA);
 }

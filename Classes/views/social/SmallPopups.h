@@ -55,3 +55,21 @@ private:
     void bind(engine::Bindings& layout) override;
     void onOKTapped();
 };
+
+/// Another player, to be fought in the arena: the team and the day's attacks are checked before the team screen.
+class LOtherUserFightPopupView : public FromLayout<LOtherUserFightPopupView, "OtherUserFightPopupView.ccbi"> {
+public:
+    Property<Ref<LOtherUser>> otherUser;
+
+    void reloadData() {}
+    void onEnterTransitionFinished() override;
+
+private:
+    void bind(engine::Bindings& layout) override;
+    void onFightTapped();
+};
+
+namespace social {
+/// Whether a team of that leadership may go to the arena at that level's limit; without a limit it may not.
+bool isWithinLeadership(unsigned used, const unsigned* cap);
+}  // namespace social

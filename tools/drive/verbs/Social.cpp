@@ -23,6 +23,16 @@ void openFriendBar(Session& session, Arguments& arguments) {
     session.settle();
 }
 
+void openFightPopup(Session& session, Arguments& arguments) {
+    const auto index = static_cast<std::size_t>(arguments.number());
+    const Array<LOtherUser> friends = LMemory::SharedInstance()->friends();
+    if (!friends || index >= friends.size()) throw Failure("the player has no friend of that number");
+    auto* popup = LOtherUserFightPopupView::createWithCCB(engine::winSize());
+    popup->otherUser(friends[index]);
+    mlib::MScreenManager::popup(popup, {.closeOnTouchOutside = true});
+    session.settle();
+}
+
 void openPopup(Session& session, Arguments& arguments) {
     const std::string name = arguments.text();
     if (name == "LFriendshipPointPromptView") {
@@ -37,6 +47,7 @@ void openPopup(Session& session, Arguments& arguments) {
 
 const Verb verbs[] = {
     {"friendbar", "INDEX", "opens the action bar of the player's friend of that number, counted from 0", openFriendBar},
+    {"fightpopup", "INDEX", "offers a fight in the arena with the player's friend of that number", openFightPopup},
     {"friendpopup", "LFriendshipPointPromptView | LReferralCodeView", "opens that popup over the screen", openPopup},
 };
 
