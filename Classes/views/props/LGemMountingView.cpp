@@ -180,6 +180,14 @@ void LGemMountingView::onBackTapped() {
     MainScene::switchTab(TAB_HOME, nullptr, true);
 }
 
+LUserEquipCard* LGemMountingView::defaultEquipment() {
+    if (LUserEquipCard* last = memory()->gemMountEquip()) return last;
+    for (auto* equip : memory()->equipments())
+        if (equip->main() != 0 && memory()->getUserCard(equip->main()) && equip->getEquipUnlockSlotCount() > 0)
+            return equip;
+    return nullptr;
+}
+
 LSceneContext* LGemMountingView::saveSceneContext() const {
     return LSceneContext::create();
 }

@@ -29,6 +29,9 @@ public:
 
     void reloadData();
     void onTabShown() { reloadData(); }
+    /// For an owner that does not choose: the equipment last worked on, or else the first that a hero wears and that
+    /// has a slot.
+    static LUserEquipCard* defaultEquipment();
     LSceneContext* saveSceneContext() const;
     void loadSceneContext(const LSceneContext* context);
 

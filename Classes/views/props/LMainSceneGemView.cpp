@@ -21,16 +21,6 @@ LMemory* memory() {
     return LMemory::SharedInstance();
 }
 
-/// The page of the gem button has no equipment of its own to show: the one last worked on, or else the first that
-/// a hero wears and that has a slot.
-LUserEquipCard* equipmentToShow() {
-    if (LUserEquipCard* last = memory()->gemMountEquip()) return last;
-    for (auto* equip : memory()->equipments())
-        if (equip->main() != 0 && memory()->getUserCard(equip->main()) && equip->getEquipUnlockSlotCount() > 0)
-            return equip;
-    return nullptr;
-}
-
 }  // namespace
 
 void LMainSceneGemView::bind(engine::Bindings& layout) {
@@ -65,7 +55,7 @@ void LMainSceneGemView::reloadData() {
         fuse->tableView()->setVisible(true);
     } else {
         mount->type(type());
-        if (!mount->currentEquip()) mount->currentEquip(equipmentToShow());
+        if (!mount->currentEquip()) mount->currentEquip(LGemMountingView::defaultEquipment());
         mount->setVisible(true);
         fuse->tableView()->setVisible(false);
     }

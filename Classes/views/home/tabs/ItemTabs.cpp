@@ -1,3 +1,4 @@
+#include "Classes/module/LUserEquipCard.h"
 #include "Classes/views/cards/LMainSceneFragmentView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 #include "Classes/views/props/LGemBagView.h"
@@ -9,13 +10,23 @@
 
 namespace {
 
+/// The gem mounting screen on a tab of its own shows the equipment of the gem button's page.
+engine::Node* buildGemMounting(const TabRequest& request) {
+    auto* view = static_cast<LGemMountingView*>(numberedTab<LGemMountingView, &LGemMountingView::type>(request));
+    if (view) {
+        view->currentEquip(LGemMountingView::defaultEquipment());
+        view->reloadData();
+    }
+    return view;
+}
+
 const TabRow rows[] = {
     {TAB_PROP_INVENTORY, plainTab<LPropInventoryView>},
 
     {TAB_GEM_FUSE, plainTab<LGemFuseView>},
 
     // The required number is its `type`.
-    {TAB_GEM_MOUNTING, numberedTab<LGemMountingView, &LGemMountingView::type>},
+    {TAB_GEM_MOUNTING, buildGemMounting},
 
     {TAB_GEM, plainTab<LGemView>},
 
