@@ -65,6 +65,8 @@ void AmountPicker::load(std::function<void(unsigned)> onChanged, std::function<v
 
 void AmountPicker::reset(unsigned highest) {
     highest_ = highest;
+    lblMin->setVisible(true);
+    lblMax->setVisible(true);
     lblMin->setText("1");
     lblMax->setText(std::to_string(highest));
     // The slider reports every change of its range; only the first amount counts. A range of 1..0 would become
@@ -101,6 +103,11 @@ unsigned AmountPicker::amountToSend() {
 
 void AmountPicker::showAmount() {
     editNum->setText(std::to_string(amount_));
+}
+
+void AmountPicker::hideBounds() {
+    lblMin->setVisible(false);
+    lblMax->setVisible(false);
 }
 
 void AmountPicker::adjustAmount() {

@@ -63,6 +63,8 @@ public:
     /// The amount for the request: an empty box counts as the lowest, and the amount is kept within 1..highest.
     /// 0 when there is nothing to send.
     unsigned amountToSend();
+    /// Hides the labels of the lowest and the highest amount.
+    void hideBounds();
     /// Centres the amount title and the box in their row.
     void adjustAmount();
 

@@ -62,6 +62,7 @@ void LPropBoxBatchOpenView::reloadData() {
     }
     viewItem->data(nullptr);
     for (engine::Node* label : {lblName.get(), lblDes.get()}) label->setVisible(false);
+    picker.hideBounds();
 }
 
 void LPropBoxBatchOpenView::updateInfo() {
