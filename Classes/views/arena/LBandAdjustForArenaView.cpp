@@ -12,7 +12,6 @@
 #include "Classes/network/LHttpResponse.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LConfig.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/utils/ViewEvents.h"
@@ -25,6 +24,7 @@
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LUserCardViewMedium.h"
+#include "Classes/views/spirits/LSpiritSelectView.h"
 #include "Classes/views/team/LTeamSelectListView.h"
 #include "Classes/views/team/TeamBoard.h"
 #include "Classes/views/team/TeamRules.h"
@@ -252,8 +252,9 @@ void LBandAdjustForArenaView::onBackTapped() {
 
 void LBandAdjustForArenaView::onSpiritCoverTapped() {
     if (!lutils::checkOpenConditionsForSpirit(true)) return;
-    // The list then gets `updateCaptain(true)`, so that the spirit chosen there leads the formation.
-    if (MainScene::pushTab(TAB_SPIRIT_SELECT, nullptr, true, false)) comingSoon("LSpiritSelectView");
+    // The spirit chosen there leads the formation.
+    if (auto* list = cast<LSpiritSelectView>(MainScene::pushTab(TAB_SPIRIT_SELECT, nullptr, true, false)))
+        list->updateCaptain(true);
 }
 
 void LBandAdjustForArenaView::onFightTapped() {
