@@ -7,10 +7,22 @@ namespace {
 
 enum ProductType { CASH_PACK, VIP, MONTH_CARD, GROWTH_FUND };
 
+/// How the client names a product among those bought: its id without the store's last part.
+std::string boughtName(const std::string& productId) {
+    return productId.substr(0, productId.rfind('.'));
+}
+
 const Control purchase("purchase", [](Call& call) {
     Player& player = call.player();
     const Row& product = tables::row("iap_configs WHERE product_id = ?", call.text("product_id"));
-    grant(player, Reward::cash(product["cash"] + product["bonus"]));
+    Value& achievements = player.achievements();
+    Value& bought = achievements["purchased_cash_packs"];
+    const Value name = boughtName(product.text("product_id"));
+    const bool firstTime = std::find(bought.begin(), bought.end(), name) == bought.end();
+
+    // A cash pack's first purchase counts twice, as its row promises.
+    const int cash = product["cash"] + product["bonus"];
+    grant(player, Reward::cash(product["type"] == CASH_PACK && firstTime ? 2 * cash : cash));
     switch (product["type"]) {
         case VIP:
             grant(player, Reward{Reward::VipDays, product["time"]});
@@ -21,15 +33,13 @@ const Control purchase("purchase", [](Call& call) {
     }
     player.profile()["is_paid"] = true;
 
-    Value& achievements = player.achievements();
     add(achievements["total_cash_deposit"], product["cost"] * config::number("recharge.usd_cash"));
     add(achievements["cash_bought"], product["cash"]);
     OnPurchase::run(player, product);
     // After the hooks, to which a product that is not yet listed is a first purchase.
-    Value& bought = achievements["purchased_cash_packs"];
-    const Value productId = product.text("product_id");
-    if (std::find(bought.begin(), bought.end(), productId) == bought.end()) bought.append(productId);
+    if (firstTime) player.achievements()["purchased_cash_packs"].append(name);
     player.push("user", player.profile());
+    player.push("achievement");
 });
 
 const Control give("grant", [](Call& call) {

@@ -1,3 +1,6 @@
+#include "Classes/memory/LMemory.h"
+#include "Classes/specs/LIAPProductSpec.h"
+#include "Classes/views/deposit/LDepositView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 #include "Classes/views/shared/LSwitchTabParam.h"
 #include "Classes/views/shop/LShopEntryView.h"
@@ -11,6 +14,18 @@ engine::Node* shopWithContext(const TabRequest& request) {
     auto* view = request.create<LShopView>();
     view->flag(kind);
     view->setUserObject(request.context);
+    return view;
+}
+
+/// Without the parameter that `MainScene::showDepositShop` gives, it lists the player's own channel and its back
+/// button leads to the shop's front page.
+engine::Node* depositShop(const TabRequest& request) {
+    auto* parameter = request.as<LSwitchTabParam>();
+    auto* view = request.create<LDepositView>();
+    const auto* channel = parameter ? dynamic_cast<engine::String*>(parameter->data()) : nullptr;
+    view->setUserObject(parameter);
+    view->products(
+        LIAPProductSpec::getAllProducts(channel ? channel->value : LMemory::SharedInstance()->getIAPChannel()));
     return view;
 }
 
@@ -32,9 +47,9 @@ const TabRow rows[] = {
     {TAB_SHOP_BREAKTHROUGH_STONE, shopWithContext<SHOP_BREAKTHROUGH_STONE>},
     {TAB_SHOP_SKILL_PROP, shopWithContext<SHOP_SKILL_PROP>},
 
-    // Requires an LSwitchTabParam whose data is text, a purchase channel. The parameter becomes the user object, and
+    // An LSwitchTabParam whose data is text, a purchase channel. The parameter becomes the user object, and
     // `products` is LIAPProductSpec::getAllProducts(channel).
-    {TAB_DEPOSIT, [] { comingSoon("LDepositView"); }},
+    {TAB_DEPOSIT, depositShop},
 
     // An optional number is its `curMod`.
     {TAB_VIP, [] { comingSoon("LVIPEntryView"); }},

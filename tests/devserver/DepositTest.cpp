@@ -1,0 +1,33 @@
+#include "tests/devserver/ServerTest.h"
+
+namespace server {
+namespace {
+
+using DepositTest = ServerTest;
+
+TEST_F(DepositTest, ACashPackCountsTwiceOnlyTheFirstTimeAndIsListedAsTheClientNamesIt) {
+    logIn("novice");
+    const int before = profile()["cash"].asInt();
+    const auto buy = [&](const char* product) {
+        api::control("purchase", object({{"user_id", userId}, {"product_id", product}}));
+        return send("user.get_formation")["update"];
+    };
+
+    Value update = buy("cardbattle.cash300.ru");
+    EXPECT_EQ(update["user"]["cash"].asInt(), before + 2 * 330);
+    // The purchase's own push brings the achievements, with the product as the shop looks it up.
+    ASSERT_TRUE(update.isMember("achievement"));
+    EXPECT_EQ(update["achievement"]["purchased_cash_packs"], array({"cardbattle.cash300"}));
+
+    update = buy("cardbattle.cash300.ru");
+    EXPECT_EQ(update["user"]["cash"].asInt(), before + 3 * 330);
+    EXPECT_EQ(update["achievement"]["purchased_cash_packs"].size(), 1u);
+
+    // VIP days are not a cash pack, and bring no double.
+    update = buy("cardbattle.vip30.ru");
+    EXPECT_EQ(update["user"]["cash"].asInt(), before + 3 * 330);
+    EXPECT_EQ(update["achievement"]["purchased_cash_packs"].size(), 2u);
+}
+
+}  // namespace
+}  // namespace server
