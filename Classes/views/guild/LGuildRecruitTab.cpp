@@ -12,6 +12,7 @@
 #include "Classes/utils/SortOrders.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/common/LTextTooltipView.h"
+#include "Classes/views/guild/GuildApplicationAnswers.h"
 #include "Classes/views/guild/GuildLooks.h"
 #include "Classes/views/guild/LGuildMemeberDetailScrollView.h"
 #include "Classes/views/home/MainScene.h"
@@ -283,50 +284,29 @@ void LInfoBarForGuildRecruitResponse::hide(bool remove) {
 }
 
 void LInfoBarForGuildRecruitResponse::onApproveTapped() {
-    const LGuild* guild = memory().guild();
-    if (!guild) return;
-    if (memory().guildMembers().size() >= guild::memberLimit(guild))
-        return (void)LAlertView::ShowAlertWithText(tr("zu村成员人数超过上限！"));
     auto* application = dynamic_cast<LGuildApplication*>(otherUser());
-    if (!application) return;
-    auto* request =
-        LMessageCenter::SharedInstance()->processGuildApplication(application->recordId(), 1, application->userId());
-    request->onSuccess([self = Ref(this), applicant = Ref(application)] {
-        const LGuild* guild = memory().guild();
-        applicant->guildId(guild ? guild->guildId() : 0);
-        applicant->guildName(guild ? guild->name() : "");
-        memory().guildMembers().add(LGuildMember::createWithOtherUser(applicant));
-        self->dispatchEvent(LUserCellViewBase::EVENT_CELL_CHANGED);
-        self->dispatchEvent(LUserCellViewBase::EVENT_LIST_CHANGED);
-        memory().dispatchEvent(LMemory::EVENT_GUILD_APPLICATIONS_CHANGED);
-        LTextTooltipView::show(tr("申请已通过。"));
-        self->removeFromParent();
-    });
-    // Only these two have words of their own; every other refusal goes to the common alert.
-    request->onError([self = Ref(this)](LHttpResponse& reply) {
-        const unsigned code = reply.returnCode();
-        if (code == RC_APPLICATION_GONE || code == RC_ALREADY_IN_GUILD) {
-            LAlertView::ShowAlertWithText(tr("该玩家已经加入了其他zu村。"));
-            reply.isErrorHandled(true);
-        }
-        self->removeFromParent();
-    });
-    request->send();
-    hide(false);
+    if (!application || !memory().guild()) return;
+    guild::approveApplication(
+        application,
+        [self = Ref(this)] {
+            self->dispatchEvent(LUserCellViewBase::EVENT_CELL_CHANGED);
+            self->dispatchEvent(LUserCellViewBase::EVENT_LIST_CHANGED);
+            self->removeFromParent();
+        },
+        [self = Ref(this)] { self->removeFromParent(); });
+    if (memory().guildMembers().size() < guild::memberLimit(memory().guild())) hide(false);
 }
 
 void LInfoBarForGuildRecruitResponse::onIgnoreTapped() {
     if (auto* application = dynamic_cast<LGuildApplication*>(otherUser())) {
-        auto* request = LMessageCenter::SharedInstance()->processGuildApplication(application->recordId(), 2,
-                                                                                  application->userId());
-        request->onSuccess([self = Ref(this)] {
-            self->dispatchEvent(LUserCellViewBase::EVENT_LIST_CHANGED);
-            self->dispatchEvent(LUserCellViewBase::EVENT_CELL_CHANGED);
-            memory().dispatchEvent(LMemory::EVENT_GUILD_APPLICATIONS_CHANGED);
-            self->removeFromParent();
-        });
-        request->onError([self = Ref(this)] { self->removeFromParent(); });
-        request->send();
+        guild::ignoreApplication(
+            application,
+            [self = Ref(this)] {
+                self->dispatchEvent(LUserCellViewBase::EVENT_LIST_CHANGED);
+                self->dispatchEvent(LUserCellViewBase::EVENT_CELL_CHANGED);
+                self->removeFromParent();
+            },
+            [self = Ref(this)] { self->removeFromParent(); });
     }
     hide(false);
 }
