@@ -1,6 +1,7 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/specs/LIAPProductSpec.h"
 #include "Classes/views/deposit/LDepositView.h"
+#include "Classes/views/deposit/LVIPEntryView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 #include "Classes/views/shared/LSwitchTabParam.h"
 #include "Classes/views/shop/LShopEntryView.h"
@@ -52,7 +53,7 @@ const TabRow rows[] = {
     {TAB_DEPOSIT, depositShop},
 
     // An optional number is its `curMod`.
-    {TAB_VIP, [] { comingSoon("LVIPEntryView"); }},
+    {TAB_VIP, numberedTab<LVIPEntryView, &LVIPEntryView::curMod>},
 };
 
 }  // namespace
