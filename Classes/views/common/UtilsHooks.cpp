@@ -1,5 +1,6 @@
 // The scenes and screens that the utilities and the data classes open. The alerts and tooltips are in WidgetHooks.cpp.
 
+#include "Classes/memory/LMemory.h"
 #include "Classes/module/LReward.h"
 #include "Classes/module/LUserCard.h"
 #include "Classes/module/LUserEquipCard.h"
@@ -7,6 +8,7 @@
 #include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Details.h"
 #include "Classes/utils/ScreenHooks.h"
+#include "Classes/utils/ViewEvents.h"
 #include "Classes/views/battle/BraveArenaScene.h"
 #include "Classes/views/battle/LBattleView.h"
 #include "Classes/views/boot/LandingScene.h"
@@ -15,6 +17,7 @@
 #include "Classes/views/equip/LMainSceneEquipGrowthView.h"
 #include "Classes/views/guild/LChangeGuildNameView.h"
 #include "Classes/views/guild/LGuildChatView.h"
+#include "Classes/views/home/LMainSceneTab.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/mounts/LMountDetailView.h"
 #include "Classes/views/props/LPropDetailView.h"
@@ -55,7 +58,10 @@ void showDepositShop(unsigned backTab) {
 }
 
 void switchToPeakArena() {
-    if (MainScene::switchTab(TAB_PEAK_ARENA)) comingSoon("LPeakArenaView");
+    engine::Node* peak = MainScene::switchTab(TAB_PEAK_ARENA);
+    if (auto* tab = dynamic_cast<LMainSceneTab*>(peak))
+        LMemory::SharedInstance()->addEventListener(
+            events::PEAK_ARENA_OPPONENTS_VIEW_REFRESH, [tab] { tab->reloadData(); }, peak);
 }
 
 void pushEquipGrowth(unsigned page, LUserEquipCard* equip) {

@@ -1,4 +1,5 @@
 #include "Classes/views/home/tabs/TabRow.h"
+#include "Classes/views/peak/LPeakArenaView.h"
 
 namespace {
 
@@ -8,7 +9,12 @@ const TabRow rows[] = {
     {TAB_CROSS_PVP_RECORDS, [] { comingSoon("LCrossPVPRecordsView"); }},
 
     // An optional number is its `preSelectTab`.
-    {TAB_PEAK_ARENA, [] { comingSoon("LPeakArenaView"); }},
+    {TAB_PEAK_ARENA,
+     [](const TabRequest& request) -> engine::Node* {
+         auto* view = request.create<LPeakArenaView>();
+         if (const auto page = request.number(); view && page) view->preSelectTab(static_cast<unsigned>(*page));
+         return view;
+     }},
 
     // An optional number is its `slotSelected`.
     {TAB_PEAK_ARENA_TEAM, [] { comingSoon("LPeakArenaTeamView"); }},
