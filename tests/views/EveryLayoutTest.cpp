@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "Classes/module/LReward.h"
+#include "Classes/views/shared/LRewardView.h"
 #include "engine/activity/Activity.h"
 #include "engine/controls/Control.h"
 #include "engine/files/Files.h"
@@ -10,6 +12,7 @@
 #include "engine/render/ClippingNode.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "mlib/ccext/MGrid.h"
 #include "mlib/ccext/MUtils.h"
 #include "tests/support/ViewTest.h"
 
@@ -107,6 +110,47 @@ TEST_P(EveryLayout, LoadsWholeAndFitsTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, EveryLayout, testing::ValuesIn(layoutNames()),
                          [](const auto& test) { return test.param; });
+
+/// The most icons that each reward grid is given: a boss stage's loot with bought attempts, a stage's list of drops,
+/// and the shop's ten slots; the shared grid by itself holds a row.
+const std::map<std::string, size_t> MOST_REWARDS = {{"CampaignRewardView", 10},
+                                                    {"MopupRewardView", 10},
+                                                    {"StageLootView", 5},
+                                                    {"ShopRewardView", 10},
+                                                    {"RewardGrid", 5}};
+
+void collectRewardGrids(engine::Node* node, std::vector<LRewardView*>& grids) {
+    if (auto* grid = cast<LRewardView>(node)) grids.push_back(grid);
+    for (const auto& child : node->children()) collectRewardGrids(child, grids);
+}
+
+TEST_P(EveryLayout, KeepsAFullRewardGridInsideItsFrame) {
+    for (Size window : WINDOWS) {
+        engine::director().setFrameSize(window);
+        mlib::initialize_resolution();
+        engine::Node* view = engine::loadLayout(GetParam(), engine::winSize());
+        std::vector<LRewardView*> grids;
+        if (view) collectRewardGrids(view, grids);
+        if (grids.empty()) continue;
+        const auto most = MOST_REWARDS.find(GetParam());
+        ASSERT_NE(most, MOST_REWARDS.end()) << "say in MOST_REWARDS how many rewards this layout's grid is given";
+        for (LRewardView* grid : grids) {
+            auto rewards = Array<LReward>::create();
+            for (size_t index = 0; index < most->second; ++index) rewards.add(LReward::create(LReward::Coin, 100));
+            grid->grid()->padding(0);  // as every screen with a grid sets it
+            grid->data(rewards);
+            const Rect frame = grid->worldBoundingBox();
+            for (const engine::Node* icon : grid->grid()->nodes()) {
+                const Rect box = icon->worldBoundingBox();
+                EXPECT_TRUE(box.minX() >= frame.minX() - 0.5f && box.maxX() <= frame.maxX() + 0.5f &&
+                            box.minY() >= frame.minY() - 0.5f && box.maxY() <= frame.maxY() + 0.5f)
+                    << "at " << window.width << "x" << window.height << " an icon of " << most->second
+                    << " leaves the grid";
+            }
+        }
+        engine::drainAutoreleasePool();
+    }
+}
 
 TEST_F(LayoutAudit, FindsWhatIsWrongWithABrokenLayout) {
     folder.write("Broken.ccbi", R"(<Layer>

@@ -139,7 +139,9 @@ void StageResultView::showItems() {
         freeRight = std::min(freeRight, grid->width() - icon->boundingBox().maxX());
         freeBelow = std::min(freeBelow, icon->boundingBox().minY());
     }
-    viewReward->setPosition(viewReward->position() + Point(freeRight, -std::max(freeBelow, 0.f)) / 2);
+    // The free room is the grid's own; a layout may show the grid smaller.
+    const Point shift = Point(freeRight * viewReward->scaleX(), -std::max(freeBelow, 0.f) * viewReward->scaleY()) / 2;
+    viewReward->setPosition(viewReward->position() + shift);
 }
 
 void StageResultView::showLevel(unsigned level) {
