@@ -1,43 +1,21 @@
 #pragma once
 
-#include "Classes/views/common/View.h"
-#include "Classes/views/shared/LFadePager.h"
-#include "mlib/c++/MEventDispatcher.h"
+#include "Classes/views/shared/LFadePagerPopup.h"
 
 class LGuildMember;
 
 /// The members of the list one page at a time, in the list's order, turned by a swipe or the arrows.
 class LGuildMemeberDetailScrollView
-    : public FromLayout<LGuildMemeberDetailScrollView, "GuildMemeberDetailScrollView.ccbi">,
-      public mlib::MEventDispatcher,
-      public LFadePager {
+    : public FromLayout<LGuildMemeberDetailScrollView, "GuildMemeberDetailScrollView.ccbi", LFadePagerPopup> {
 public:
     static constexpr const char* EVENT_GUILD_LIST_VIEW_REFRESH = "event_guild_list_view_refresh";
 
     void data(Array<LGuildMember> members, std::size_t index);
-    void reloadData();
-    void onEnterTransitionFinished() override;
-
-    bool touchBegan(const engine::Touch& touch) override;
-    void touchMoved(const engine::Touch& touch) override;
-    void touchEnded(const engine::Touch& touch) override;
-    void touchCancelled(const engine::Touch& touch) override;
 
 private:
-    void bind(engine::Bindings& layout) override;
-    void onLoaded() override;
-    void onCloseTapped();
-    void onArrowTapped(int direction);
-    void refreshPriorities();
-
+    const char* closedEvent() const override { return EVENT_GUILD_LIST_VIEW_REFRESH; }
     std::size_t pageCount() const override { return members.size(); }
     engine::Node* makePage(std::size_t index) override;
-    engine::Node* pageHolder() override { return viewContent; }
-    void pageAdded(engine::Node* page) override;
-    void pagesSettled() override { reloadData(); }
 
     Array<LGuildMember> members;
-    Ref<engine::Button> btnLeft;
-    Ref<engine::Button> btnRight;
-    Ref<engine::Layer> viewContent;
 };
