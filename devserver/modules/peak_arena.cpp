@@ -2,6 +2,9 @@
 // three teams, their abilities and the badges that the rank pays daily; it is made from the main team when the
 // player first comes in, and is empty until then. The place is state("peak_arena_rank"), 0 being none yet; whoever
 // comes in takes the place at the foot, and the residents stand above, strongest first.
+//
+// Before a fight the teams may be changed for that fight alone: such changes go to a copy, state("peak_arena_tmp"),
+// made from the saved record when the first of them comes, so the saved teams stay as they were.
 
 #include <algorithm>
 
@@ -73,6 +76,17 @@ Value describePeak(Player& player) {
     return other;
 }
 
+/// The record that a change goes to: the fight's copy when "tmpFormation" is set, else the saved one.
+Value& editedRecord(Call& call) {
+    Player& player = call.player();
+    Value& saved = recordOf(player);
+    if (!call.flag("tmpFormation")) return saved;
+    Value& copy = player.state("peak_arena_tmp");
+    if (!copy.isMember("formation_1")) copy = saved;
+    copy["reward"] = saved["reward"];
+    return copy;
+}
+
 const OnPopulate rankResidents([] {
     const std::vector<Player> weakestFirst = residents();
     std::for_each(weakestFirst.rbegin(), weakestFirst.rend(), enrol);
@@ -113,6 +127,16 @@ const Action ranking("battle.get_peak_arena_ranking_list", [](Call& call) {
         users.append(describePeak(player));
     }
     call.reply["rank_list"] = users;
+});
+
+/// Exchanges two whole teams, "src" and "des" counted from 1, with their abilities.
+const Action swapTeams("battle.swap_peak_arena_formation", [](Call& call) {
+    call.player().requireOpen("open_stage.peak_arena");
+    const int from = call.number("src", 1, TEAM_COUNT);
+    const int to = call.number("des", 1, TEAM_COUNT);
+    Value& record = editedRecord(call);
+    for (const char* field : {"formation_", "ability_"}) std::swap(record[field + key(from)], record[field + key(to)]);
+    call.reply["userPeakArena"] = record;
 });
 
 /// The peak badges gathered this week, which the weekly gold is paid for.

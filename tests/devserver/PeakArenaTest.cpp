@@ -51,5 +51,27 @@ TEST_F(PeakArenaTest, OpponentsNeedTheArenaOpenAndTheWeeksBadgesStartAtNone) {
     EXPECT_NE(code(send("battle.generate_user_peak_arena")), Code::Ok);
 }
 
+TEST_F(PeakArenaTest, ASwapExchangesWholeTeamsAndOneForTheFightAloneKeepsTheSavedOrder) {
+    send("battle.generate_user_peak_arena");
+    // Tell the teams apart by their abilities.
+    withPlayer([](Player& player) {
+        for (int team = 1; team <= 3; ++team) player.state("peak_arena")["ability_" + key(team)] = team * 100;
+    });
+    const auto abilities = [](const Value& record) {
+        return std::vector<int>{record["ability_1"].asInt(), record["ability_2"].asInt(), record["ability_3"].asInt()};
+    };
+
+    const Value forFight =
+        send("battle.swap_peak_arena_formation", object({{"tmpFormation", 1}, {"src", 1}, {"des", 2}}));
+    EXPECT_EQ(abilities(forFight["userPeakArena"]), (std::vector<int>{200, 100, 300}));
+    EXPECT_EQ(abilities(send("user.get_all_infos")["userPeakArena"]), (std::vector<int>{100, 200, 300}));
+
+    const Value saved = send("battle.swap_peak_arena_formation", object({{"tmpFormation", 0}, {"src", 2}, {"des", 3}}));
+    EXPECT_EQ(abilities(saved["userPeakArena"]), (std::vector<int>{100, 300, 200}));
+    EXPECT_EQ(abilities(send("user.get_all_infos")["userPeakArena"]), (std::vector<int>{100, 300, 200}));
+
+    EXPECT_NE(code(send("battle.swap_peak_arena_formation", object({{"src", 0}, {"des", 4}}))), Code::Ok);
+}
+
 }  // namespace
 }  // namespace server

@@ -10,13 +10,13 @@
 #include "Classes/network/LHttpResponse.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LConfig.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/LayoutAdjusters.h"
 #include "Classes/utils/Purchases.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/arena/LPeakArenaCardViewSmall.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/peak/LPeakArenaDefaultFormationView.h"
 #include "Classes/views/peak/PeakRetFun.h"
 #include "Classes/views/peak/PeakRules.h"
 #include "Classes/views/shared/LCardViewSmall.h"
@@ -233,7 +233,7 @@ void LPeakArenaOpponentsView::onBuyTapped() {
 }
 
 void LPeakArenaOpponentsView::onChangFormationTapped() {
-    comingSoon("LPeakArenaDefaultFormationView");
+    LPeakArenaDefaultFormationView::open();
 }
 
 void LPeakArenaOpponentsView::onFormationTapped(engine::Node* sender) {
