@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+
 #include <array>
 #include <unordered_map>
 
@@ -69,14 +71,31 @@ void onAllChannels(Operation operation) {
     }
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, ALSA prints every step of its search for one; the one line that a player needs is ours.
+void quietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(ignoreAlsaError);
+    }
+    dlclose(alsa);
+}
+
 }  // namespace
 
 bool openDevice() {
     if (mixer().hasDevice) {
         return true;
     }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        quietAlsa();
+    }
     if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
-        log::info("no sound device: %s", Mix_GetError());
+        log::warning("no sound device, so the game plays without sound (%s)", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(CHANNEL_COUNT);
