@@ -29,5 +29,22 @@ TEST_F(DepositTest, ACashPackCountsTwiceOnlyTheFirstTimeAndIsListedAsTheClientNa
     EXPECT_EQ(update["achievement"]["purchased_cash_packs"].size(), 2u);
 }
 
+TEST_F(DepositTest, TheMonthCardsCashIsClaimedOnceADayWhileTheCardRuns) {
+    logIn("novice");
+    EXPECT_EQ(codeOf("user.receive_month_card_cash"), Code::NotAllowed);
+    api::control("purchase", object({{"user_id", userId}, {"product_id", "cardbattle.monthcard.ru"}}));
+    const int before = profile()["cash"].asInt();
+
+    const Value claim = send("user.receive_month_card_cash");
+    EXPECT_TRUE(claim["has_received"].asBool());
+    EXPECT_EQ(profile()["cash"].asInt(), before + 100);
+    EXPECT_EQ(codeOf("user.receive_month_card_cash"), Code::ClaimedToday);
+
+    stopClock(NOON + 86400);
+    EXPECT_EQ(codeOf("user.receive_month_card_cash"), Code::Ok);
+    EXPECT_EQ(profile()["cash"].asInt(), before + 200);
+    EXPECT_EQ(codeOf("user.receive_month_card_cash"), Code::ClaimedToday);
+}
+
 }  // namespace
 }  // namespace server
