@@ -19,6 +19,7 @@
 #include "Classes/views/shared/LCardViewSmallRichDisplay.h"
 #include "Classes/views/shared/LCardViewSmallWithNum.h"
 #include "Classes/views/shared/LDialogView.h"
+#include "Classes/views/shared/LMultipleRewardsCellView.h"
 #include "Classes/views/shared/LRewardView.h"
 #include "Classes/views/shared/LRewardsPreview.h"
 #include "Classes/views/shared/LTableView.h"
@@ -106,12 +107,23 @@ void giveOne(Node* node, LReward* reward) {
     }
 }
 
+/// A reward row hides itself while it has no rewards, so it is found through the layer that holds it.
+LMultipleRewardsCellView* rewardRowIn(Node* holder) {
+    for (Node* child : holder->children())
+        if (auto* row = cast<LMultipleRewardsCellView>(child)) return row;
+    return nullptr;
+}
+
 void give(Session& session, Arguments& arguments) {
     const auto rewards = rewardsOf(arguments.takeLast().text);
     const Target target(arguments);
     if (auto* grid = cast<LRewardView>(session.await(target))) {
         grid->battleType(std::max(grid->tag(), 0));
         grid->data(rewards);
+    } else if (auto* row = rewardRowIn(session.await(target))) {
+        row->title(std::to_string(row->tag()));  // the rank that its tag stands for
+        row->rewards(rewards);
+        row->reloadData();
     } else {
         size_t next = 0;
         for (Node* node : session.find(target)) giveOne(node, rewards[next++]);
@@ -259,7 +271,9 @@ void converse(Session& session, Arguments& arguments) {
 
 const Verb verbs[] = {
     {"sample", "", "after a layout without a boot: loads the sample tables and card art, and a player", loadSample},
-    {"give", "TARGET \"REWARDS\"", "fills a reward grid (its tag is the battle type), or cards one by one", give},
+    {"give", "TARGET \"REWARDS\"",
+     "fills a reward grid (its tag is the battle type), the reward row in a layer (titled with its tag), or cards one by one",
+     give},
     {"preview", "MODE \"REWARDS\" [\"TITLE\"]", "opens the rewards preview", preview},
     {"users", "MODE [FLAG]", "puts a list of made-up players into tableViewContent", users},
     {"pages", "\"REWARDS\"", "puts a paged row of icons into tableViewContent", pages},
