@@ -47,6 +47,10 @@ LMemory& memory() {
 
 }  // namespace
 
+LPeakArenaOpponentsView::~LPeakArenaOpponentsView() {
+    memory().removeEventListenerFor(this);
+}
+
 void LPeakArenaOpponentsView::bind(engine::Bindings& layout) {
     layout.member("bandCardCaptain", bandCardCaptain);
     layout.members("bandCard", bandCards);

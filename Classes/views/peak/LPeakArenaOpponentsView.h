@@ -15,6 +15,7 @@ class LUserTableView;
 /// to their payment, the attacks left today, and the opponents that the server offers.
 class LPeakArenaOpponentsView : public FromLayout<LPeakArenaOpponentsView, "PeakArenaOpponentsView.ccbi"> {
 public:
+    ~LPeakArenaOpponentsView() override;
     void reloadData();
     void refreshBand();
     void refreshOpponents();
