@@ -46,5 +46,25 @@ TEST_F(DepositTest, TheMonthCardsCashIsClaimedOnceADayWhileTheCardRuns) {
     EXPECT_EQ(codeOf("user.receive_month_card_cash"), Code::ClaimedToday);
 }
 
+TEST_F(DepositTest, ADepositPackIsReceivedOnceWhenEarnedWithItsOwnReward) {
+    logIn("novice");
+    const Value first = object({{"giftpack", 1}, {"rewardId", 1001}});
+    const Value traveller = object({{"giftpack", 2}, {"rewardId", 1005}});
+    EXPECT_EQ(codeOf("user.receive_deposit_giftpack", first), Code::NotAllowed);
+    api::control("purchase", object({{"user_id", userId}, {"product_id", "cardbattle.cash60.ru"}}));
+    EXPECT_EQ(codeOf("user.receive_deposit_giftpack", traveller), Code::NotAllowed);  // 60 of 300
+
+    const Value reply = send("user.receive_deposit_giftpack", first);
+    EXPECT_EQ(reply["rc"].asInt(), 0);
+    EXPECT_EQ(reply["rewards"].size(), 4u);
+    EXPECT_EQ(reply["update"]["achievement"]["receive_deposit_giftpack"], array({1}));
+    EXPECT_EQ(codeOf("user.receive_deposit_giftpack", first), Code::NotAllowed);
+
+    api::control("purchase", object({{"user_id", userId}, {"product_id", "cardbattle.cash300.ru"}}));
+    // The reward that the client names is not the one granted.
+    EXPECT_EQ(send("user.receive_deposit_giftpack", traveller)["rewards"].size(), 3u);
+    EXPECT_EQ(codeOf("user.receive_deposit_giftpack", object({{"giftpack", 99}})), Code::BadRequest);
+}
+
 }  // namespace
 }  // namespace server
