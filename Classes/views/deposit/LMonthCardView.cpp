@@ -9,14 +9,13 @@
 #include "Classes/specs/LIAPProductSpec.h"
 #include "Classes/utils/Store.h"
 #include "Classes/utils/TimeFormat.h"
+#include "Classes/views/deposit/RulesScroll.h"
 #include "Classes/views/shared/LRewardsPreview.h"
 #include "engine/actions/Actions.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MIAPShop.h"
 #include "mlib/ccext/MNodeUtils.h"
 #include "mlib/ccext/MScrollView.h"
-
-using engine::ScrollView;
 
 const LayoutLoader<LMonthCardView> LMonthCardViewLoader;
 
@@ -56,12 +55,9 @@ void LMonthCardView::bind(engine::Bindings& layout) {
 void LMonthCardView::onLoaded() {
     scrollView()->setAnchorPoint({0, 0});
     layerControlView()->setAnchorPoint({0, 0});
-    scrollView()->setDirection(ScrollView::Direction::Vertical);
-    scrollView()->setViewSize(layerHolder()->contentSize());
+    deposit::prepareRulesScroll(scrollView(), layerHolder(), spriteArrow());
     scrollView()->addEventListener(
         MScrollView::EVENT_SCROLLING, [this] { updateSpriteArrow(); }, this);
-    using namespace engine::actions;
-    spriteArrow()->runAction(repeatForever(sequence(moveBy(0.5f, {0, 10}), moveBy(0.5f, {0, -10}))));
     updateSpriteArrow();
 }
 
@@ -126,11 +122,7 @@ void LMonthCardView::setScrollView() {
 }
 
 void LMonthCardView::updateSpriteArrow() {
-    if (lblTips()->height() <= scrollView()->viewSize().height) {
-        spriteArrow()->setVisible(false);
-        return;
-    }
-    spriteArrow()->setVisible(scrollView()->contentOffset().y < scrollView()->maxContentOffset().y);
+    deposit::updateRulesArrow(lblTips(), scrollView(), spriteArrow());
 }
 
 void LMonthCardView::reloadData() {

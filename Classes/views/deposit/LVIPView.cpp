@@ -4,6 +4,7 @@
 #include "Classes/module/LUser.h"
 #include "Classes/utils/Advice.h"
 #include "Classes/utils/TimeFormat.h"
+#include "Classes/views/deposit/RulesScroll.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LTabTop.h"
 #include "engine/actions/Actions.h"
@@ -12,7 +13,6 @@
 #include "mlib/ccext/MScrollView.h"
 
 using engine::ControlState;
-using engine::ScrollView;
 
 const LayoutLoader<LVIPView> LVIPViewLoader;
 
@@ -41,12 +41,9 @@ void LVIPView::bind(engine::Bindings& layout) {
 }
 
 void LVIPView::onLoaded() {
-    scrollView()->setDirection(ScrollView::Direction::Vertical);
-    scrollView()->setViewSize(layerHolder()->contentSize());
+    deposit::prepareRulesScroll(scrollView(), layerHolder(), spriteArrow());
     scrollView()->addEventListener(
         MScrollView::EVENT_SCROLLING, [this] { updateSpriteArrow(); }, this);
-    using namespace engine::actions;
-    spriteArrow()->runAction(repeatForever(sequence(moveBy(0.5f, {0, 10}), moveBy(0.5f, {0, -10}))));
     updateSpriteArrow();
 }
 
@@ -104,9 +101,5 @@ void LVIPView::setTips(const char* text) {
 }
 
 void LVIPView::updateSpriteArrow() {
-    if (lblTips()->height() <= scrollView()->viewSize().height) {
-        spriteArrow()->setVisible(false);
-        return;
-    }
-    spriteArrow()->setVisible(scrollView()->contentOffset().y < scrollView()->maxContentOffset().y);
+    deposit::updateRulesArrow(lblTips(), scrollView(), spriteArrow());
 }
