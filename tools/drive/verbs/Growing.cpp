@@ -65,7 +65,11 @@ private:
     bool chooseTarget(int cell) {
         perform("tap btnSelectCard");
         const std::string row = "LCardCellViewBase[" + std::to_string(cell) + "]";
-        if (!shows(row)) return false;
+        if (!shows(row)) {
+            // Fewer cards than places: the player leaves the list as it is.
+            perform("tap onBackTapped");
+            return false;
+        }
         perform("tap " + row);
         perform("see LEnhancePreviewView");
         return isInTeam(target());
