@@ -198,7 +198,13 @@ bool Session::hasHeldRequests() const {
 }
 
 host::LocalServer& Session::server() {
-    if (!server_) server_ = host::LocalServer::start(plan_.dataFolder + "/server");
+    if (!server_) {
+        server_ = host::LocalServer::start(plan_.dataFolder + "/server");
+        // Draws, drops and opponents then repeat from run to run, as the game's own chance does.
+        Json::Value seed;
+        seed["seed"] = 1;
+        server_->control("seed", seed);
+    }
     shareClock();
     return *server_;
 }
