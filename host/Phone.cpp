@@ -99,15 +99,17 @@ void Phone::defineDevice() {
     // No listed file is built into this host, so none must seem to be present.
     onQuery("getPrivateFileMd5", NOTHING_TO_TEXT, [] { return ""; });
 
-    activity::defineVoid(JavaClass::Social, "share", "(Ljava/util/HashMap;)V", [this](auto&) {
+    activity::defineVoid(JavaClass::Social, "share", "(Ljava/util/HashMap;)V", [this](auto& in) {
+        log::info("shared %s", in.values.empty() ? "nothing" : in[0].describe().c_str());
         postNative("funcShareResult", {conditions.sharingSucceeds, ""});
     });
 }
 
 void Phone::openUrl(const std::string& url) {
-    if (isWebAddress(url))
+    if (isWebAddress(url)) {
+        log::info("opening the web page %s", url.c_str());
         desktop_.openBrowser(url);
-    else
+    } else
         log::warning("not opening \"%s\": it is no http or https address", url.c_str());
 }
 
@@ -157,7 +159,11 @@ bool Phone::creditPurchase(const std::string& productId) {
 void Phone::defineReminders() {
     onCall("pushLocalNotification", "(ILjava/lang/String;)V", [this](auto& in) {
         tasks_.push_back({.delay = static_cast<float>(in[0].asLong()),
-                          .run = [this, text = in[1].asString()] { desktop_.notify(text); },
+                          .run =
+                              [this, text = in[1].asString()] {
+                                  log::info("notification: %s", text.c_str());
+                                  desktop_.notify(text);
+                              },
                           .isReminder = true});
     });
     onCall("cancelAllNotifications", NOTHING_TO_VOID,
@@ -180,7 +186,10 @@ void Phone::defineExpansionFile() {
 }
 
 void Phone::defineViews() {
-    onCall("openWebView", TEXT_TO_VOID, [this](auto& in) { webPanel_->open(in[0].asString()); });
+    onCall("openWebView", TEXT_TO_VOID, [this](auto& in) {
+        log::info("showing the web page %s", in[0].asString().c_str());
+        webPanel_->open(in[0].asString());
+    });
     onCall("removeWebView", NOTHING_TO_VOID, [this](auto&) { webPanel_->close(); });
     onCall("setPos", "(II)V", [this](auto& in) { webPanel_->setTopLeft({in[0].asInt(), in[1].asInt()}); });
     onCall("setWebViewSize", "(II)V", [this](auto& in) { webPanel_->setPixelSize({in[0].asInt(), in[1].asInt()}); });

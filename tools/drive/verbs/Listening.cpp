@@ -31,6 +31,14 @@ void called(Session& session, Arguments& arguments) {
     awaitEntry(session, session.phoneCalls, call, limit);
 }
 
+// The trackers write what they are told to the log as "tracked NAME ...".
+void tracked(Session& session, Arguments& arguments) {
+    const double limit = arguments.patience(Session::PATIENCE);
+    std::string event = "*tracked " + arguments.text();
+    while (!arguments.empty()) event += " " + arguments.text();
+    awaitEntry(session, session.logLines, event, limit);
+}
+
 void allow(Session& session, Arguments& arguments) {
     session.plan().allowed.push_back("*" + arguments.text() + "*");
 }
@@ -39,6 +47,7 @@ const Verb verbs[] = {
     {"heard", "FILE", "expects a sound or a music to have started", heard},
     {"called", "METHOD [VALUE ...]", "expects the game to have called the phone", called},
     {"logged", "\"TEXT\"", "expects a log line that holds the text", logged},
+    {"tracked", "EVENT [VALUE ...]", "expects the game to have told a tracker of the event", tracked},
     {"allow", "\"TEXT\"", "from here on, lets error lines and Chinese labels that hold the text pass", allow},
 };
 
