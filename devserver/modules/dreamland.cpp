@@ -87,6 +87,31 @@ const Action generate("user.generate_dreamland_data", [](Call& call) {
 
 const Action getOpen("campaign.get_dreamland_campaigns", [](Call& call) { call.reply["campaigns"] = openCampaigns(); });
 
+/// Settles a passed stage without a fight, on one of the day's attempts of its dreamland.
+const Action mopUp("campaign.dreamland_mopup", [](Call& call) {
+    Player& player = call.player();
+    const int campaignId = call.number("campaign");
+    const Row& stage = tables::stage(campaignId, call.number("stage"));
+    require(stage["type"] == call.number("type") && barredProfession(stage["type"]) != 0, Code::BadRequest,
+            "not a dreamland stage");
+    require(player.achievements()["dreamland"][key(campaignId)].asInt() >= stage["stage"], Code::NotAllowed,
+            "the stage has not been passed");
+    const int limit = tables::stage(campaignId, 1)["limit"];
+    require(add(player.daily()["dreamland_count"][key(campaignId)]) <= limit, Code::NotAllowed,
+            "no dreamland attempts left today");
+    call.reply["rewards"] = grant(player, drawStageDrops(campaignId, stage["stage"]));
+    call.sendUser("user");
+    call.sendDaily("daily");
+});
+
+/// Passes the stages of a dreamland up to "s".
+const Control progress("dreamland_progress", [](Call& call) {
+    Player& player = call.player();
+    const std::string campaign = key(call.number("c"));
+    player.achievements()["dreamland"][campaign] = call.number("s");
+    player.profile()["dreamland"][campaign] = call.number("s");
+});
+
 const OnLoadAll load([](Player& player, Value& reply) {
     reply["campaigns"] = openCampaigns();
     reply["dreamland"] = dreamlandOf(player);

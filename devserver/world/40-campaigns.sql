@@ -54,7 +54,7 @@ FROM routes;
 
 CREATE TEMP TABLE stops AS
 SELECT routes.*, n AS stage, CAST(difficulty + pace * (n - 1) AS INT) AS hardness,
-       n = routes.stages OR n = 5 OR type = 10 AS is_boss,
+       n = routes.stages OR n = 5 OR type IN (6, 7, 8, 9, 10) AS is_boss,
        CASE type WHEN 4 THEN n WHEN 5 THEN 1 ELSE iif(type = 1 AND land = 1 AND n <= 3, 2, 3) END AS waves,
        (SELECT card_id FROM main_specs WHERE family_id = 500 + 2 * land - n % 2) AS creature,
        iif(type = 5, 21863, (SELECT card_id FROM main_specs WHERE family_id = 550 + land)) AS ruler

@@ -57,5 +57,26 @@ TEST_F(Dreamland, TheFirstTeamsKeepOutTheBarredProfessionAndStay) {
     EXPECT_EQ(send("user.get_all_infos")["dreamland"], dreamland);
 }
 
+TEST_F(Dreamland, AMopUpPaysAPassedStageOnOneOfTheDaysAttempts) {
+    const Value stage2 = object({{"campaign", 401}, {"stage", 2}, {"type", 6}});
+    EXPECT_EQ(codeOf("campaign.dreamland_mopup", stage2), Code::NotAllowed);
+    api::control("dreamland_progress", object({{"c", 401}, {"s", 2}}));
+    EXPECT_EQ(codeOf("campaign.dreamland_mopup", object({{"campaign", 401}, {"stage", 2}, {"type", 1}})),
+              Code::BadRequest);
+    EXPECT_EQ(codeOf("campaign.dreamland_mopup", object({{"campaign", 401}, {"stage", 3}, {"type", 6}})),
+              Code::NotAllowed);
+
+    const int moon = profile()["moon"].asInt();
+    const Value reply = send("campaign.dreamland_mopup", stage2);
+    ASSERT_EQ(reply["rc"], 0);
+    EXPECT_EQ(reply["rewards"][0]["type"].asInt(), 22);
+    EXPECT_EQ(reply["user"]["moon"].asInt(), moon + 35);
+    EXPECT_EQ(reply["daily"]["dreamland_count"]["401"].asInt(), 1);
+    ASSERT_EQ(send("campaign.dreamland_mopup", stage2)["rc"], 0);
+    // The limit of the day is spent, and a refusal changes nothing.
+    EXPECT_EQ(codeOf("campaign.dreamland_mopup", stage2), Code::NotAllowed);
+    EXPECT_EQ(profile()["moon"].asInt(), moon + 70);
+}
+
 }  // namespace
 }  // namespace server

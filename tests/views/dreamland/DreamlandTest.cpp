@@ -1,7 +1,14 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LActivity.h"
+#include "Classes/module/LReward.h"
+#include "Classes/module/LUserAchievements.h"
+#include "Classes/module/LUserDailyInfo.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
+#include "Classes/specs/LStageConfigSpec.h"
+#include "Classes/views/dreamland/DreamlandRules.h"
+#include "Classes/views/dreamland/LDreamlandCampaignRewardView.h"
 #include "Classes/views/dreamland/LDreamlandCampaignView.h"
+#include "Classes/views/dreamland/LDreamlandDropDownEntryView.h"
 #include "tests/views/cardlist/CardListTest.h"
 
 namespace {
@@ -52,6 +59,36 @@ TEST_F(DreamlandTest, ACardIsOpenOnlyInsideItsWindowBothEndsIncluded) {
         page->cell(slot)->reloadData();
         EXPECT_EQ(page->cell(slot)->isOpen(), isOpen) << slot;
         EXPECT_EQ(page->cell(slot)->findByName("spriteMask")->isVisible(), isOpen) << slot;
+    }
+}
+
+TEST_F(DreamlandTest, TheResultSumsOnlyTheMoonCoins) {
+    auto* view = add(LDreamlandCampaignRewardView::createWithCCB(engine::winSize()));
+    auto rewards = Array<LReward>::create();
+    for (const char* json :
+         {R"({"type": 22, "value": 30})", R"({"type": 22, "value": 20})", R"({"type": 12, "value": 700})"})
+        rewards.add(parse<LReward>(json));
+    view->reloadData(rewards);
+    EXPECT_EQ(view->lblMoonNum()->text(), "+50");
+    view->reloadData(Array<LReward>::create());
+    EXPECT_EQ(view->lblMoonNum()->text(), "+0");
+    EXPECT_FALSE(view->btnClose()->isEnabled());
+}
+
+TEST_F(DreamlandTest, AttemptsBeyondTheLimitLeaveNoneAndLockEveryStage) {
+    memory.achievements()->dreamland({{EARTH, 3}});
+    memory.dailyInfo(LUserDailyInfo::create());
+    memory.dailyInfo()->lastUpdate(memory.today());
+    auto* cell = add(LDreamlandMopupCellView::createWithCCB(engine::winSize()));
+    cell->stageConfig(LStageConfigSpec::getStage(EARTH, 1));
+    const unsigned limit = LStageConfigSpec::getStage(EARTH, 1)->limit();
+    const std::pair<unsigned, unsigned> cases[] = {{0, limit}, {1, limit - 1}, {limit, 0}, {limit + 3, 0}};
+    for (const auto& [used, left] : cases) {
+        memory.dailyInfo()->dreamlandCount({{EARTH, used}});
+        EXPECT_EQ(dreamland::attemptsOf(EARTH).left, left) << used;
+        cell->reloadData();
+        EXPECT_EQ(cell->state(), left == 0 ? 5u : 0u) << used;
+        EXPECT_EQ(cell->findByName("spriteMask")->isVisible(), left == 0) << used;
     }
 }
 
