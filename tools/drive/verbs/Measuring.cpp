@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "Classes/views/home/MainScene.h"
 #include "engine/base/Text.h"
 #include "mlib/ccext/MPictureCache.h"
 #include "tools/drive/Session.h"
@@ -15,6 +16,8 @@ namespace drive {
 namespace {
 
 using engine::format;
+
+constexpr double TICKER_LINE_LIMIT_SECONDS = 120;
 
 void report(const std::string& name, double value) {
     std::cout << format("figure %s %.6g\n", name.c_str(), value);
@@ -108,8 +111,19 @@ double peakMegabytes() {
     return usage.ru_maxrss / 1024.0;
 }
 
+/// The home's ticker has a line in flight at almost every moment, with its label and actions; how far it has got when a
+/// round ends depends on how long the round took. Counting in the pause between two lines leaves it out of the sum.
+void waitForTickerPause(Session& session) {
+    const auto isPausing = [] {
+        const MainScene* main = MainScene::getRunningView();
+        return !main || main->layerBroadcast()->childCount() == 0;
+    };
+    if (!session.runUntil(isPausing, TICKER_LINE_LIMIT_SECONDS)) throw Failure("the ticker never paused");
+}
+
 /// Which downloaded pictures are kept at hand depends on what the server has shown lately, and has a budget of its own.
-long countLiveObjects() {
+long countLiveObjects(Session& session) {
+    waitForTickerPause(session);
     mlib::MPictureCache::shared().clear();
     return engine::Object::liveCount();
 }
@@ -118,11 +132,11 @@ void measureRounds(Session& session, Arguments& arguments) {
     Tour tour(session);
     // What is loaded once and then kept is no leak.
     tour.round(false);
-    const long before = countLiveObjects();
+    const long before = countLiveObjects(session);
     long growth = 0;
     for (int round = 1, rounds = arguments.number(); round <= rounds; ++round) {
         tour.round(false);
-        growth = countLiveObjects() - before;
+        growth = countLiveObjects(session) - before;
         std::cout << format("       round %d: %+ld objects\n", round, growth) << std::flush;
     }
     report("live_objects_growth", growth);
