@@ -182,18 +182,21 @@ void LCampaignEntry::reloadMap(unsigned page) {
     if (isActivity || campaign::isPlayedInOrder(type())) {
         pageCount = LCampaignConfigSpec::getMaxPageByType(type());
         if (pageCount > 0) {
-            buildPages();
+            buildPages(isActivity);
             if (isActivity && page > pageCount) page = 1;
             scrollView->switchPage(memory()->isCampaignAutoPage() ? memory()->autoCampaignPage() : page, false);
-            if (!memory()->isCampaignAutoPage() && isClearPending()) forbidCurrentCampaign();
-            showCampEffIfDue();
+            // Activity campaigns are not played in order: none is cleared into the next.
+            if (!isActivity) {
+                if (!memory()->isCampaignAutoPage() && isClearPending()) forbidCurrentCampaign();
+                showCampEffIfDue();
+            }
         }
     }
     scrollView->setVisible(pageCount > 0);
     updatePageIndex(scrollView->getCurrentPage());
 }
 
-void LCampaignEntry::buildPages() {
+void LCampaignEntry::buildPages(bool isActivity) {
     const Size pageSize = scrollView->contentSize();
     auto* container = Layer::create();
     container->setAnchorPoint({0, 0});
@@ -203,8 +206,10 @@ void LCampaignEntry::buildPages() {
     campaignPageViews = Array<LCampaignMapPageView>::create();
     for (unsigned page = 1; page <= pageCount; ++page) {
         auto* view = LCampaignMapPageView::createWithCCB(pageSize);
-        view->addEventListener(LCampaignMapCellView::EVENT_CLEAR_SHOWN, this, &LCampaignEntry::onClearShown);
-        view->addEventListener(LCampaignMapCellView::EVENT_OPENING_SHOWN, this, &LCampaignEntry::onOpeningShown);
+        if (!isActivity) {
+            view->addEventListener(LCampaignMapCellView::EVENT_CLEAR_SHOWN, this, &LCampaignEntry::onClearShown);
+            view->addEventListener(LCampaignMapCellView::EVENT_OPENING_SHOWN, this, &LCampaignEntry::onOpeningShown);
+        }
         view->setPage(page);
         view->configs(LCampaignConfigSpec::getCampaignsByPageAndType(page, type(), true));
         view->setPosition((page - 1) * pageSize.width, 0);

@@ -36,7 +36,7 @@ private:
     void updateLeftTimes();
     unsigned rememberedPage() const;
     void reloadMap(unsigned page);
-    void buildPages();
+    void buildPages(bool isActivity);
     void turnPage(int step);
     bool shouldIgnoreTap() const;
     void updatePageIndex(unsigned page);

@@ -34,6 +34,11 @@ public:
     void runUnlockAction(engine::Action* done, engine::Sprite* sprite);
     /// Puts the spirit shrine back to its locked look, without a name.
     void spiritActionHide();
+    /// The stage draws all it shows as it enters; there is nothing to read again.
+    void reloadData() {}
+    /// The number that the main scene made the stage with; kept, and read by nothing on the stage.
+    void conversationOpen(unsigned value) { conversationOpen_ = value; }
+    unsigned conversationOpen() const { return conversationOpen_; }
 
     void onEnter() override;
     void onEnterTransitionFinished() override;
@@ -188,4 +193,5 @@ private:
     bool worldBossOpened = false;
     /// A time slot of the world boss is running or has just ended.
     bool worldBossActive = false;
+    unsigned conversationOpen_ = 0;
 };

@@ -203,6 +203,7 @@ Node* MainScene::createStage(unsigned stage, Object* context) {
 
         default: {
             auto* home = LHomeStage::createWithCCB(winSize());
+            if (const auto number = TabRequest::numberIn(context)) home->conversationOpen(*number);
             reloadAllChristmas();
             return home;
         }
