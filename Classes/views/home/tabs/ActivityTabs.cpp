@@ -1,3 +1,4 @@
+#include "Classes/views/events/LEventsEntryView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
@@ -9,7 +10,7 @@ const TabRow rows[] = {
     {TAB_QUESTS, [] { comingSoon("LQuestsView"); }},
 
     // An optional number is its `eventIdx`.
-    {TAB_EVENTS, [] { comingSoon("LEventsEntryView"); }},
+    {TAB_EVENTS, numberedTab<LEventsEntryView, &LEventsEntryView::eventIdx>},
 
     // Made at the window's size.
     {TAB_BLESSING, [] { comingSoon("LBlessingView"); }},

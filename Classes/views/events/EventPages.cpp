@@ -1,0 +1,31 @@
+#include "Classes/views/events/EventPages.h"
+
+#include "Classes/memory/Hubs.h"
+#include "Classes/utils/ComingSoon.h"
+#include "engine/scene/Layer.h"
+
+namespace {
+
+/// A page whose screen is still to come: the notice fills it.
+engine::Node* pageToCome(const char* className, Size size) {
+    auto* page = engine::Layer::create(size);
+    comingSoon(className, page);
+    return page;
+}
+
+}  // namespace
+
+engine::Node* makeEventPage(unsigned eventIdx, Size size) {
+    switch (eventIdx) {
+        case EVENT_SLOT_DAILY_ACTIVE: return pageToCome("LDailyActiveView", size);
+        case EVENT_SLOT_LOGIN_BONUS: return pageToCome("LDailyLogin", size);
+        case EVENT_SLOT_SIGN_IN: return pageToCome("LDailySigninView", size);
+        case EVENT_SLOT_BLESSING: return pageToCome("LBlessingView", size);
+        case EVENT_SLOT_PROTECT: return pageToCome("LProtectTinaView", size);
+        case EVENT_SLOT_DUEL: return pageToCome("LCardsDuelView", size);
+        case EVENT_SLOT_MISSIONS: return pageToCome("LMissionView", size);
+        case EVENT_SLOT_QUESTS: return pageToCome("LQuestsView", size);
+        case EVENT_SLOT_LEVY: return pageToCome("LLevyView", size);
+        default: return nullptr;
+    }
+}
