@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "Classes/memory/LMemory.h"
 #include "Classes/views/home/MainScene.h"
 #include "engine/base/Text.h"
 #include "mlib/ccext/MPictureCache.h"
@@ -122,9 +123,11 @@ void waitForTickerPause(Session& session) {
 }
 
 /// Which downloaded pictures are kept at hand depends on what the server has shown lately, and has a budget of its own.
+/// The quests on offer are drawn up anew by whichever screen asks last, from the player's state of that moment.
 long countLiveObjects(Session& session) {
     waitForTickerPause(session);
     mlib::MPictureCache::shared().clear();
+    LMemory::SharedInstance()->refreshQuests();
     return engine::Object::liveCount();
 }
 
