@@ -14,6 +14,8 @@
 #include "Classes/views/account/NameForms.h"
 #include "Classes/views/arena/ArenaInfoBars.h"
 #include "Classes/views/arena/LArenaView.h"
+
+#include <algorithm>
 #include "Classes/views/arena/LPeakArenaCardViewSmall.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/home/Guide.h"
@@ -91,8 +93,11 @@ void LArenaView::showOpponents() {
     while (before < opponents.size() && !(player && opponents.at(before)->userId() == player->userId())) ++before;
     if (before > ROWS_ABOVE) {
         Point offset = table->contentOffset();
-        offset.y +=
-            static_cast<float>((static_cast<double>(before) - ROW_IN_SIGHT) * table->tableCellSize(table).height);
+        const double rowHeight = table->tableCellSize(table).height;
+        double shift = (static_cast<double>(before) - ROW_IN_SIGHT) * rowHeight;
+        // A short table would leave the row below its edge, under the information bar: it ends at the bottom.
+        shift = std::max(shift, (static_cast<double>(before) + 1) * rowHeight - table->viewSize().height);
+        offset.y += static_cast<float>(shift);
         table->setContentOffset(offset);
     }
     inforBar = LInfoBarForArena::createWithCCB(engine::winSize());
