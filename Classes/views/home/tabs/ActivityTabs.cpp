@@ -1,5 +1,6 @@
 #include "Classes/views/events/LEventsEntryView.h"
 #include "Classes/views/home/tabs/TabRow.h"
+#include "Classes/views/missions/LQuestsView.h"
 
 namespace {
 
@@ -7,7 +8,7 @@ const TabRow rows[] = {
     // The required number is its `missionId`. `type` is 3.
     {TAB_MISSION_SELECT, [] { comingSoon("LMissionSelectListView"); }},
 
-    {TAB_QUESTS, [] { comingSoon("LQuestsView"); }},
+    {TAB_QUESTS, plainTab<LQuestsView>},
 
     // An optional number is its `eventIdx`.
     {TAB_EVENTS, numberedTab<LEventsEntryView, &LEventsEntryView::eventIdx>},
