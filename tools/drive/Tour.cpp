@@ -168,6 +168,9 @@ void Tour::round(bool isDrawn) {
         if (isDrawn) session_.draw();
         close();
     }
+    // The quests on offer follow what the tabs have opened, such as a place in the peak arena: a round ends with the
+    // list that the next one finds.
+    LMemory::SharedInstance()->refreshQuests();
 }
 
 }  // namespace drive
