@@ -78,5 +78,85 @@ TEST_F(Dreamland, AMopUpPaysAPassedStageOnOneOfTheDaysAttempts) {
     EXPECT_EQ(profile()["moon"].asInt(), moon + 70);
 }
 
+TEST_F(Dreamland, ATeamTakesNoBarredCardAndKeepsItsCaptainInIt) {
+    const Value first = send("user.get_dreamland_formation", object({{"campaign_id", 402}}));
+    ASSERT_EQ(first["rc"], 0);
+    EXPECT_GT(first["ability"].asInt(), 0);
+    EXPECT_EQ(codeOf("user.get_dreamland_formation", object({{"campaign_id", 7}})), Code::BadRequest);
+
+    int barred = 0, allowed = 0;
+    withPlayer([&](Player& player) {
+        for (const Value& card : player.cards()) {
+            const bool isBarred = (tables::card(card["card_id"].asInt())["profession"] & 1) != 0;
+            (isBarred ? barred : allowed) = card["record_id"].asInt();
+        }
+    });
+    ASSERT_NE(barred, 0);
+    ASSERT_NE(allowed, 0);
+    const auto band = [](int recordId) { return std::to_string(recordId) + ",0,0,0,0,0"; };
+    EXPECT_EQ(codeOf("user.set_dreamland_formation", object({{"campaign_id", 402}, {"band", band(barred)}})),
+              Code::NotAllowed);
+    const Value set =
+        send("user.set_dreamland_formation", object({{"campaign_id", 402}, {"band", band(allowed)}, {"fpos", 3}}));
+    ASSERT_EQ(set["rc"], 0);
+    const Value& team = set["dreamland"]["formation"]["402"];
+    EXPECT_EQ(team["slot1"].asInt(), allowed);
+    EXPECT_EQ(team["captain"].asInt(), allowed);
+    EXPECT_EQ(team["friend_pos"].asInt(), 0);
+
+    EXPECT_EQ(codeOf("user.set_dreamland_captain", object({{"campaign_id", 402}, {"captain", barred}})),
+              Code::BadRequest);
+    const Value captain = send("user.set_dreamland_captain", object({{"campaign_id", 402}, {"captain", allowed}}));
+    EXPECT_EQ(captain["ability"], set["dreamland"]["ability"]["402"]);
+}
+
+TEST_F(Dreamland, ARunFightsEachWaveAndAWinPassesTheStageForMoonCoins) {
+    const auto stage = [](int number) { return object({{"c", 401}, {"s", number}, {"t", 6}}); };
+    EXPECT_EQ(codeOf("campaign.start_dreamland_campaign", stage(2)), Code::NotAllowed);
+    EXPECT_EQ(codeOf("campaign.next_dreamland_campaign", object({{"e", 1}, {"c", 401}})), Code::BadRequest);
+    // A closed dreamland gives no battle and spends no attempt.
+    const Value closed = send("campaign.start_dreamland_campaign", object({{"c", 402}, {"s", 1}, {"t", 7}}));
+    ASSERT_EQ(closed["rc"], 0);
+    EXPECT_FALSE(closed["campaign_open"].asBool());
+    EXPECT_FALSE(closed.isMember("battle"));
+
+    const std::string band =
+        send("user.get_dreamland_formation", object({{"campaign_id", 401}}))["formation"].get("slot1", 0).asString() +
+        ",0,0,0,0,0";
+    Value params = stage(1);
+    params["band"] = band;
+    Value reply = send("campaign.start_dreamland_campaign", params);
+    ASSERT_EQ(reply["rc"], 0);
+    EXPECT_TRUE(reply["campaign_open"].asBool());
+    EXPECT_TRUE(reply["battle"].isMember("log"));
+    EXPECT_EQ(reply["daily"]["dreamland_count"]["401"].asInt(), 1);
+    // Sent twice, it answers the same and spends nothing more.
+    EXPECT_EQ(send("campaign.start_dreamland_campaign", params)["daily"]["dreamland_count"]["401"].asInt(), 1);
+    EXPECT_EQ(send("campaign.get_ongoing")["campaign"]["campaign"].asInt(), 401);
+
+    for (int wave = 1; wave < 3 && reply["campaign"]["is_lost"].asInt() == 0; ++wave) {
+        reply = send("campaign.next_dreamland_campaign", object({{"e", wave}, {"c", 401}, {"band", band}}));
+        ASSERT_EQ(reply["rc"], 0);
+        EXPECT_EQ(reply["campaign"]["enemy"].asInt(), wave);
+    }
+    ASSERT_EQ(reply["campaign"]["is_lost"].asInt(), 0) << "the veteran wins the first stage";
+    const int moon = profile()["moon"].asInt();
+    const Value commit = send("campaign.dreamland_campaign_commit", object({{"isManualQuit", 0}}));
+    ASSERT_EQ(commit["rc"], 0);
+    EXPECT_EQ(commit["rewards"][0]["type"].asInt(), 22);
+    EXPECT_EQ(commit["user"]["moon"].asInt(), moon + 20);
+    EXPECT_EQ(commit["user"]["dreamland"]["401"].asInt(), 1);
+    EXPECT_EQ(send("user.get_all_infos")["achievements"]["dreamland"]["401"].asInt(), 1);
+    // A repeated commit pays nothing more, and the next stage is open now.
+    EXPECT_EQ(send("campaign.dreamland_campaign_commit", object({{"isManualQuit", 0}}))["user"]["moon"].asInt(),
+              moon + 20);
+    EXPECT_EQ(send("campaign.get_ongoing")["campaign"].size(), 0u);
+    params["s"] = 2;
+    EXPECT_EQ(send("campaign.start_dreamland_campaign", params)["rc"], 0);
+    // A quit pays nothing; the two attempts of the day are spent.
+    EXPECT_EQ(send("campaign.dreamland_campaign_commit", object({{"isManualQuit", 1}}))["rewards"].size(), 0u);
+    EXPECT_EQ(codeOf("campaign.start_dreamland_campaign", params), Code::NotAllowed);
+}
+
 }  // namespace
 }  // namespace server

@@ -1,8 +1,12 @@
 #include "Classes/views/dreamland/DreamlandFetch.h"
 
 #include "Classes/memory/LMemory.h"
+#include "Classes/module/LActivity.h"
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LMessageCenter.h"
+#include "Classes/utils/Tabs.h"
+#include "Classes/views/common/LAlertView.h"
+#include "Classes/views/home/MainScene.h"
 #include "mlib/c++/MLocalizationManager.h"
 
 namespace dreamland {
@@ -26,6 +30,22 @@ void fetchOpenCampaigns(std::function<void()> done) {
     request->onAnyFailure([] { LMemory::SharedInstance()->isDreamlandUpdating(false); });
     memory->isDreamlandUpdating(true);
     request->send();
+}
+
+bool isWithinWindow(unsigned campaignId) {
+    const LMemory* memory = LMemory::SharedInstance();
+    const LActivity* window = memory->getDreamlandActCampaignById(campaignId);
+    const long now = memory->serverTime();
+    return window && window->startTime() <= now && now <= window->endTime();
+}
+
+void alertClosed() {
+    LAlertView::ShowAlert(
+        mlib::tr("该幻境已经关闭。"), "", mlib::tr("确定(OK)"), "",
+        [](const std::string& button) {
+            if (button == "button1") MainScene::switchTab(TAB_DREAMLAND, nullptr, true);
+        },
+        false, AudioEffect_t::Alert);
 }
 
 }  // namespace dreamland

@@ -13,4 +13,9 @@ std::string rulesText();
 /// successful reply. The shared busy flag is cleared however the fetch ends.
 void fetchOpenCampaigns(std::function<void()> done);
 
+/// The campaign is among the open ones, and the server's clock lies within its window.
+bool isWithinWindow(unsigned campaignId);
+/// "This dreamland has closed"; its button leads back to the entry.
+void alertClosed();
+
 }  // namespace dreamland

@@ -304,15 +304,8 @@ void LDreamlandStageView::tableCellTouched(TableView*, TableViewCell* touched) {
     if (!memory()->isDreamlandCampaignsTimeout(campaignId, 0)) return openTeam(index);
     if (!memory()->isDreamlandCampaignsTimeout(0, 0)) return;
     dreamland::fetchOpenCampaigns([self = Ref(this), index] {
-        const LActivity* window = memory()->getDreamlandActCampaignById(self->campaignId);
-        const long now = memory()->serverTime();
-        if (window && window->startTime() <= now && now <= window->endTime()) return self->openTeam(index);
-        LAlertView::ShowAlert(
-            mlib::tr("该幻境已经关闭。"), "", mlib::tr("确定(OK)"), "",
-            [](const std::string& button) {
-                if (button == "button1") MainScene::switchTab(TAB_DREAMLAND, nullptr, true);
-            },
-            false, AudioEffect_t::Alert);
+        if (dreamland::isWithinWindow(self->campaignId)) return self->openTeam(index);
+        dreamland::alertClosed();
     });
 }
 

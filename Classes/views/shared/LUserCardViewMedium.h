@@ -43,8 +43,11 @@ public:
 
     void onEnterTransitionFinished() override;
 
+protected:
+    /// Draws the card, with the captain's sign when it captains `team`.
+    void showAsMemberOf(const LUserFormation* team);
+
 private:
     void bind(engine::Bindings& layout) override;
     void onLoaded() override;
-    void showAsMemberOf(const LUserFormation* team);
 };

@@ -1,5 +1,7 @@
 #include "Classes/views/dreamland/LDreamlandEntry.h"
 #include "Classes/views/dreamland/LDreamlandStageView.h"
+#include "Classes/views/dreamland/LDreamlandTeamSelectListView.h"
+#include "Classes/views/dreamland/LDreamlandTeamView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
@@ -18,9 +20,9 @@ const TabRow rows[] = {
     // Optional text, read as a boolean, is its `shouldFixPos`.
     {TAB_DREAMLAND_STAGES, buildStages},
 
-    {TAB_DREAMLAND_TEAM, [] { comingSoon("LDreamlandTeamView"); }},
+    {TAB_DREAMLAND_TEAM, plainTab<LDreamlandTeamView>},
 
-    {TAB_DREAMLAND_TEAM_SELECT, [] { comingSoon("LDreamlandTeamSelectListView"); }},
+    {TAB_DREAMLAND_TEAM_SELECT, plainTab<LDreamlandTeamSelectListView>},
 };
 
 }  // namespace

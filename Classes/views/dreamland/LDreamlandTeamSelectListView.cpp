@@ -1,0 +1,141 @@
+#include "Classes/views/dreamland/LDreamlandTeamSelectListView.h"
+
+#include "Classes/memory/LMemory.h"
+#include "Classes/module/LCardFilter.h"
+#include "Classes/module/LUserAchievements.h"
+#include "Classes/module/LUserCard.h"
+#include "Classes/module/LUserFormation.h"
+#include "Classes/network/LHttpRequest.h"
+#include "Classes/network/LMessageCenter.h"
+#include "Classes/utils/InfoBars.h"
+#include "Classes/utils/SortOrders.h"
+#include "Classes/utils/Tabs.h"
+#include "Classes/views/cardlist/LCardTableView.h"
+#include "Classes/views/cardlist/LInfoBarForSelectCards.h"
+#include "Classes/views/cards/LCardFilterView.h"
+#include "Classes/views/dreamland/LDreamlandTeamView.h"
+#include "Classes/views/home/MainScene.h"
+#include "Classes/views/shared/LDialogView.h"
+#include "Classes/views/shared/LTabTop.h"
+#include "Classes/views/team/TeamRules.h"
+#include "mlib/c++/mlib_utils.h"
+
+const LayoutLoader<LDreamlandTeamSelectListView> LDreamlandTeamSelectListViewLoader;
+
+namespace {
+
+constexpr int TITLE_BAR_BUTTONS = 2;
+/// Until the guide has shown the equipment button of the bar, each tap on a card points at it.
+constexpr unsigned NEWBIE_EQUIP_BUTTON_SHOWN = 0x20;
+constexpr unsigned CONVERSATION_EQUIP_BUTTON = 24;
+
+LMemory& memory() {
+    return *LMemory::SharedInstance();
+}
+
+}  // namespace
+
+LDreamlandTeamSelectListView::LDreamlandTeamSelectListView() {
+    filter(LCardFilter::create());
+}
+
+LDreamlandTeamSelectListView::~LDreamlandTeamSelectListView() = default;
+
+void LDreamlandTeamSelectListView::bind(engine::Bindings& layout) {
+    layout.member("tabTop", tabTop);
+    layout.member("tableViewContent", tableViewContent);
+    layout.member("emptyLayer", emptyLayer);
+    layout.tap("onBackTapped", this, &LDreamlandTeamSelectListView::onBackTapped);
+    layout.tap("onFilterTapped", this, &LDreamlandTeamSelectListView::onFilterTapped);
+}
+
+void LDreamlandTeamSelectListView::onLoaded() {
+    tabTop()->tabTop()->adjustBtnBG(TITLE_BAR_BUTTONS);
+}
+
+void LDreamlandTeamSelectListView::onEnterTransitionFinished() {
+    Layer::onEnterTransitionFinished();
+    createTable();
+    reloadData();
+    if (!viewInfoBar()) showInfoBar();
+}
+
+void LDreamlandTeamSelectListView::onExit() {
+    closeInfoBar();
+    Layer::onExit();
+}
+
+void LDreamlandTeamSelectListView::createTable() {
+    if (tableView()) tableView()->removeFromParent();
+    auto* table = LCardTableView::create(LCardTableView::kCellModeTeam, LCardTableView::kSelectModeMulti,
+                                         tableViewContent()->contentSize());
+    table->setIgnoresAnchorForPosition(false);
+    table->setAnchorPoint({0.5f, 0.5f});
+    table->setPosition(tableViewContent()->contentCenter());
+    table->setFillOrder(engine::TableView::FillOrder::TopDown);
+    table->maxSelection(team::MAX_OWN_CARDS);
+    if (const LUserFormation* formation = dreamland::currentTeam()) table->selectedCards(team::membersOf(*formation));
+    table->addEventListener(LCardTableView::EVENT_SELECTION_CHANGED, this,
+                            &LDreamlandTeamSelectListView::onSelectionChanged);
+    table->addEventListener(LCardTableView::EVENT_CELL_TAPPED, this, &LDreamlandTeamSelectListView::onCellTapped);
+    tableViewContent()->addChild(table);
+    tableView(table);
+}
+
+void LDreamlandTeamSelectListView::showInfoBar() {
+    viewInfoBar(LInfoBarForSelectCards::createWithCCB(engine::winSize()));
+    lutils::popup_info_bar(viewInfoBar());
+    onSelectionChanged();
+    viewInfoBar()->addEventListener(LInfoBarForSelectCards::EVENT_OK_TAPPED, this, &LDreamlandTeamSelectListView::save);
+}
+
+void LDreamlandTeamSelectListView::closeInfoBar() {
+    if (!viewInfoBar()) return;
+    lutils::close_info_bar(viewInfoBar());
+    viewInfoBar(nullptr);
+}
+
+void LDreamlandTeamSelectListView::reloadData() {
+    if (!tableView()) return;
+    const auto cards = filter()->filterCards(memory().getCardsForDreamland(memory().dreamlandCampaignType()));
+    mlib::sort_ccarray(cards, lutils::sort_dreamland_card);
+    tableView()->cards(cards);
+    tableView()->updateMaxSupply();
+    tableView()->reloadData();
+    emptyLayer()->setVisible(cards.empty());
+}
+
+void LDreamlandTeamSelectListView::onSelectionChanged() {
+    if (!viewInfoBar()) return;
+    viewInfoBar()->supply(team::supplyOf(tableView()->selectedCards()));
+    viewInfoBar()->reloadData();
+}
+
+void LDreamlandTeamSelectListView::onCellTapped() {
+    const LUserAchievements* achievements = memory().achievements();
+    if (!viewInfoBar() || !achievements || (achievements->newbieFlag() & NEWBIE_EQUIP_BUTTON_SHOWN)) return;
+    LDialogView::showConversation(CONVERSATION_EQUIP_BUTTON, viewInfoBar()->btnExpandEquip());
+}
+
+void LDreamlandTeamSelectListView::onFilterTapped() {
+    LCardFilterView::open(filter(), LCardFilterView::FLAG_MONSTER | LCardFilterView::FLAG_EQUIPMENT, this,
+                          [this] { reloadData(); });
+}
+
+void LDreamlandTeamSelectListView::onBackTapped() {
+    closeInfoBar();
+    MainScene::switchTab(TAB_DREAMLAND_TEAM, nullptr, true);
+}
+
+/// The client's team changes at once; the next look at the team shows it, saved or not.
+void LDreamlandTeamSelectListView::save() {
+    LUserFormation* formation = dreamland::currentTeam();
+    if (!formation) return;
+    std::vector<unsigned> recordIds;
+    for (const LUserCard* card : tableView()->selectedCards()) recordIds.push_back(card->recordId());
+    team::applySelection(*formation, recordIds);
+
+    auto* request = LMessageCenter::SharedInstance()->setDreamlandFormation();
+    request->onSuccess([self = Ref(this)] { self->onBackTapped(); });
+    request->send();
+}
