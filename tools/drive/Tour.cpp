@@ -34,6 +34,8 @@ constexpr unsigned FIRST_SHOWCASE_TAB = 200;
 constexpr unsigned CAMPAIGN = 7;
 constexpr unsigned STAGE = 9;
 constexpr unsigned MOUNT_SLOT = 64;
+/// The dreamland whose stages and team the tour shows, open on the driver's Wednesday.
+constexpr unsigned DREAMLAND = 401;
 constexpr double FIGHT_LIMIT_SECONDS = 600;
 constexpr double SLIDE_SECONDS = 0.7;
 /// Often enough to show every effect; each frame would take too long without a graphics card.
@@ -102,6 +104,12 @@ Tour::Tour(Session& session) : session_(session) {
 }
 
 void Tour::listStops() {
+    // The dreamland's own tabs show the dreamland that the player has chosen on its map.
+    LMemory* memory = LMemory::SharedInstance();
+    if (auto* dreamland = LCampaignConfigSpec::getCampaignById(DREAMLAND)) {
+        memory->curDreamlandCampaignSpec(dreamland);
+        memory->dreamlandCampaignType(dreamland->type());
+    }
     const auto contexts = contextsByTab(session_);
     for (const MainTab tab : TabRow::built()) {
         if (tab >= FIRST_SHOWCASE_TAB) break;

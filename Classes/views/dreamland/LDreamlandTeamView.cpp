@@ -110,6 +110,7 @@ void LDreamlandTeamView::onLoaded() {
     slotFrames = team::buildHolders(gridBandBg, PLATE_SCALE);
     btnCaptain->setEnabled(false);
     btnAttack->setEnabled(false);
+    if (currentCampaignId() == 0) return;
 
     auto* request = LMessageCenter::SharedInstance()->getDreamlandFormation();
     request->onSuccess([self = Ref(this)] {
