@@ -11,6 +11,8 @@ enum NewbieFlag_t : unsigned {
     NEWBIE_SEVEN_DAYS = 0x2000,
     NEWBIE_SPIRIT = 0x4000,
     NEWBIE_THIRD_STAGE = 0x8000,
+    NEWBIE_DUEL_ENTRY = 0x10000,  ///< set by the server with the first duel
+    NEWBIE_DUEL = 0x20000,        ///< set by the server with the first duel's first round
     NEWBIE_SKILL_UPGRADE = 0x200000,
     NEWBIE_HERO_CAMPAIGNS = 0x400000,
 };

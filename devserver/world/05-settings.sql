@@ -60,7 +60,7 @@ INSERT INTO configs VALUES
     ('peak.arena_protect', '10,30,50'), ('peak.arena_reward_time', 2200),
     ('peak.arena.shop_refresh_cost', '20,40,80,160'),
     ('become.god_1st_cash', 1000), ('become.god_2nd_cash', 600), ('become.god_3rd_cash', 300),
-    ('5cards_duel_free_times', 3), ('5cards_duel_charge_times', 3), ('5cards_duel_charge_cost', '10,20,30'),
+    ('5cards_duel_free_times', 3), ('5cards_duel_charge_times', 7), ('5cards_duel_charge_cost', '10,20,30,40,60,80,100'),
     ('5cards_duel_map', '2,4,5'), ('5cards_duel_cd.play', 20), ('5cards_duel_cd.reward', 15);
 
 -- Guilds and bosses. Lives and the world boss's cool-down are in minutes.

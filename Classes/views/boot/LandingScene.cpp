@@ -19,6 +19,7 @@
 #include "Classes/views/boot/LServersView.h"
 #include "Classes/views/boot/ListPlace.h"
 #include "Classes/views/campaign/CampaignScene.h"
+#include "Classes/views/duel/CardsDuelScene.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/mounts/FairyLandScene.h"
 #include "Classes/views/mounts/MountBattleScene.h"
@@ -137,8 +138,8 @@ void LandingScene::onPlayTapped() {
 
     // Each of these takes the home screen's place.
     if (memory->userCardsDuel() && memory->userCardsDuel()->status() != LUserCardsDuel::NoDuel)
-        comingSoon("CardsDuelScene");
-    else if (memory->mountBattleStatus() != 0)
+        return engine::director().replaceScene(CardsDuelScene::scene());
+    if (memory->mountBattleStatus() != 0)
         return engine::director().replaceScene(MountBattleScene::scene());
     else if (memory->userFairyland() && memory->userFairyland()->status() != 0)
         return engine::director().replaceScene(FairyLandScene::scene());
