@@ -2,6 +2,7 @@
 
 #include "Classes/memory/Hubs.h"
 #include "Classes/utils/ComingSoon.h"
+#include "Classes/views/duel/LCardsDuelView.h"
 #include "engine/scene/Layer.h"
 
 namespace {
@@ -22,7 +23,7 @@ engine::Node* makeEventPage(unsigned eventIdx, Size size) {
         case EVENT_SLOT_SIGN_IN: return pageToCome("LDailySigninView", size);
         case EVENT_SLOT_BLESSING: return pageToCome("LBlessingView", size);
         case EVENT_SLOT_PROTECT: return pageToCome("LProtectTinaView", size);
-        case EVENT_SLOT_DUEL: return pageToCome("LCardsDuelView", size);
+        case EVENT_SLOT_DUEL: return LCardsDuelView::createWithCCB(size);
         case EVENT_SLOT_MISSIONS: return pageToCome("LMissionView", size);
         case EVENT_SLOT_QUESTS: return pageToCome("LQuestsView", size);
         case EVENT_SLOT_LEVY: return pageToCome("LLevyView", size);
