@@ -21,6 +21,8 @@ using OnNewPlayer = Hook<struct NewPlayerTag, Player&>;
 using OnNewDay = Hook<struct NewDayTag, Player&, const Value&>;
 /// Once for every level gained.
 using OnLevelUp = Hook<struct LevelUpTag, Player&>;
+/// A wave of a campaign run was lost, which ends the run.
+using OnRunLost = Hook<struct RunLostTag, Player&>;
 using OnCharge = Hook<struct ChargeTag, Player&, const Reward&>;
 /// A row of iap_configs was paid for, and its cash and days were credited.
 using OnPurchase = Hook<struct PurchaseTag, Player&, const Row&>;

@@ -136,6 +136,7 @@ void fightWave(Player& player, Value& run, int wave) {
     add(run["rounds"], outcome.rounds);
     add(run["fallen"], heroes.survivors() - outcome.attackers.survivors());
     for (const Reward& drop : outcome.loot) run["loot"].append(array({drop.type, drop.value, drop.amount}));
+    if (!outcome.won) OnRunLost::run(player);
 }
 
 void sendWave(Call& call) {

@@ -203,7 +203,8 @@ CREATE TABLE tips_configs (
     id INT DEFAULT 0, "desc" TEXT DEFAULT '');
 
 CREATE TABLE custom_giftpack_trigger (
-    id INT DEFAULT 0, success INT DEFAULT 0);
+    id INT DEFAULT 0, success INT DEFAULT 0, event TEXT DEFAULT '', level INT DEFAULT 0, generate_rule INT DEFAULT 0,
+    profit INT DEFAULT 0, gift_pack TEXT DEFAULT '');
 
 CREATE TABLE guild_tech_configs (
     type INT DEFAULT 0, level INT DEFAULT 0, rank INT DEFAULT 0, name TEXT DEFAULT '',

@@ -49,6 +49,7 @@ SELECT value FROM (
     UNION SELECT reward FROM upgrade_configs UNION SELECT reward FROM daily_active_configs
     UNION SELECT reward FROM guild_boss UNION SELECT reward FROM guild_boss_billboard
     UNION SELECT reward FROM world_boss_billboard UNION SELECT reward FROM growth_fund_server_configs
+    UNION SELECT gift_pack FROM custom_giftpack_trigger
     UNION SELECT reward || ';' || fake_reward FROM protect_reward_configs UNION SELECT related FROM shop_configs
     UNION SELECT reward_desc FROM stage_configs UNION SELECT reward_desc FROM fairyland_configs
     UNION SELECT evolve_cost FROM main_specs UNION SELECT evolve_cost FROM equip_specs

@@ -5,7 +5,6 @@
 #include "Classes/module/LUserCard.h"
 #include "Classes/module/LUserEquipCard.h"
 #include "Classes/specs/LShopConfigSpec.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Details.h"
 #include "Classes/utils/ScreenHooks.h"
 #include "Classes/utils/ViewEvents.h"
@@ -14,6 +13,8 @@
 #include "Classes/views/boot/LandingScene.h"
 #include "Classes/views/campaign/CampaignScene.h"
 #include "Classes/views/cards/LCardDetailView.h"
+#include "Classes/views/deposit/LCustomGiftPackTriggerView.h"
+#include "Classes/views/deposit/LCustomGiftPackView.h"
 #include "Classes/views/equip/LMainSceneEquipGrowthView.h"
 #include "Classes/views/guild/LChangeGuildNameView.h"
 #include "Classes/views/guild/LGuildChatView.h"
@@ -141,13 +142,11 @@ Node* createLuckyBoxView(LShopConfigSpec* item, Array<LReward> rewards) {
 }
 
 Node* createGiftPackTrigger() {
-    comingSoon("LCustomGiftPackTriggerView");
-    return nullptr;
+    return LCustomGiftPackTriggerView::createWithCCB(engine::winSize());
 }
 
 Node* createGiftPackView() {
-    comingSoon("LCustomGiftPackView");
-    return nullptr;
+    return LCustomGiftPackView::createWithCCB(engine::winSize());
 }
 
 // Details
