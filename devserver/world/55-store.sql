@@ -28,9 +28,9 @@ INSERT INTO reward_packs (reward_id, reward) SELECT reward_id, preview FROM depo
 -- A pack is offered at a level of its row ("level"), or after the third lost run of a day from its level on
 -- ("losses"); its rule names the price. Only the server reads the columns after "success".
 INSERT INTO custom_giftpack_trigger (id, success, event, level, generate_rule, profit, gift_pack) VALUES
-    (1, 1, 'level', 30, 2, 450, 'cash,300;p,106,2;m,90450,2;coin,100000'),
+    (1, 1, 'level', 40, 2, 450, 'cash,300;p,106,2;m,90450,2;coin,100000'),
     (2, 0, 'losses', 15, 1, 600, 'cash,60;p,105,3;coin,50000'),
-    (3, 1, 'level', 45, 3, 500, 'cash,600;p,107,1;p,721,1;m,90450,3;p,4112,2;coin,300000'),
+    (3, 1, 'level', 55, 3, 500, 'cash,600;p,107,1;p,721,1;m,90450,3;p,4112,2;coin,300000'),
     (4, 0, 'losses', 35, 2, 400, 'cash,300;p,106,1;p,4111,3;coin,150000');
 
 -- A step pays a tenth of its base times "recharge.usd_cash" in cash.

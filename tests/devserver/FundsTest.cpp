@@ -116,8 +116,8 @@ TEST_F(GiftPackTest, APackReceivedTooLateComesByMail) {
 TEST_F(GiftPackTest, AnOfferComesAtItsLevelOrAfterTheThirdLossOfADayAndOnceADay) {
     logIn("novice");
     withPlayer([](Player& player) {
-        player.profile()["level"] = 29;
-        player.gainExp(tables::level(29)["exp_gap"]);
+        player.profile()["level"] = 39;
+        player.gainExp(tables::level(39)["exp_gap"]);
     });
     EXPECT_EQ(pack()["trigger_id"].asInt(), 1);
 
@@ -128,7 +128,7 @@ TEST_F(GiftPackTest, AnOfferComesAtItsLevelOrAfterTheThirdLossOfADayAndOnceADay)
         withPlayer([](Player& player) { OnRunLost::run(player); });
         EXPECT_EQ(pack()["trigger_time"].asInt64() != 0, loss == 3) << loss;
     }
-    EXPECT_EQ(pack()["trigger_id"].asInt(), 2);
+    EXPECT_EQ(pack()["trigger_id"].asInt(), 4);  // the offer for players of 35 and more
     const Value second = pack();
     stopClock(NOON + DAY + 3 * HOUR);
     withPlayer([](Player& player) { OnRunLost::run(player); });

@@ -34,3 +34,40 @@ TEST(GiftPackLayout, FourItemsFormADiamond) {
 }
 
 }  // namespace
+
+#include "Classes/views/deposit/GrowthFundRules.h"
+
+namespace {
+
+using namespace growthfund;
+
+TEST(GrowthFundRules, AStepPaysATenthOfItsBaseAtTheRateInPlainDigits) {
+    const struct {
+        unsigned base, rate;
+        const char* text;
+    } cases[] = {
+        {100, 60, "cash,600"},
+        {5, 3, "cash,1.5"},
+        {0, 60, "cash,0"},
+        {100, 0, "cash,0"},
+        // From a million on a stream would write 1e+06, which no reward text reads.
+        {200000, 50, "cash,1000000"},
+        {1234567, 30, "cash,3703701"},
+    };
+    for (const auto& [base, rate, text] : cases) EXPECT_EQ(cashReward(base, rate), text) << base << " x " << rate;
+}
+
+TEST(GrowthFundRules, StepsAreClaimedOrClaimableByTheirOwnMeasure) {
+    EXPECT_EQ(stepState({10, 20}, 20, true), StepState::Claimed);
+    EXPECT_EQ(stepState({10, 20}, 20, false), StepState::Claimed);
+    EXPECT_EQ(stepState({10}, 30, true), StepState::Claimable);
+    EXPECT_EQ(stepState({}, 30, false), StepState::NotReached);
+}
+
+TEST(GrowthFundRules, ClaimedStepsGoLastInTableOrder) {
+    const std::vector<unsigned> levels{10, 20, 30, 40};
+    EXPECT_THAT(unclaimedFirst(levels, {30, 10}, [](unsigned level) { return level; }), ElementsAre(20, 40, 10, 30));
+    EXPECT_THAT(unclaimedFirst(levels, {}, [](unsigned level) { return level; }), ElementsAre(10, 20, 30, 40));
+}
+
+}  // namespace
