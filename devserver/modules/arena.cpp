@@ -24,6 +24,7 @@ constexpr int RIVALS_BELOW = 2;
 constexpr int RANKING_LENGTH = 30;
 constexpr int RECORDS_KEPT = 20;
 constexpr int ARENA_RECORDS = 2;
+constexpr int PEAK_ARENA_RECORDS = 11;
 /// A fight's result as the client reads a record's fights.
 constexpr int FIGHT_WON = 0;
 constexpr int FIGHT_LOST = 2;
@@ -116,8 +117,8 @@ Fight fightFor(Player& attacker, Player& defender, Time when = now()) {
     return {outcome.won, outcome.battle};
 }
 
-/// A record as the player on one side of it reads it.
-Value recordFor(const Value& record, int recordId, int viewer) {
+/// A record as the player on one side of it reads it: a ladder fight, or a peak arena match of several rounds.
+Value recordFor(const Value& record, int recordId, int viewer, int kind) {
     const bool isAttacker = record["attacker"].asInt() == viewer;
     const char* side = isAttacker ? "attacker" : "defender";
     const Value& readers = record["read_by"];
@@ -125,7 +126,7 @@ Value recordFor(const Value& record, int recordId, int viewer) {
         std::any_of(readers.begin(), readers.end(), [&](const Value& id) { return id.asInt() == viewer; });
     const Player other = Player::withId(record[isAttacker ? "defender" : "attacker"].asInt());
     return object({{"record_id", recordId},
-                   {"type", ARENA_RECORDS},
+                   {"type", kind},
                    {"time_stamp", record["time_stamp"]},
                    {"attacker", record["attacker"]},
                    {"attacker_name", other.nickname()},
@@ -134,7 +135,7 @@ Value recordFor(const Value& record, int recordId, int viewer) {
                    {"won", record["won"].asBool() == isAttacker},
                    {"is_attacker", isAttacker},
                    {"is_read", isRead},
-                   {"records", array({recordId})}});
+                   {"records", record.isMember("rounds") ? record["rounds"] : array({recordId})}});
 }
 
 const OnPopulate rankResidents([] {
@@ -239,15 +240,19 @@ const Action replay("battle.replay_battle_record", [](Call& call) {
 const Action getDefenceRecords("battle.get_defence_records", [](Call& call) {
     const int viewer = call.player().id();
     Value records = array(), others = array();
-    if (call.number("t", 0) == ARENA_RECORDS) {
-        std::vector<int> ids = store::ids("arena_record");
+    const int kind = call.number("t", 0);
+    if (kind == ARENA_RECORDS || kind == PEAK_ARENA_RECORDS) {
+        const char* documents = kind == ARENA_RECORDS ? "arena_record" : "peak_record";
+        std::vector<int> ids = store::ids(documents);
         std::sort(ids.rbegin(), ids.rend());
         for (const int id : ids) {
             if (static_cast<int>(records.size()) == RECORDS_KEPT) break;
-            const Value& record = *store::find("arena_record", id);
+            const Value& record = *store::find(documents, id);
+            // A round of a peak arena match is listed with its match.
+            if (record["peak"].asBool()) continue;
             const bool isAttacker = record["attacker"].asInt() == viewer;
             if (!isAttacker && record["defender"].asInt() != viewer) continue;
-            records.append(recordFor(record, id, viewer));
+            records.append(recordFor(record, id, viewer, kind));
             others.append(Player::withId(record[isAttacker ? "defender" : "attacker"].asInt()).describe());
         }
     }

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "devserver/core/Tables.h"
 #include "tests/devserver/ServerTest.h"
 
 namespace server {
@@ -71,6 +74,136 @@ TEST_F(PeakArenaTest, ASwapExchangesWholeTeamsAndOneForTheFightAloneKeepsTheSave
     EXPECT_EQ(abilities(send("user.get_all_infos")["userPeakArena"]), (std::vector<int>{100, 300, 200}));
 
     EXPECT_NE(code(send("battle.swap_peak_arena_formation", object({{"src", 0}, {"des", 4}}))), Code::Ok);
+}
+
+std::vector<int> membersOf(const Value& team) {
+    std::vector<int> members;
+    for (int position = 1; position <= 6; ++position)
+        if (const int id = team["slot" + key(position)].asInt(); id != 0) members.push_back(id);
+    return members;
+}
+
+std::string band(std::vector<int> members) {
+    members.resize(6);
+    std::string text;
+    for (const int id : members) text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text;
+}
+
+TEST_F(PeakArenaTest, TheFirstTeamsShareNoCardAndKeepToFivePlacesAndTheSupplyCap) {
+    const Value record = send("battle.generate_user_peak_arena")["userPeakArena"];
+    std::set<int> seen;
+    for (int team = 1; team <= 3; ++team) {
+        const Value& formation = record["formation_" + key(team)];
+        const std::vector<int> members = membersOf(formation);
+        ASSERT_FALSE(members.empty()) << team;
+        EXPECT_LE(members.size(), 5u);
+        int supply = 0;
+        withPlayer([&](Player& player) {
+            for (const int id : members) supply += tables::card(player.cards().at(id)["card_id"].asInt())["supply"];
+            EXPECT_LE(supply, tables::level(player.level())["supply_cap"]);
+        });
+        for (const int id : members) EXPECT_TRUE(seen.insert(id).second) << "card " << id << " stands twice";
+        EXPECT_NE(std::find(members.begin(), members.end(), formation["captain"].asInt()), members.end());
+        // The free place holds no card.
+        const int free = formation["friend_pos"].asInt();
+        ASSERT_TRUE(free >= 1 && free <= 6);
+        EXPECT_EQ(formation["slot" + key(free)].asInt(), 0);
+    }
+}
+
+TEST_F(PeakArenaTest, TheOpponentsPageLeavesTheRecordToTheHallsDoor) {
+    const Value listed = send("battle.get_peak_arena_opponents");
+    ASSERT_EQ(code(listed), Code::Ok);
+    EXPECT_FALSE(listed.isMember("userPeakArena"));
+    EXPECT_FALSE(send("user.get_all_infos").isMember("userPeakArena"));
+    EXPECT_FALSE(send("battle.get_peak_arena_ranking_list")["rank_list"][24]["cards"][0].isArray() &&
+                 send("battle.get_peak_arena_ranking_list")["rank_list"][24]["cards"][0].size() > 0);
+    EXPECT_NE(code(send("battle.set_peak_arena_captain",
+                        object({{"formation_id", 1}, {"captain_id", 1}, {"tmpFormation", 0}}))),
+              Code::Ok);
+    EXPECT_TRUE(send("battle.generate_user_peak_arena")["userPeakArena"].isMember("formation_1"));
+    // Others see the teams, captain first.
+    const Value opponent = listed["opponents"][0];
+    ASSERT_EQ(opponent["cards"].size(), 3u);
+    EXPECT_GT(opponent["cards"][0].size(), 0u);
+}
+
+TEST_F(PeakArenaTest, ATeamTakesNoCardOfAnotherAndTheFightsCopyIsSyncedOrThrownAway) {
+    const Value record = send("battle.generate_user_peak_arena")["userPeakArena"];
+    const std::vector<int> first = membersOf(record["formation_1"]), second = membersOf(record["formation_2"]);
+    ASSERT_GE(first.size(), 2u);
+    std::vector<int> taken(second.begin(), second.end() - 1);
+    taken.push_back(first.back());
+    EXPECT_EQ(code(send("battle.set_peak_arena_formation",
+                        object({{"formation_id", 2}, {"band", band(taken)}, {"tmpFormation", 0}}))),
+              Code::BadRequest);
+
+    // The fight's copy changes, the saved teams do not.
+    const std::vector<int> fewer(first.begin(), first.end() - 1);
+    const Value changed = send("battle.set_peak_arena_formation",
+                               object({{"formation_id", 1}, {"band", band(fewer)}, {"tmpFormation", 1}}));
+    EXPECT_EQ(membersOf(changed["userPeakArena"]["formation_1"]), fewer);
+    EXPECT_EQ(membersOf(send("user.get_all_infos")["userPeakArena"]["formation_1"]), first);
+    EXPECT_EQ(membersOf(send("battle.recover_user_peak_arena_band")["userPeakArena"]["formation_1"]), first);
+
+    send("battle.set_peak_arena_formation", object({{"formation_id", 1}, {"band", band(fewer)}, {"tmpFormation", 1}}));
+    send("battle.set_peak_arena_captain",
+         object({{"formation_id", 1}, {"captain_id", fewer.back()}, {"tmpFormation", 1}}));
+    const Value synced = send("battle.sync_peak_arena_formation")["userPeakArena"];
+    EXPECT_EQ(membersOf(synced["formation_1"]), fewer);
+    EXPECT_EQ(synced["formation_1"]["captain"].asInt(), fewer.back());
+    EXPECT_EQ(membersOf(send("battle.recover_user_peak_arena_band")["userPeakArena"]["formation_1"]), fewer);
+}
+
+TEST_F(PeakArenaTest, AChallengeFightsItsRoundsInOneReplyUntilOneSideHasTwoAndIsKeptWithThem) {
+    send("battle.generate_user_peak_arena");
+    const Value listed = send("battle.get_peak_arena_opponents");
+    const Value rival = listed["opponents"][4];
+    const Value confirmed = send("battle.confirm_peak_arena_fight",
+                                 object({{"o", rival["user_id"]}, {"r", rival["peak_arena_rank"]}, {"rs", 25}}));
+    EXPECT_TRUE(confirmed["count"].asBool());
+    EXPECT_TRUE(confirmed["rank"].asBool());
+    EXPECT_FALSE(
+        send("battle.confirm_peak_arena_fight", object({{"o", rival["user_id"]}, {"r", 3}, {"rs", 25}}))["rank"]
+            .asBool());
+
+    const Value fight = send("battle.challenge_peak_arena_opponent", object({{"rank", rival["peak_arena_rank"]}}));
+    ASSERT_EQ(code(fight), Code::Ok);
+    const Json::ArrayIndex rounds = fight["battles"].size();
+    ASSERT_TRUE(rounds == 2 || rounds == 3) << rounds;
+    int won = 0;
+    for (const Value& round : fight["battles"]) won += round["log"]["result"].asString() == "win";
+    EXPECT_EQ(fight["won"].asBool(), won >= 2);
+    // The last round decides.
+    EXPECT_EQ(fight["battles"][rounds - 1]["log"]["result"].asString() == "win", fight["won"].asBool());
+    EXPECT_EQ(fight["rank"].asInt(), fight["won"].asBool() ? 24 : 25);
+
+    const Value kept = send("battle.get_defence_records", object({{"t", 11}}));
+    ASSERT_EQ(kept["records"].size(), 1u);
+    const Value& record = kept["records"][0];
+    EXPECT_EQ(record["type"].asInt(), 11);
+    ASSERT_EQ(record["records"].size(), rounds);
+    EXPECT_EQ(kept["opponents"][0]["user_id"], rival["user_id"]);
+    // The rounds are not the ladder's.
+    const Value ladder = send("battle.get_defence_records", object({{"t", 2}}))["records"];
+    for (const Value& other : ladder) EXPECT_NE(other["record_id"], record["records"][0]);
+
+    const Value replay =
+        send("battle.replay_battle_record", object({{"r", record["records"][1]}, {"dr", record["record_id"]}}));
+    EXPECT_EQ(replay["battle"], fight["battles"][1]);
+    EXPECT_EQ(replay["opponent"]["user_id"], rival["user_id"]);
+}
+
+TEST_F(PeakArenaTest, WithoutAttacksLeftTheConfirmationSaysSoAndTheChallengeIsRefused) {
+    send("battle.generate_user_peak_arena");
+    withPlayer([](Player& player) { player.daily()["peak_arena_count"] = 5; });
+    const Value rival = send("battle.get_peak_arena_opponents")["opponents"][0];
+    EXPECT_FALSE(send("battle.confirm_peak_arena_fight",
+                      object({{"o", rival["user_id"]}, {"r", rival["peak_arena_rank"]}}))["count"]
+                     .asBool());
+    EXPECT_EQ(code(send("battle.challenge_peak_arena_opponent", object({{"rank", rival["peak_arena_rank"]}}))),
+              Code::NotAllowed);
 }
 
 }  // namespace

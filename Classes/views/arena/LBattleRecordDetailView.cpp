@@ -7,8 +7,9 @@
 #include "Classes/module/LUser.h"
 #include "Classes/module/LUserCard.h"
 #include "Classes/specs/LMainSpec.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/views/arena/LPeakArenaCardViewSmall.h"
+#include "Classes/views/battle/PeakArenaScene.h"
+#include "engine/scene/Director.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MScreenManager.h"
 
@@ -109,8 +110,8 @@ void LBattleRecordDetailCellView::reloadData() {
 void LBattleRecordDetailCellView::onReplayTapped() {
     if (!recordDetail()) return;
     LMemory::SharedInstance()->playingRecordDetailId(recordDetail()->recordId());
-    // The peak arena's scene replays it.
-    comingSoon("PeakArenaScene");
+    mlib::MScreenManager::closeAllPopups();
+    engine::director().replaceScene(PeakArenaScene::scene(PeakArenaScene::EMOD_REPLAY));
 }
 
 // ---- The popup ----

@@ -3,7 +3,6 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LBattleRecord.h"
 #include "Classes/utils/Animations.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/common/LCommonTipsView.h"
@@ -70,8 +69,6 @@ void LPeakArenaView::onLoaded() {
     // The hub's own back button leads out; the shop's heading only names the page.
     shopView->setBackButtonVisible(false);
     lutils::run_notify_lantern_animate(spriteNotify);
-    // The records of the peak arena are a screen of their own, still to come.
-    comingSoon("LPeakArenaRecordView", layerRecord);
 }
 
 void LPeakArenaView::onEnterTransitionFinished() {

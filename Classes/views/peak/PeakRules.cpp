@@ -1,5 +1,6 @@
 #include "Classes/views/peak/PeakRules.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "Classes/utils/TimeFormat.h"
@@ -50,6 +51,44 @@ std::optional<ProtectedBands> protectedBands(const std::string& thresholds) {
     const unsigned top = leadingNumber(parts[0]);
     return ProtectedBands{top, std::to_string(top + 1) + "-" + parts[1],
                           std::to_string(leadingNumber(parts[1]) + 1) + "-" + parts[2]};
+}
+
+std::vector<unsigned> placeChosen(std::vector<unsigned> slots, const std::vector<unsigned>& chosen, unsigned freeSlot) {
+    const auto isChosen = [&](unsigned recordId) {
+        return std::find(chosen.begin(), chosen.end(), recordId) != chosen.end();
+    };
+    for (unsigned& recordId : slots)
+        if (recordId != 0 && !isChosen(recordId)) recordId = 0;
+    for (const unsigned recordId : chosen) {
+        if (std::find(slots.begin(), slots.end(), recordId) != slots.end()) continue;
+        for (unsigned slot = 0; slot < slots.size(); ++slot) {
+            if (slots[slot] == 0 && slot != freeSlot) {
+                slots[slot] = recordId;
+                break;
+            }
+        }
+    }
+    return slots;
+}
+
+unsigned fogLevel(const std::string& thresholds, unsigned rank) {
+    const auto parts = split(thresholds, ',');
+    if (parts.size() <= 2) return 0;
+    const unsigned a = leadingNumber(parts[0]), b = leadingNumber(parts[1]), c = leadingNumber(parts[2]);
+    if (rank == a) return 1;
+    if (a < rank && rank <= b) return 2;
+    if (b < rank && rank <= c) return 3;
+    return 0;
+}
+
+std::string matchScore(const std::vector<bool>& rounds) {
+    const auto won = std::count(rounds.begin(), rounds.end(), true);
+    return std::to_string(won) + ":" + std::to_string(static_cast<long>(rounds.size()) - won);
+}
+
+bool wonMatch(const std::vector<bool>& rounds) {
+    const auto won = std::count(rounds.begin(), rounds.end(), true);
+    return won * 2 > static_cast<long>(rounds.size());
 }
 
 }  // namespace peak

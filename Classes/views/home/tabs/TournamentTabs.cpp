@@ -1,5 +1,8 @@
 #include "Classes/views/home/tabs/TabRow.h"
+#include "Classes/views/peak/LPeakArenaTeamSelectListView.h"
+#include "Classes/views/peak/LPeakArenaTeamView.h"
 #include "Classes/views/peak/LPeakArenaView.h"
+#include "Classes/views/peak/PeakRetFun.h"
 
 namespace {
 
@@ -17,10 +20,15 @@ const TabRow rows[] = {
      }},
 
     // An optional number is its `slotSelected`.
-    {TAB_PEAK_ARENA_TEAM, [] { comingSoon("LPeakArenaTeamView"); }},
+    {TAB_PEAK_ARENA_TEAM, numberedTab<LPeakArenaTeamView, &LPeakArenaTeamView::slotSelected>},
 
     // An optional PeakRetFun is kept by the view, which runs it on back instead of popping.
-    {TAB_PEAK_ARENA_TEAM_SELECT, [] { comingSoon("LPeakArenaTeamSelectListView"); }},
+    {TAB_PEAK_ARENA_TEAM_SELECT,
+     [](const TabRequest& request) -> engine::Node* {
+         auto* view = request.create<LPeakArenaTeamSelectListView>();
+         if (view) view->retFun(request.as<PeakRetFun>());
+         return view;
+     }},
 };
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LOtherUser.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/views/arena/ArenaInfoBars.h"
+#include "Classes/views/peak/LPeakArenaPersonalInfoView.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LUserCardViewSmall.h"
 #include "Classes/views/shared/users/LUserActionBar.h"
@@ -153,8 +153,9 @@ void LPeakArenaUserCellView::showUser(LOtherUser* user) {
 }
 
 void LPeakArenaUserCellView::onTouchMe() {
-    // A plain popup, after its reloadData(otherUser(), isRank).
-    if (otherUser()) comingSoon("LPeakArenaPersonalInfoView");
+    // The ranking shows the details without the fight.
+    if (otherUser())
+        LPeakArenaPersonalInfoView::show(otherUser(), dynamic_cast<LUserCellViewForPeakArenaRank*>(this) != nullptr);
 }
 
 void LUserCellViewForPeakArenaRank::showUser(LOtherUser* user) {

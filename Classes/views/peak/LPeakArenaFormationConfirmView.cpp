@@ -1,0 +1,185 @@
+#include "Classes/views/peak/LPeakArenaFormationConfirmView.h"
+
+#include "Classes/memory/LMemory.h"
+#include "Classes/module/LOtherUser.h"
+#include "Classes/module/LUserCard.h"
+#include "Classes/module/LUserFormation.h"
+#include "Classes/module/LUserPeakArena.h"
+#include "Classes/network/LHttpRequest.h"
+#include "Classes/network/LMessageCenter.h"
+#include "Classes/utils/Tabs.h"
+#include "Classes/views/arena/LPeakArenaCardViewSmall.h"
+#include "Classes/views/battle/PeakArenaScene.h"
+#include "Classes/views/common/LAlertView.h"
+#include "Classes/views/home/MainScene.h"
+#include "Classes/views/peak/PeakRetFun.h"
+#include "Classes/views/shared/LCardViewSmall.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "mlib/c++/MEvent.h"
+#include "mlib/c++/MLocalizationManager.h"
+#include "mlib/ccext/MScreenManager.h"
+
+using mlib::tr;
+
+const LayoutLoader<LPeakArenaFormationConfirmView> LPeakArenaFormationConfirmViewLoader;
+
+namespace {
+
+constexpr const char* FORMATION_CHANGED = "event_peak_arena_formation_changed";
+
+LMemory& memory() {
+    return *LMemory::SharedInstance();
+}
+
+}  // namespace
+
+LPeakArenaFormationConfirmView::LPeakArenaFormationConfirmView() {
+    memory().peakArenaChangeTempFormation(true);
+}
+
+LPeakArenaFormationConfirmView::~LPeakArenaFormationConfirmView() {
+    memory().removeEventListenerFor(this);
+}
+
+void LPeakArenaFormationConfirmView::open() {
+    mlib::MScreenManager::popup(createWithCCB(engine::winSize()));
+}
+
+void LPeakArenaFormationConfirmView::bind(engine::Bindings& layout) {
+    for (size_t team = 0; team < formationCards.size(); ++team)
+        layout.members("formation" + std::to_string(team + 1) + "Card", formationCards[team]);
+    layout.member("spriteSelected", spriteSelected);
+    layout.member("spriteUnselected", spriteUnselected);
+    layout.tap("onCloseTapped", this, &LPeakArenaFormationConfirmView::onCloseTapped);
+    layout.tap("onSwap12Tapped", this, &LPeakArenaFormationConfirmView::onSwap12Tapped);
+    layout.tap("onSwap23Tapped", this, &LPeakArenaFormationConfirmView::onSwap23Tapped);
+    layout.tap("onSyncTapped", this, &LPeakArenaFormationConfirmView::onSyncTapped);
+    layout.tap("onFightTapped", this, &LPeakArenaFormationConfirmView::onFightTapped);
+}
+
+void LPeakArenaFormationConfirmView::onLoaded() {
+    memory().addEventListener(
+        EVENT_RELOAD, [this] { reloadData(); }, this);
+    showSyncSwitch();
+}
+
+void LPeakArenaFormationConfirmView::onEnterTransitionFinished() {
+    Layer::onEnterTransitionFinished();
+    reloadData();
+}
+
+void LPeakArenaFormationConfirmView::showSyncSwitch() {
+    spriteSelected->setVisible(memory().peakArenaNeedSyncFormation());
+    spriteUnselected->setVisible(!memory().peakArenaNeedSyncFormation());
+}
+
+void LPeakArenaFormationConfirmView::reloadData() {
+    const LUserPeakArena* record = memory().userPeakArena();
+    for (size_t team = 0; team < formationCards.size(); ++team) {
+        auto& slots = formationCards[team];
+        for (auto& slot : slots) {
+            if (!listening)
+                slot->addEventListener(LCardViewSmall::EVENT_TAPPED, this,
+                                       &LPeakArenaFormationConfirmView::formationCardTapped);
+            slot->formationIndex = static_cast<int>(team);
+        }
+        std::array<bool, 5> filled{};
+        const LUserFormation* formation = record ? record->formationAt(static_cast<unsigned>(team)) : nullptr;
+        size_t next = 1;
+        for (const unsigned recordId : formation ? formation->slots() : std::vector<unsigned>{}) {
+            if (recordId == 0) continue;
+            LUserCard* card = memory().getUserCard(recordId);
+            if (recordId == formation->captain()) {
+                slots[0]->reloadData(card, true);
+                filled[0] = true;
+            } else if (next < slots.size()) {
+                filled[next] = true;
+                slots[next++]->reloadData(card, false);
+            }
+        }
+        for (size_t place = 0; place < slots.size(); ++place)
+            if (!filled[place]) slots[place]->reloadData(nullptr, false);
+    }
+    listening = true;
+}
+
+void LPeakArenaFormationConfirmView::formationCardTapped(mlib::MEvent* event) {
+    switchBandSelect(event);
+}
+
+void LPeakArenaFormationConfirmView::switchBandSelect(mlib::MEvent* event) {
+    auto* slot = event->currentTarget<LPeakArenaCardViewSmall>();
+    if (!slot) return;
+    memory().peakArenaSelectFormationIndex(static_cast<unsigned>(slot->formationIndex));
+    if (slot->userCard()) {
+        MainScene::pushTab(TAB_PEAK_ARENA_TEAM, engine::String::create("0"));
+    } else {
+        MainScene::pushTab(TAB_PEAK_ARENA_TEAM_SELECT, PeakRetFun::create([] {
+                               MainScene::popTab();
+                               open();
+                           }));
+    }
+}
+
+void LPeakArenaFormationConfirmView::swap(unsigned from, unsigned to) {
+    auto* request = LMessageCenter::SharedInstance()->swapPeakArenaFormation();
+    request->with("tmpFormation", true)->with("src", from)->with("des", to);
+    request->isBackground(false);
+    request->onSuccess([] { memory().dispatchEvent(EVENT_RELOAD); });
+    request->send();
+}
+
+void LPeakArenaFormationConfirmView::onSwap12Tapped() {
+    swap(1, 2);
+}
+
+void LPeakArenaFormationConfirmView::onSwap23Tapped() {
+    swap(2, 3);
+}
+
+void LPeakArenaFormationConfirmView::onSyncTapped() {
+    memory().peakArenaNeedSyncFormation(!memory().peakArenaNeedSyncFormation());
+    showSyncSwitch();
+    memory().save();
+}
+
+void LPeakArenaFormationConfirmView::onCloseTapped() {
+    auto* request = LMessageCenter::SharedInstance()->recoverUserPeakArena();
+    request->onSuccess([self = Ref(this)] {
+        memory().peakArenaChangeTempFormation(false);
+        mlib::MScreenManager::closePopup(self);
+        memory().dispatchEvent(FORMATION_CHANGED);
+    });
+    request->send();
+}
+
+void LPeakArenaFormationConfirmView::onFightTapped() {
+    const LOtherUser* opponent = memory().peakArenaOpponent();
+    if (!opponent) return;
+    auto* request =
+        LMessageCenter::SharedInstance()->confirmPeakArenaFight(opponent->userId(), opponent->peakArenaRank());
+    request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
+        if (!reply["count"].asBool()) return;
+        if (!reply["rank"].asBool()) {
+            LAlertView::ShowAlert(tr("排名已经发生变化。"), "", tr("确定(OK)"), "", [](const std::string& button) {
+                if (button == LAlertView::BUTTON1) mlib::MScreenManager::closeAllPopups();
+            });
+            return;
+        }
+        if (!memory().peakArenaNeedSyncFormation()) return self->startFight();
+        auto* sync = LMessageCenter::SharedInstance()->syncPeakArenaFormation();
+        sync->onSuccess([self] {
+            memory().peakArenaChangeTempFormation(false);
+            self->startFight();
+        });
+        sync->send();
+    });
+    request->send();
+}
+
+void LPeakArenaFormationConfirmView::startFight() {
+    mlib::MScreenManager::closePopup(this);
+    mlib::MScreenManager::closeAllPopups();
+    engine::director().replaceScene(PeakArenaScene::scene(PeakArenaScene::EMOD_FIGHT));
+}
