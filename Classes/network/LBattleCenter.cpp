@@ -321,7 +321,8 @@ LHttpRequest* LMessageCenter::setPeakArenaCaptain(unsigned recordId) {
 LHttpRequest* LMessageCenter::getPeakArenaOpponents() {
     return createRequest("battle", "get_peak_arena_opponents")->onReply([](Reply& reply) {
         reply.context(reply["opponents"].objects<LOtherUser>());
-        replacePeakRecord(reply);
+        // The record is the hall's to make: without one the player has not been through its door yet.
+        if (reply["userPeakArena"].isObject()) replacePeakRecord(reply);
         memory().peakArenaRank(static_cast<unsigned>(reply["rank"].asInt()));
     });
 }
