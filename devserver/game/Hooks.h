@@ -24,8 +24,13 @@ using OnLevelUp = Hook<struct LevelUpTag, Player&>;
 /// A wave of a campaign run was lost, which ends the run.
 using OnRunLost = Hook<struct RunLostTag, Player&>;
 using OnCharge = Hook<struct ChargeTag, Player&, const Reward&>;
+/// A shop item was bought and delivered: the item's id and how many.
+using OnShopBuy = Hook<struct ShopBuyTag, Player&, int, int>;
 /// A row of iap_configs was paid for, and its cash and days were credited.
 using OnPurchase = Hook<struct PurchaseTag, Player&, const Row&>;
+/// Adds a feature's lists to the reply of operationalactivity.get_all_user_activities ("competitions",
+/// "activity_exchange"), which the activities tab reads.
+using OnActivityList = Hook<struct ActivityListTag, Player&, Value&>;
 /// Adds to what other players are told of this one: a rank, a guild.
 using OnDescribe = Hook<struct DescribeTag, Player&, Value&>;
 /// Adds to the stats of a hero, whose row of main_specs is given.

@@ -164,7 +164,7 @@ const Action useInviteCode("account.use_invite_code", [](Call& call) {
     call.reply["result"] = USED;
     player.profile()["referrer_id"] = inviter->id();
     grant(player, Reward::coin(config::number("invite.coin")));
-    player.push("user", player.profile());
+    call.sendUser();
     add(inviter->achievements()["invited_users"]);
     inviter->push("achievement");
 });

@@ -330,6 +330,7 @@ const Action buy("shop.buy", [](Call& call) {
         storeBag(call, item, isGuided ? guideBag() : drawGoods(item, BAG_SIZE));
     else
         deliver(call, item, amount);
+    OnShopBuy::run(player, item["item_id"], amount);
     if (const Value& membership = player.state("guild_info"); !membership.isNull())
         call.reply["guild_info"] = membership;
 });

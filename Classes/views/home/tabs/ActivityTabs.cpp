@@ -1,3 +1,4 @@
+#include "Classes/views/activity/LActivityEntryView.h"
 #include "Classes/views/events/LEventsEntryView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 #include "Classes/views/missions/LQuestsView.h"
@@ -17,7 +18,7 @@ const TabRow rows[] = {
     {TAB_BLESSING, [] { comingSoon("LBlessingView"); }},
 
     // An optional number is its `activityIdx`.
-    {TAB_ACTIVITIES, [] { comingSoon("LActivityEntryView"); }},
+    {TAB_ACTIVITIES, numberedTab<LActivityEntryView, &LActivityEntryView::activityIdx>},
 };
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "Classes/views/activity/ActivityPages.h"
+
+#include <iterator>
+
+#include "Classes/memory/Hubs.h"
+#include "Classes/utils/ComingSoon.h"
+#include "Classes/views/deposit/LMonthCardView.h"
+#include "Classes/views/deposit/LTotalDepositView.h"
+#include "engine/scene/Layer.h"
+
+namespace activity_pages {
+namespace {
+
+struct Page {
+    engine::Node* (*create)(Size size);
+    void (*refresh)(engine::Node* page);
+};
+
+/// The page of a screen that another part of the game brings.
+template <const char* className>
+engine::Node* soon(Size size) {
+    auto* page = engine::Layer::create();
+    page->setContentSize(size);
+    comingSoon(className, page);
+    return page;
+}
+
+template <class View>
+engine::Node* made(Size size) {
+    return View::createWithCCB(size);
+}
+
+/// Asks a page of that class for its activity again.
+template <class View>
+void fetch(engine::Node* page) {
+    if (auto* view = dynamic_cast<View*>(page)) view->getOperationalActivities();
+}
+
+void leave(engine::Node*) {}
+
+constexpr char FIRST_RECHARGE[] = "LActFirstRechargeView";
+constexpr char TOTAL_DEPOSIT[] = "LActTotalDepositView";
+constexpr char DAILY_DEPOSIT[] = "LActDailyDepositView";
+constexpr char TOTAL_SPENDING[] = "LTotalSpendingView";
+constexpr char DAILY_SPENDING[] = "LDailySpendView";
+constexpr char PROP_SALE[] = "LActPropSaleView";
+constexpr char RANKING[] = "LRankingView";
+constexpr char DIAMOND_BOX[] = "LDiamondBoxView";
+constexpr char UPGRADE[] = "LUpgradeView";
+constexpr char ITEM_EXCHANGE[] = "LItemExchangeView";
+constexpr char GROWTH_FUND[] = "LGrowthFundView";
+constexpr char INVITE_FRIENDS[] = "LInviteFriendView";
+constexpr char INVITE_CODE[] = "LEnterInviteCodeView";
+constexpr char DAILY_TOTAL_DEPOSIT[] = "LActDailyAccumulativeDepositView";
+constexpr char FIRST_BUY[] = "LActFirstBuySpecifiedPackageView";
+constexpr char DAILY_TOTAL_SPENDING[] = "LActDailyAccumulativeSpendingView";
+constexpr char WELFARE[] = "LActWelfareView";
+constexpr char SHARE[] = "LActShareToFacebook";
+
+/// By ActivityIdx_t. The four rankings are LRankingView::createWithCcb("RankingView.ccbi", type, size) with
+/// setViewType(type), types 1 campaign, 2 badges, 3 level, 4 deposits, refreshed by getRankList(); the growth
+/// fund is GrowthFundView.ccbi and the server's growth fund lives inside it.
+const Page pages[] = {
+    /* 0 first recharge */ {soon<FIRST_RECHARGE>, leave},
+    /* 1 total deposit */ {soon<TOTAL_DEPOSIT>, leave},
+    /* 2 daily and continuous deposit */ {soon<DAILY_DEPOSIT>, leave},
+    /* 3 total spending */ {soon<TOTAL_SPENDING>, leave},
+    /* 4 daily spending */ {soon<DAILY_SPENDING>, leave},
+    /* 5 item sale */ {soon<PROP_SALE>, leave},
+    /* 6 campaign ranking */ {soon<RANKING>, leave},
+    /* 7 badge ranking */ {soon<RANKING>, leave},
+    /* 8 level ranking */ {soon<RANKING>, leave},
+    /* 9 diamond boxes */ {soon<DIAMOND_BOX>, leave},
+    /* 10 level-up race */ {soon<UPGRADE>, leave},
+    /* 11 item exchange */ {soon<ITEM_EXCHANGE>, leave},
+    /* 12 growth fund */ {soon<GROWTH_FUND>, leave},
+    /* 13 month card */ {made<LMonthCardView>, leave},
+    /* 14 deposits' packs */ {made<LTotalDepositView>, leave},
+    /* 15 invite friends */ {soon<INVITE_FRIENDS>, leave},
+    /* 16 invite code */ {soon<INVITE_CODE>, leave},
+    /* 17 daily total deposit */ {soon<DAILY_TOTAL_DEPOSIT>, leave},
+    /* 18 first buy of a product */ {soon<FIRST_BUY>, leave},
+    /* 19 daily total spending */ {soon<DAILY_TOTAL_SPENDING>, leave},
+    /* 20 welfare */ {soon<WELFARE>, leave},
+    /* 21 deposit ranking */ {soon<RANKING>, leave},
+    /* 22 share */ {soon<SHARE>, leave},
+};
+static_assert(std::size(pages) == ACTIVITY_IDX_NONE);
+
+}  // namespace
+
+engine::Node* create(unsigned index, Size size) {
+    return index < std::size(pages) ? pages[index].create(size) : nullptr;
+}
+
+void refresh(unsigned index, engine::Node* page) {
+    if (page && index < std::size(pages)) pages[index].refresh(page);
+}
+
+}  // namespace activity_pages
