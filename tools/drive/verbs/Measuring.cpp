@@ -128,6 +128,8 @@ long countLiveObjects(Session& session) {
     waitForTickerPause(session);
     mlib::MPictureCache::shared().clear();
     LMemory::SharedInstance()->refreshQuests();
+    // The quests that lost to others were only autoreleased.
+    engine::drainAutoreleasePool();
     return engine::Object::liveCount();
 }
 
