@@ -19,6 +19,7 @@
 #include "Classes/views/boot/LServersView.h"
 #include "Classes/views/boot/ListPlace.h"
 #include "Classes/views/campaign/CampaignScene.h"
+#include "Classes/views/dreamland/DreamlandCampaignScene.h"
 #include "Classes/views/duel/CardsDuelScene.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/mounts/FairyLandScene.h"
@@ -54,8 +55,7 @@ void resumeCampaign(const LUserOngoingCampaign& run) {
         memory->curDreamlandStageSpec(LStageConfigSpec::getStage(run.campaign(), run.stage()));
         memory->dreamlandCampaignType(campaign->type());
         memory->isInDreamlandCampaign(true);
-        comingSoon("DreamlandCampaignScene");
-        MainScene::switchToStage(STAGE_HOME);
+        engine::director().replaceScene(DreamlandCampaignScene::scene());
     } else {
         memory->curStage(run.getStage());
         memory->currentCampaignSpec(campaign);

@@ -1,6 +1,7 @@
 // The scenes and prompts that replies lead to. The alerts and the busy overlay are in WidgetHooks.cpp.
 
 #include "Classes/network/ScreenHooks.h"
+#include "Classes/utils/Transitions.h"
 #include "Classes/views/boot/FirstCardScene.h"
 #include "Classes/views/boot/IntroScene.h"
 #include "Classes/views/home/MainScene.h"
@@ -29,9 +30,15 @@ void returnToLogin() {
     FirstCardScene::onLoginError();
 }
 
+/// From the dreamland's battle, which the start of a closed dreamland leaves without a fight, by way of the loading
+/// bar.
 void returnToDreamlandEntry() {
-    MainScene::switchToStage(STAGE_HOME);
-    MainScene::switchTab(TAB_DREAMLAND);
+    const auto toEntry = [] {
+        MainScene::switchToStage(STAGE_HOME);
+        MainScene::switchTab(TAB_DREAMLAND);
+    };
+    if (MainScene::getRunningView()) return toEntry();
+    lutils::replace_scene_with_transition<MainScene>(toEntry);
 }
 
 void quitApp() {

@@ -9,9 +9,9 @@
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/views/common/LIconTooltipView.h"
+#include "Classes/views/dreamland/DreamlandCampaignScene.h"
 #include "Classes/views/dreamland/DreamlandFetch.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/team/TeamBoard.h"
@@ -64,7 +64,7 @@ LUserFormation* currentTeam() {
 
 void enterFight() {
     memory().isInDreamlandCampaign(true);
-    comingSoon("DreamlandCampaignScene");
+    engine::director().replaceScene(DreamlandCampaignScene::scene());
 }
 
 }  // namespace dreamland
