@@ -49,6 +49,22 @@ HttpReply postJson(const std::string& url, const std::string& json, const std::v
     return perform(transfer, url);
 }
 
+HttpReply postForm(const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields) {
+    const Transfer transfer(curl_easy_init(), curl_easy_cleanup);
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        const auto escaped = [&](const std::string& text) {
+            const std::unique_ptr<char, decltype(&curl_free)> out(
+                curl_easy_escape(transfer.get(), text.c_str(), static_cast<int>(text.size())), curl_free);
+            return std::string(out ? out.get() : "");
+        };
+        body += (body.empty() ? "" : "&") + escaped(name) + "=" + escaped(value);
+    }
+    curl_easy_setopt(transfer.get(), CURLOPT_COPYPOSTFIELDS, body.c_str());
+    curl_easy_setopt(transfer.get(), CURLOPT_NOPROXY, "*");
+    return perform(transfer, url);
+}
+
 HttpReply fetchPage(const std::string& url) {
     const Transfer transfer(curl_easy_init(), curl_easy_cleanup);
     curl_easy_setopt(transfer.get(), CURLOPT_FOLLOWLOCATION, 1L);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -12,6 +13,9 @@ struct HttpReply {
 
 /// A blocking POST of JSON to a server on this machine, with more headers ("Name: value") if need be.
 HttpReply postJson(const std::string& url, const std::string& json, const std::vector<std::string>& headers = {});
+
+/// A blocking POST of a form, the fields in the order given, as the game sends its requests.
+HttpReply postForm(const std::string& url, const std::vector<std::pair<std::string, std::string>>& fields);
 
 /// A blocking GET of an http or https page of moderate size.
 HttpReply fetchPage(const std::string& url);
