@@ -81,6 +81,8 @@ std::map<MainTab, Contexts> contextsByTab(Session& session) {
         {TAB_EQUIP_SELECT, numbers({MOUNT_SLOT, LUserCard::Weapon, LUserCard::Armor, LUserCard::Necklace})},
         {TAB_EQUIP_GROWTH, numbers({EQUIP_GROWTH_ENHANCE, EQUIP_GROWTH_EVOLVE})},
         {TAB_SPIRIT_ENTRY, numbers({0, 1, 2})},
+        // A mission that the player has not been offered picks heroes as any would.
+        {TAB_MISSION_SELECT, numbers({1})},
     };
 }
 

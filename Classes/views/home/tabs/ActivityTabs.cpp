@@ -1,13 +1,19 @@
 #include "Classes/views/activity/LActivityEntryView.h"
 #include "Classes/views/events/LEventsEntryView.h"
 #include "Classes/views/home/tabs/TabRow.h"
+#include "Classes/views/missions/LMissionSelectListView.h"
 #include "Classes/views/missions/LQuestsView.h"
 
 namespace {
 
 const TabRow rows[] = {
     // The required number is its `missionId`. `type` is 3.
-    {TAB_MISSION_SELECT, [] { comingSoon("LMissionSelectListView"); }},
+    {TAB_MISSION_SELECT,
+     [](const TabRequest& request) -> engine::Node* {
+         auto* view = requiredNumberTab<LMissionSelectListView, &LMissionSelectListView::missionId>(request);
+         if (auto* picker = dynamic_cast<LMissionSelectListView*>(view)) picker->type(3);
+         return view;
+     }},
 
     {TAB_QUESTS, plainTab<LQuestsView>},
 

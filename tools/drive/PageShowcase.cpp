@@ -1,0 +1,14 @@
+// Tabs of the driver's own for the pages that the activities and events hubs show, opened alone at a tab's size.
+
+#include "Classes/views/home/tabs/TabRow.h"
+#include "Classes/views/missions/LMissionView.h"
+
+namespace drive {
+namespace {
+
+constexpr MainTab TAB_MISSION_BOARD{210};
+
+const TabRow rows[] = {{TAB_MISSION_BOARD, plainTab<LMissionView>}};
+
+}  // namespace
+}  // namespace drive
