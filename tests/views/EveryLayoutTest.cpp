@@ -114,8 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, EveryLayout, testing::ValuesIn(layoutNames()),
 /// The most icons that each reward grid is given: a boss stage's loot with bought attempts, a stage's list of drops,
 /// and the shop's ten slots; the shared grid by itself holds a row.
 const std::map<std::string, size_t> MOST_REWARDS = {
-    {"CampaignRewardView", 10}, {"MopupRewardView", 10}, {"StageLootView", 5},
-    {"ShopRewardView", 10},     {"RewardGrid", 5},       {"DuelRewardView", 5},
+    {"CampaignRewardView", 10}, {"MopupRewardView", 10}, {"StageLootView", 5},       {"ShopRewardView", 10},
+    {"RewardGrid", 5},          {"DuelRewardView", 5},   {"WorldBossRewardView", 5}, {"KillWorldBossVectoryView", 5},
 };
 
 void collectRewardGrids(engine::Node* node, std::vector<LRewardView*>& grids) {

@@ -160,12 +160,7 @@ void CampaignScene::onEnterTransitionFinished() {
     if (guide::isDone(NEWBIE_OPENING) && !guide::isDone(NEWBIE_SECOND_STAGE))
         ReyunTracker::sharedInstance()->setEvent("zhandouyindao");
     lutils::clear_cache();
-    if (isWorldBossFight) {
-        // The attack comes with the boss's own screens; until then it ends as soon as it starts.
-        btnGo->setVisible(false);
-        lblGo->setVisible(false);
-        return onFightEndedForWorldBoss();
-    }
+    if (isWorldBossFight) return enterWorldBossFight();
     if (!memory()->curStage() || !memory()->ongoingCampaign()) return;
 
     engine::Sprite* background = viewBattle()->spriteBg();

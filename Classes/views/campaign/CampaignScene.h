@@ -17,6 +17,7 @@ class LCampaignFailTo;
 class LGeneralRewardView;
 class LHttpResponse;
 class LReward;
+class LUserWorldBossStatus;
 
 /// One run through the waves of `LMemory::curStage`, or the rest of the run that the server still holds. Open it with
 /// `director().replaceScene(CampaignScene::scene())`.
@@ -32,6 +33,9 @@ public:
     void onExit() override;
 
     Property<Ref<LBattleView>> viewBattle;
+    /// What the last fight with a world boss brought, for its result view.
+    Property<Array<LReward>> rewardsForWb;
+    Property<Ref<LUserWorldBossStatus>> rewardsWorldBossStatus;
 
 private:
     static constexpr int MOVE_ACTION_TAG = 1;
@@ -72,6 +76,13 @@ private:
     // CampaignSceneResult.cpp: the end of the run
     void onFightEnded();
     void onFightEndedForWorldBoss();
+
+    // CampaignSceneWorldBoss.cpp: an attack on a world boss
+    void enterWorldBossFight();
+    void fightForWorldBoss();
+    void onWorldBossFightReply(LHttpResponse& reply);
+    void onWorldBossFightFailed(LHttpResponse& reply);
+    void keepWorldBossResults(LHttpResponse& reply, LUserWorldBossStatus* status);
     void commitVictory();
     void commitCampaign(bool isWin);
     void onVictoryCommitted(LHttpResponse& reply);
@@ -98,6 +109,8 @@ private:
     /// Counts the background's steps in a new player's first fight, which has more moves than waves.
     int newbieMoveStep = -1;
     bool isWorldBossFight = false;
+    unsigned totalCoinDropForWb = 0;
+    unsigned contributionForWb = 0;
     bool isAutoMoveTipForced = false;
     bool isQuitCommitted = false;
     bool isQuitAllowed = true;

@@ -79,15 +79,6 @@ void standInForResultView(engine::Node* scene, const char* className, std::funct
     scene->runAction(sequence(delay(LTextTooltipView::USUAL_SECONDS), call(std::move(close))));
 }
 
-/// Where a world boss's result leads: the boss's hub when it is the player's own, else the friends who asked for help.
-void leaveForWorldBoss(bool isOwnBoss) {
-    lutils::disable_fullscreen(TAP_GUARD_SECONDS);
-    lutils::replace_scene_with_transition<MainScene>([isOwnBoss] {
-        MainScene::switchToStage(STAGE_HOME);
-        MainScene::switchTab(isOwnBoss ? TAB_WORLD_BOSS : TAB_FRIEND_ASK_FOR_HELP, nullptr, true);
-    });
-}
-
 /// A legend duel leads home, and after a victory to its records.
 void leaveLegendDuel(bool isWin) {
     lutils::disable_fullscreen(TAP_GUARD_SECONDS);
@@ -131,17 +122,6 @@ void CampaignScene::onFightEnded() {
         showGo(true);
         viewBattle()->isAdjustable(true);
     }
-}
-
-void CampaignScene::onFightEndedForWorldBoss() {
-    viewBattle()->btnSpeed()->setEnabled(false);
-    lutils::set_campaign_battle_speed(1);
-    if (const LBattleReport* report = viewBattle()->report())
-        LAudio::playEffect(report->won() ? AudioEffect_t::BattleWin : AudioEffect_t::BattleLose);
-    if (LUserOngoingCampaign* run = memory()->ongoingCampaign()) run->coin(0);
-    // The boss met in a run is the player's own; an attack is on the boss of whoever the team check named.
-    const bool isOwnBoss = !isWorldBossFight || memory()->worldBossOwner() == memory()->hostProfile()->userId();
-    standInForResultView(this, "LWorldBossRewardView", [isOwnBoss] { leaveForWorldBoss(isOwnBoss); });
 }
 
 void CampaignScene::commitVictory() {

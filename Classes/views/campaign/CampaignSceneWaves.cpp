@@ -93,7 +93,7 @@ void CampaignScene::onFightReply(LHttpResponse& reply) {
     if (isFirstFight()) field->attackerViews()[NEWCOMER_INDEX]->setVisible(false);
 
     if (run()->enemy() != 0) {
-        memory()->handleRewards(reply["rewards"], false);
+        keepWorldBossResults(reply, memory()->worldBossStatus());
         moveToNextFight();
     } else if (!guideAutoMoveIfNeed()) {
         showConverPreStage();

@@ -1,4 +1,5 @@
 #include "Classes/views/home/tabs/TabRow.h"
+#include "Classes/views/worldboss/LWorldBossView.h"
 
 namespace {
 
@@ -6,7 +7,7 @@ const TabRow rows[] = {
     // Made at the window's size, and reloaded at once.
     {TAB_PROTECT, [] { comingSoon("LProtectTinaView"); }},
 
-    {TAB_WORLD_BOSS, [] { comingSoon("LWorldBossView"); }},
+    {TAB_WORLD_BOSS, plainTab<LWorldBossView>},
 };
 
 }  // namespace
