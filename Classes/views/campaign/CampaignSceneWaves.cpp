@@ -92,6 +92,9 @@ void CampaignScene::onFightReply(LHttpResponse& reply) {
     }
     if (isFirstFight()) field->attackerViews()[NEWCOMER_INDEX]->setVisible(false);
 
+    // A boss met in the first wave has its figures kept too, for its result.
+    if (run()->enemy() == 0 && field->battleType() == BATTLE_WORLD_BOSS)
+        keepWorldBossResults(reply, memory()->worldBossStatus());
     if (run()->enemy() != 0) {
         keepWorldBossResults(reply, memory()->worldBossStatus());
         moveToNextFight();

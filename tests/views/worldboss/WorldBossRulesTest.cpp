@@ -13,12 +13,9 @@ TEST(WorldBossRules, ThePanelFollowsTheScheduleTheBossAndItsLife) {
         PanelState state;
     } cases[] = {
         {{false, 800, 600, 100}, PanelState::Waiting},  // a boss of an ended window waits with the schedule
-        {{true, 0, 0, 0}, PanelState::NoBoss},
-        {{true, 800, 0, 100}, PanelState::Expired},
-        {{true, 800, -5, 0}, PanelState::Expired},
-        {{true, 800, 1, 0}, PanelState::Killed},
-        {{true, 800, 1, -20}, PanelState::Killed},
-        {{true, 800, 1, 1}, PanelState::Alive},
+        {{true, 0, 0, 0}, PanelState::NoBoss},         {{true, 800, 0, 100}, PanelState::Expired},
+        {{true, 800, -5, 0}, PanelState::Expired},     {{true, 800, 1, 0}, PanelState::Killed},
+        {{true, 800, 1, -20}, PanelState::Killed},     {{true, 800, 1, 1}, PanelState::Alive},
     };
     for (const auto& each : cases) EXPECT_EQ(worldboss::panelState(each.facts), each.state);
 }
@@ -41,9 +38,7 @@ TEST(WorldBossRules, TheHealthPercentIsTruncatedDoesNotWrapAndIsZeroWithoutAMaxi
 }
 
 TEST(RankPanes, AShortRankingIsFilledUpWithEmptyRowsAndAnEmptyOneHasNone) {
-    const struct {
-        size_t entries, rows;
-    } cases[] = {{0, 0}, {1, 22}, {3, 22}, {21, 22}, {22, 22}, {30, 30}};
+    const struct { size_t entries, rows; } cases[] = {{0, 0}, {1, 22}, {3, 22}, {21, 22}, {22, 22}, {30, 30}};
     for (const auto& each : cases) EXPECT_EQ(ranks::rowCount(each.entries), each.rows) << each.entries;
 }
 
