@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <iostream>
+
+#include "Classes/views/home/MainScene.h"
+#include "Classes/views/home/tabs/TabRow.h"
 #include "engine/base/Text.h"
 #include "engine/input/Ime.h"
 #include "engine/scene/Director.h"
@@ -37,9 +41,29 @@ std::string place(Point point) {
 
 }  // namespace
 
+void Monkey::reportTabs() const {
+    const Plan::Romp& romp = session_.plan().romp;
+    std::vector<std::string> missed;
+    size_t reached = 0;
+    const std::vector<MainTab> built = TabRow::built();
+    for (const MainTab tab : built) {
+        if (romp.tabsReached.contains(tab))
+            ++reached;
+        else
+            missed.push_back(std::to_string(tab));
+    }
+    std::cout << format("# reached %zu of the %zu built tabs; not %s\n", reached, built.size(),
+                        listed(missed, " ", missed.size()).c_str())
+              << std::flush;
+}
+
 Monkey::Lines Monkey::nextStep() {
     Plan::Romp& romp = session_.plan().romp;
-    if (romp.stepsTaken == romp.steps) return {};
+    if (session_.hasStarted()) romp.tabsReached.insert(MainScene::getCurTab());
+    if (romp.stepsTaken == romp.steps) {
+        if (romp.steps > 0 && std::exchange(hasReported_, true) == false) reportTabs();
+        return {};
+    }
     // Seeded anew for each step, because only the plan outlives a restart.
     std::seed_seq seeds{romp.seed, romp.stepsTaken};
     dice_.seed(seeds);

@@ -31,6 +31,8 @@ private:
         double promise = 0;
     };
 
+    /// Prints, as a comment of the script, which of the built tabs the run has had on top.
+    void reportTabs() const;
     Lines newAccount();
     Lines restart();
     Lines answerKeyboard();
@@ -51,6 +53,7 @@ private:
     std::map<std::string, Experience> experience_;
     std::string lastUsed_;
     int answeredInputs_ = 0;
+    bool hasReported_ = false;
 };
 
 }  // namespace drive

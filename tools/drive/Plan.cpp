@@ -10,15 +10,18 @@ Json::Value rompToJson(const Plan::Romp& romp) {
     json["hasFaults"] = romp.hasFaults;
     json["account"] = romp.account;
     json["stepsTaken"] = romp.stepsTaken;
+    for (const unsigned tab : romp.tabsReached) json["tabsReached"].append(tab);
     return json;
 }
 
 Plan::Romp rompFromJson(const Json::Value& json) {
-    return {.seed = json["seed"].asUInt(),
-            .steps = json["steps"].asUInt(),
-            .hasFaults = json["hasFaults"].asBool(),
-            .account = json["account"].asString(),
-            .stepsTaken = json["stepsTaken"].asUInt()};
+    Plan::Romp romp{.seed = json["seed"].asUInt(),
+                    .steps = json["steps"].asUInt(),
+                    .hasFaults = json["hasFaults"].asBool(),
+                    .account = json["account"].asString(),
+                    .stepsTaken = json["stepsTaken"].asUInt()};
+    for (const Json::Value& tab : json["tabsReached"]) romp.tabsReached.insert(tab.asUInt());
+    return romp;
 }
 
 }  // namespace

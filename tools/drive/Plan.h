@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct Plan {
         bool hasFaults = false;
         std::string account = "veteran";
         unsigned stepsTaken = 0;
+        /// The tabs that it has seen on top, by rising id.
+        std::set<unsigned> tabsReached;
     };
 
     std::string file;     ///< For messages.
