@@ -3,6 +3,8 @@
 #include "Classes/memory/Hubs.h"
 #include "Classes/utils/ComingSoon.h"
 #include "Classes/views/duel/LCardsDuelView.h"
+#include "Classes/views/missions/LMissionView.h"
+#include "Classes/views/missions/LQuestsView.h"
 #include "engine/scene/Layer.h"
 
 namespace {
@@ -24,8 +26,8 @@ engine::Node* makeEventPage(unsigned eventIdx, Size size) {
         case EVENT_SLOT_BLESSING: return pageToCome("LBlessingView", size);
         case EVENT_SLOT_PROTECT: return pageToCome("LProtectTinaView", size);
         case EVENT_SLOT_DUEL: return LCardsDuelView::createWithCCB(size);
-        case EVENT_SLOT_MISSIONS: return pageToCome("LMissionView", size);
-        case EVENT_SLOT_QUESTS: return pageToCome("LQuestsView", size);
+        case EVENT_SLOT_MISSIONS: return LMissionView::createWithCCB(size);
+        case EVENT_SLOT_QUESTS: return LQuestsView::createWithCCB(size);
         case EVENT_SLOT_LEVY: return pageToCome("LLevyView", size);
         default: return nullptr;
     }
