@@ -36,6 +36,9 @@ using OnDescribe = Hook<struct DescribeTag, Player&, Value&>;
 /// Adds to the stats of a hero, whose row of main_specs is given.
 using OnHeroStats = Hook<struct HeroStatsTag, Player&, const Row&, Stats&>;
 using OnEnergyRule = Hook<struct EnergyRuleTag, Player&, EnergyRule&>;
+/// A wave of a campaign run was fought; the run's record is the player's state("run"), whose "worldboss" the reply
+/// carries when it is set.
+using OnWaveFought = Hook<struct WaveFoughtTag, Player&, const Row&, bool, Value&>;
 
 /// The residents were created, just before the first real player: time to found their guilds and rank them.
 using OnPopulate = Hook<struct PopulateTag>;

@@ -137,11 +137,14 @@ void fightWave(Player& player, Value& run, int wave) {
     add(run["fallen"], heroes.survivors() - outcome.attackers.survivors());
     for (const Reward& drop : outcome.loot) run["loot"].append(array({drop.type, drop.value, drop.amount}));
     if (!outcome.won) OnRunLost::run(player);
+    run.removeMember("worldboss");
+    OnWaveFought::run(player, stageOf(run), outcome.won, run);
 }
 
 void sendWave(Call& call) {
     call.reply["campaign"] = recordOf(call.player());
     call.reply["battle"] = runOf(call.player())["battle"];
+    if (runOf(call.player()).isMember("worldboss")) call.reply["worldboss"] = runOf(call.player())["worldboss"];
 }
 
 /// The guide has the player choose stage 1-2, but leads on to the shop only after the opening's second stage.

@@ -8,8 +8,11 @@
 #include "devserver/battle/Battle.h"
 #include "devserver/game/Formation.h"
 #include "devserver/game/Messages.h"
+#include "devserver/game/Stages.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 
 namespace server {
 namespace {
@@ -20,6 +23,8 @@ constexpr Code COOLING_DOWN{21903};
 constexpr Code BOSS_GONE{21904};
 
 constexpr int RANKING_LENGTH = 100;
+/// In percent, for each won wave of an elite stage.
+constexpr int MEETING_ODDS = 15;
 /// A boss is worn down in many short attacks, not felled in one.
 constexpr int ROUNDS_AN_ATTACK = 8;
 /// What a point of damage earns, against the boss's coin coefficient.
@@ -292,6 +297,22 @@ Value friendsBosses(Player& player) {
 const OnLoadAll load([](Player& player, Value& reply) {
     reply["worldBossStatus"] = describeBoss(player, player);
     reply["worldBossOfFriends"] = friendsBosses(player);
+});
+
+// A won wave of an elite stage may meet the running window's boss, once a day, while the player has none alive.
+const OnWaveFought meet([](Player& player, const Row& stage, bool won, Value& run) {
+    const Row* window = runningWindow();
+    if (!won || stage["type"] != ELITE_STAGE || !window || player.level() < config::number("open_level.world_boss"))
+        return;
+    if ((hasBoss(player) && isAlive(bossOf(player))) || player.daily()["world_boss_met"].asBool()) return;
+    // A throw of its own, so that the battles' chance runs as it would without the boss.
+    const auto throwOf = static_cast<std::uint64_t>(player.id()) * 7919 + static_cast<std::uint64_t>(today()) * 104729 +
+                         static_cast<std::uint64_t>(stage["campaign"]) * 31 + stage["stage"] * 17 +
+                         run["record"]["enemy"].asUInt();
+    if (std::hash<std::uint64_t>{}(throwOf) % 100 >= MEETING_ODDS) return;
+    player.daily()["world_boss_met"] = true;
+    discover(player, (*window)["boss_id"]);
+    run["worldboss"] = describeBoss(player, player);
 });
 
 // Meeting a boss in an elite stage is left to chance; this puts one in the player's way at once. "hp_left" wounds

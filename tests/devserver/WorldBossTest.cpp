@@ -121,5 +121,26 @@ TEST_F(WorldBossTest, TheRankingListsTheBestFirstAndTheNextDayPaysThemByMail) {
     EXPECT_FALSE(send("activity.get_world_boss_ranks").isMember("self_rank"));
 }
 
+TEST_F(WorldBossTest, AWonEliteWaveInTheWindowMeetsTheBossOnceADay) {
+    const auto waves = [&](int campaign, bool won, Time at) {
+        stopClock(at);
+        int met = 0;
+        withPlayer([&](Player& player) {
+            for (int wave = 0; wave < 40; ++wave) {
+                Value run = object({{"record", object({{"enemy", wave}})}});
+                OnWaveFought::run(player, tables::stage(campaign, 1), won, run);
+                if (run.isMember("worldboss")) ++met;
+            }
+        });
+        return met;
+    };
+    EXPECT_EQ(waves(1, true, NOON), 0);               // a normal stage
+    EXPECT_EQ(waves(101, false, NOON), 0);            // a lost wave
+    EXPECT_EQ(waves(101, true, NOON - 2 * HOUR), 0);  // before the window
+    EXPECT_EQ(waves(101, true, NOON), 1);
+    EXPECT_GT(status(userId)["battle_ability"].asInt(), 0);
+    EXPECT_EQ(waves(101, true, NOON + 2 * HOUR), 0);  // a boss of the day was met
+}
+
 }  // namespace
 }  // namespace server
