@@ -4,6 +4,7 @@
 
 #include "Classes/memory/Hubs.h"
 #include "Classes/utils/ComingSoon.h"
+#include "Classes/views/activity/ActivityTierLists.h"
 #include "Classes/views/deposit/LMonthCardView.h"
 #include "Classes/views/deposit/LTotalDepositView.h"
 #include "engine/scene/Layer.h"
@@ -39,11 +40,9 @@ void fetch(engine::Node* page) {
 void leave(engine::Node*) {}
 
 constexpr char FIRST_RECHARGE[] = "LActFirstRechargeView";
-constexpr char TOTAL_DEPOSIT[] = "LActTotalDepositView";
 constexpr char DAILY_DEPOSIT[] = "LActDailyDepositView";
 constexpr char TOTAL_SPENDING[] = "LTotalSpendingView";
 constexpr char DAILY_SPENDING[] = "LDailySpendView";
-constexpr char PROP_SALE[] = "LActPropSaleView";
 constexpr char RANKING[] = "LRankingView";
 constexpr char DIAMOND_BOX[] = "LDiamondBoxView";
 constexpr char UPGRADE[] = "LUpgradeView";
@@ -51,9 +50,6 @@ constexpr char ITEM_EXCHANGE[] = "LItemExchangeView";
 constexpr char GROWTH_FUND[] = "LGrowthFundView";
 constexpr char INVITE_FRIENDS[] = "LInviteFriendView";
 constexpr char INVITE_CODE[] = "LEnterInviteCodeView";
-constexpr char DAILY_TOTAL_DEPOSIT[] = "LActDailyAccumulativeDepositView";
-constexpr char FIRST_BUY[] = "LActFirstBuySpecifiedPackageView";
-constexpr char DAILY_TOTAL_SPENDING[] = "LActDailyAccumulativeSpendingView";
 constexpr char WELFARE[] = "LActWelfareView";
 constexpr char SHARE[] = "LActShareToFacebook";
 
@@ -62,11 +58,11 @@ constexpr char SHARE[] = "LActShareToFacebook";
 /// fund is GrowthFundView.ccbi and the server's growth fund lives inside it.
 const Page pages[] = {
     /* 0 first recharge */ {soon<FIRST_RECHARGE>, leave},
-    /* 1 total deposit */ {soon<TOTAL_DEPOSIT>, leave},
+    /* 1 total deposit */ {made<LActTotalDepositView>, fetch<LActTotalDepositView>},
     /* 2 daily and continuous deposit */ {soon<DAILY_DEPOSIT>, leave},
     /* 3 total spending */ {soon<TOTAL_SPENDING>, leave},
     /* 4 daily spending */ {soon<DAILY_SPENDING>, leave},
-    /* 5 item sale */ {soon<PROP_SALE>, leave},
+    /* 5 item sale */ {made<LActPropSaleView>, fetch<LActPropSaleView>},
     /* 6 campaign ranking */ {soon<RANKING>, leave},
     /* 7 badge ranking */ {soon<RANKING>, leave},
     /* 8 level ranking */ {soon<RANKING>, leave},
@@ -78,9 +74,9 @@ const Page pages[] = {
     /* 14 deposits' packs */ {made<LTotalDepositView>, leave},
     /* 15 invite friends */ {soon<INVITE_FRIENDS>, leave},
     /* 16 invite code */ {soon<INVITE_CODE>, leave},
-    /* 17 daily total deposit */ {soon<DAILY_TOTAL_DEPOSIT>, leave},
-    /* 18 first buy of a product */ {soon<FIRST_BUY>, leave},
-    /* 19 daily total spending */ {soon<DAILY_TOTAL_SPENDING>, leave},
+    /* 17 daily total deposit */ {made<LActDailyAccumulativeDepositView>, fetch<LActDailyAccumulativeDepositView>},
+    /* 18 first buy of a product */ {made<LActFirstBuySpecifiedPackageView>, fetch<LActFirstBuySpecifiedPackageView>},
+    /* 19 daily total spending */ {made<LActDailyAccumulativeSpendingView>, fetch<LActDailyAccumulativeSpendingView>},
     /* 20 welfare */ {soon<WELFARE>, leave},
     /* 21 deposit ranking */ {soon<RANKING>, leave},
     /* 22 share */ {soon<SHARE>, leave},

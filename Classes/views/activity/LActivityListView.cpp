@@ -132,16 +132,23 @@ unsigned LActivityListView::getFirstVisibleActivityIndex() const {
     return cellVisible_.empty() ? ACTIVITY_IDX_NONE : cellVisible_.front();
 }
 
-unsigned LActivityListView::getNextVisibleIdx(unsigned index, std::vector<unsigned> oldList) const {
+unsigned nextVisibleIndex(unsigned index, const std::vector<unsigned>& oldList, const std::vector<unsigned>& listed) {
+    const auto isListed = [&](unsigned entry) {
+        return std::find(listed.begin(), listed.end(), entry) != listed.end();
+    };
     const auto at = std::find(oldList.begin(), oldList.end(), index);
     if (at == oldList.end()) return ACTIVITY_IDX_NONE;
     for (auto earlier = std::make_reverse_iterator(at); earlier != oldList.rend(); ++earlier) {
-        if (isActivityVisible(*earlier)) return *earlier;
+        if (isListed(*earlier)) return *earlier;
     }
     for (auto later = at + 1; later != oldList.end(); ++later) {
-        if (isActivityVisible(*later)) return *later;
+        if (isListed(*later)) return *later;
     }
     return ACTIVITY_IDX_NONE;
+}
+
+unsigned LActivityListView::getNextVisibleIdx(unsigned index, std::vector<unsigned> oldList) const {
+    return nextVisibleIndex(index, oldList, cellVisible_);
 }
 
 LActivityIndexCellView* LActivityListView::getCellByActivityIdx(unsigned index) {

@@ -40,6 +40,10 @@ private:
     void bind(engine::Bindings& layout) override;
 };
 
+/// What takes the place of an index that has left the list: the nearest earlier entry of the old list that is still
+/// listed, else the nearest later one, else ACTIVITY_IDX_NONE, also for an index that the old list lacked.
+unsigned nextVisibleIndex(unsigned index, const std::vector<unsigned>& oldList, const std::vector<unsigned>& listed);
+
 /// The strip of the activities tab: a cell for each visible activity, in the order that LMemory gives. A touch
 /// selects a cell and posts EVENT_LIST_SELECTION_CHANGED from it.
 class LActivityListView : public LTableView, public engine::TableViewDataSource {
@@ -59,8 +63,7 @@ public:
     /// ACTIVITY_IDX_NONE past the end.
     unsigned getActivityIdx(unsigned position) const;
     unsigned getFirstVisibleActivityIndex() const;
-    /// What takes the place of an index that has left the list: the nearest earlier entry of the old list that is
-    /// still listed, else the nearest later one, else ACTIVITY_IDX_NONE.
+    /// `nextVisibleIndex` against the list as it stands.
     unsigned getNextVisibleIdx(unsigned index, std::vector<unsigned> oldList) const;
     LActivityIndexCellView* getCellByActivityIdx(unsigned index);
     void updateSelection(LActivityIndexCellView* cell);
