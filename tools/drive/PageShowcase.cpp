@@ -2,13 +2,15 @@
 
 #include "Classes/views/home/tabs/TabRow.h"
 #include "Classes/views/missions/LMissionView.h"
+#include "Classes/views/missions/LUpgradeView.h"
 
 namespace drive {
 namespace {
 
 constexpr MainTab TAB_MISSION_BOARD{210};
+constexpr MainTab TAB_LEVEL_UP_RACE{211};
 
-const TabRow rows[] = {{TAB_MISSION_BOARD, plainTab<LMissionView>}};
+const TabRow rows[] = {{TAB_MISSION_BOARD, plainTab<LMissionView>}, {TAB_LEVEL_UP_RACE, plainTab<LUpgradeView>}};
 
 }  // namespace
 }  // namespace drive

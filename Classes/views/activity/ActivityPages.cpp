@@ -7,6 +7,7 @@
 #include "Classes/views/activity/ActivityTierLists.h"
 #include "Classes/views/deposit/LMonthCardView.h"
 #include "Classes/views/deposit/LTotalDepositView.h"
+#include "Classes/views/missions/LUpgradeView.h"
 #include "engine/scene/Layer.h"
 
 namespace activity_pages {
@@ -45,7 +46,6 @@ constexpr char TOTAL_SPENDING[] = "LTotalSpendingView";
 constexpr char DAILY_SPENDING[] = "LDailySpendView";
 constexpr char RANKING[] = "LRankingView";
 constexpr char DIAMOND_BOX[] = "LDiamondBoxView";
-constexpr char UPGRADE[] = "LUpgradeView";
 constexpr char ITEM_EXCHANGE[] = "LItemExchangeView";
 constexpr char GROWTH_FUND[] = "LGrowthFundView";
 constexpr char INVITE_FRIENDS[] = "LInviteFriendView";
@@ -67,7 +67,7 @@ const Page pages[] = {
     /* 7 badge ranking */ {soon<RANKING>, leave},
     /* 8 level ranking */ {soon<RANKING>, leave},
     /* 9 diamond boxes */ {soon<DIAMOND_BOX>, leave},
-    /* 10 level-up race */ {soon<UPGRADE>, leave},
+    /* 10 level-up race */ {made<LUpgradeView>, leave},
     /* 11 item exchange */ {soon<ITEM_EXCHANGE>, leave},
     /* 12 growth fund */ {soon<GROWTH_FUND>, leave},
     /* 13 month card */ {made<LMonthCardView>, leave},
