@@ -6,6 +6,7 @@
 
 #include <json/value.h>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace mlib {
@@ -74,19 +75,69 @@ unsigned orderCode(std::string_view key, std::string_view translation) {
     return sum == count * (count - 1) / 2 ? code : MLocalizationManager::MISMATCH;
 }
 
+constexpr std::string_view FORMS_OPEN = "{{";
+constexpr std::string_view FORMS_CLOSE = "}}";
+
+std::vector<Parameter>::const_iterator parameterAt(std::string_view text, const std::vector<Parameter>& parameters) {
+    return std::find_if(parameters.begin(), parameters.end(),
+                        [&](const Parameter& each) { return text.starts_with(each.placeholder); });
+}
+
+/// The number that a placeholder shows, as its conversion picks the argument.
+std::optional<long long> numberOf(const Parameter& parameter, std::size_t index, FormatArgs args) {
+    const std::string_view head = parameter.conversion.head;
+    if (const auto dollar = head.find('$'); dollar != head.npos) {
+        const std::string digits(head.substr(1, dollar - 1));
+        index = static_cast<std::size_t>(std::strtoul(digits.c_str(), nullptr, 10)) - 1;
+    }
+    return index < args.size() ? args.begin()[index].whole() : std::nullopt;
+}
+
+/// The number of the first placeholder from there on.
+std::optional<long long> nextNumber(std::string_view text, const std::vector<Parameter>& parameters, FormatArgs args) {
+    for (; !text.empty(); text.remove_prefix(1)) {
+        const auto parameter = parameterAt(text, parameters);
+        if (parameter != parameters.end())
+            return numberOf(*parameter, static_cast<std::size_t>(parameter - parameters.begin()), args);
+    }
+    return std::nullopt;
+}
+
+/// The form of "{{one|few|many}}" that goes with the number; a fraction takes the second, as in Russian.
+std::string_view formFor(std::string_view forms, std::optional<long long> number) {
+    const int wanted = number ? plural_form(*number) : 1;
+    for (int index = 0;; ++index) {
+        const std::size_t bar = forms.find('|');
+        if (index == wanted || bar == forms.npos) return forms.substr(0, bar);
+        forms.remove_prefix(bar + 1);
+    }
+}
+
 /// One pass, so that neither the translator's text nor an argument is ever read as a format or a placeholder.
 std::string fill(std::string_view translation, const std::vector<Parameter>& parameters, FormatArgs args) {
     std::string text;
+    std::optional<long long> lastNumber;
+    bool hasShownNumber = false;
     while (!translation.empty()) {
-        const auto parameter = std::find_if(parameters.begin(), parameters.end(), [&](const Parameter& each) {
-            return translation.starts_with(each.placeholder);
-        });
+        if (translation.starts_with(FORMS_OPEN)) {
+            const std::size_t close = translation.find(FORMS_CLOSE);
+            if (close != translation.npos) {
+                const std::string_view forms = translation.substr(FORMS_OPEN.size(), close - FORMS_OPEN.size());
+                translation.remove_prefix(close + FORMS_CLOSE.size());
+                text += formFor(forms, hasShownNumber ? lastNumber : nextNumber(translation, parameters, args));
+                continue;
+            }
+        }
+        const auto parameter = parameterAt(translation, parameters);
         if (parameter == parameters.end()) {
             text += translation.front();
             translation.remove_prefix(translation.starts_with("%%") ? 2 : 1);
             continue;
         }
-        text += parameter->conversion.render(args, static_cast<std::size_t>(parameter - parameters.begin()));
+        const auto index = static_cast<std::size_t>(parameter - parameters.begin());
+        text += parameter->conversion.render(args, index);
+        lastNumber = numberOf(*parameter, index, args);
+        hasShownNumber = true;
         translation.remove_prefix(parameter->placeholder.size());
         if (translation.starts_with(parameter->conversion.tail))
             translation.remove_prefix(parameter->conversion.tail.size());
@@ -165,6 +216,13 @@ std::string MLocalizationManager::getLocalizedFormatString(const std::string& fo
     const std::string translation = (*this)[key.text];
     if (orderCode(key.text, translation) == MISMATCH) return format_args(format, args);
     return fill(translation, key.parameters, args);
+}
+
+int plural_form(long long number) {
+    const long long last = (number < 0 ? -number : number) % 100;
+    if (last % 10 == 1 && last != 11) return 0;
+    if (last % 10 >= 2 && last % 10 <= 4 && (last < 12 || last > 14)) return 1;
+    return 2;
 }
 
 std::string tr(const std::string& source) {

@@ -74,6 +74,13 @@ private:
     std::function<void(const std::string&)> missingHandler_;
 };
 
+/// Which of a noun's three counted forms goes with a number in Russian: 0 for 1, 21, 101 ("алмаз"), 1 for 2 to 4,
+/// 22 to 24 ("алмаза"), 2 for 0, 5 to 20 and the rest ("алмазов").
+///
+/// A translation names the forms after a placeholder as "{{алмаз|алмаза|алмазов}}"; the number is the one put in
+/// just before it, or else the next one.
+int plural_form(long long number);
+
 /// `tr("确定")`: the translation of a plain text.
 std::string tr(const std::string& source);
 

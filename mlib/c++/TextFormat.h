@@ -22,6 +22,10 @@ public:
 
     /// The value as a printf conversion with these flags, width and precision ("05", ".1") and this letter shows it.
     std::string render(const std::string& modifiers, char letter) const;
+    /// The whole number that it holds; none for a real number or a text.
+    std::optional<long long> whole() const {
+        return kind_ == Kind::Int || kind_ == Kind::Long ? std::optional(whole_) : std::nullopt;
+    }
 
 private:
     enum class Kind { Int, Long, Real, Text };

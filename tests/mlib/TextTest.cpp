@@ -125,6 +125,24 @@ TEST_F(Localization, PlaceholderKGetsArgumentK) {
     }
 }
 
+TEST_F(Localization, CountedWordsTakeTheRussianFormOfTheirNumber) {
+    const std::pair<long long, int> forms[] = {{1, 0}, {21, 0}, {101, 0}, {2, 1},  {4, 1},   {23, 1},  {0, 2},
+                                               {5, 2}, {11, 2}, {12, 2},  {14, 2}, {111, 2}, {112, 2}, {-1, 0}};
+    for (const auto& [number, form] : forms) EXPECT_EQ(plural_form(number), form) << number;
+
+    manager.addTranslation("得***p1***金币", "Получено ***p1*** {{алмаз|алмаза|алмазов}}");
+    EXPECT_EQ(trf("得%d金币", 1), "Получено 1 алмаз");
+    EXPECT_EQ(trf("得%d金币", 22), "Получено 22 алмаза");
+    EXPECT_EQ(trf("得%d金币", 15), "Получено 15 алмазов");
+    // Before any number the next one counts; a word of the arguments is never read as forms.
+    manager.addTranslation("***p1***给***p2***", "{{Пришёл|Пришли|Пришли}} ***p2*** от ***p1***");
+    EXPECT_EQ(trf("%s给%d", "{{a|b}}", 3), "Пришли 3 от {{a|b}}");
+    // A fraction takes the second form, and a list too short gives its last.
+    manager.addTranslation("***p1***米", "***p1*** {{метр|метра}}");
+    EXPECT_EQ(trf("%.1f米", 1.5), "1.5 метра");
+    EXPECT_EQ(trf("%.1f米", 5), "5.0 метра");
+}
+
 TEST_F(Localization, KeysOrderCodesAndLongConversions) {
     EXPECT_EQ(manager.ParamNameTransformString("%.1f%%, %ld, %s", "", "", "***who***"),
               "***p1***%%, ***p2***d, ***who***");
