@@ -4,6 +4,7 @@
 
 #include "Classes/memory/Hubs.h"
 #include "Classes/utils/ComingSoon.h"
+#include "Classes/views/activity/ActivityDepositPages.h"
 #include "Classes/views/activity/ActivityTierLists.h"
 #include "Classes/views/deposit/LMonthCardView.h"
 #include "Classes/views/deposit/LTotalDepositView.h"
@@ -40,8 +41,6 @@ void fetch(engine::Node* page) {
 
 void leave(engine::Node*) {}
 
-constexpr char FIRST_RECHARGE[] = "LActFirstRechargeView";
-constexpr char DAILY_DEPOSIT[] = "LActDailyDepositView";
 constexpr char TOTAL_SPENDING[] = "LTotalSpendingView";
 constexpr char DAILY_SPENDING[] = "LDailySpendView";
 constexpr char RANKING[] = "LRankingView";
@@ -57,9 +56,9 @@ constexpr char SHARE[] = "LActShareToFacebook";
 /// setViewType(type), types 1 campaign, 2 badges, 3 level, 4 deposits, refreshed by getRankList(); the growth
 /// fund is GrowthFundView.ccbi and the server's growth fund lives inside it.
 const Page pages[] = {
-    /* 0 first recharge */ {soon<FIRST_RECHARGE>, leave},
+    /* 0 first recharge */ {made<LActFirstRechargeView>, fetch<LActFirstRechargeView>},
     /* 1 total deposit */ {made<LActTotalDepositView>, fetch<LActTotalDepositView>},
-    /* 2 daily and continuous deposit */ {soon<DAILY_DEPOSIT>, leave},
+    /* 2 daily and continuous deposit */ {made<LActDailyDepositView>, fetch<LActDailyDepositView>},
     /* 3 total spending */ {soon<TOTAL_SPENDING>, leave},
     /* 4 daily spending */ {soon<DAILY_SPENDING>, leave},
     /* 5 item sale */ {made<LActPropSaleView>, fetch<LActPropSaleView>},
