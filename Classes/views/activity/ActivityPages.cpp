@@ -6,6 +6,7 @@
 #include "Classes/utils/ComingSoon.h"
 #include "Classes/views/activity/ActivityDepositPages.h"
 #include "Classes/views/activity/ActivityTierLists.h"
+#include "Classes/views/activity/LDailySpendView.h"
 #include "Classes/views/deposit/LMonthCardView.h"
 #include "Classes/views/deposit/LTotalDepositView.h"
 #include "Classes/views/missions/LUpgradeView.h"
@@ -42,7 +43,6 @@ void fetch(engine::Node* page) {
 void leave(engine::Node*) {}
 
 constexpr char TOTAL_SPENDING[] = "LTotalSpendingView";
-constexpr char DAILY_SPENDING[] = "LDailySpendView";
 constexpr char RANKING[] = "LRankingView";
 constexpr char DIAMOND_BOX[] = "LDiamondBoxView";
 constexpr char ITEM_EXCHANGE[] = "LItemExchangeView";
@@ -60,7 +60,7 @@ const Page pages[] = {
     /* 1 total deposit */ {made<LActTotalDepositView>, fetch<LActTotalDepositView>},
     /* 2 daily and continuous deposit */ {made<LActDailyDepositView>, fetch<LActDailyDepositView>},
     /* 3 total spending */ {soon<TOTAL_SPENDING>, leave},
-    /* 4 daily spending */ {soon<DAILY_SPENDING>, leave},
+    /* 4 daily spending */ {made<LDailySpendView>, fetch<LDailySpendView>},
     /* 5 item sale */ {made<LActPropSaleView>, fetch<LActPropSaleView>},
     /* 6 campaign ranking */ {soon<RANKING>, leave},
     /* 7 badge ranking */ {soon<RANKING>, leave},

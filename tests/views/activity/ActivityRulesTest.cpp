@@ -6,6 +6,7 @@
 #include "Classes/views/activity/ActivityTierLists.h"
 #include "Classes/views/activity/LActivityCellView.h"
 #include "Classes/views/activity/LActivityListView.h"
+#include "Classes/views/activity/LDailySpendView.h"
 #include "Classes/views/shop/ShopRules.h"
 
 namespace {
@@ -89,6 +90,15 @@ TEST(ActivityTierList, OpensPastTheClaimedTiersAtItsStart) {
     EXPECT_EQ(claimedTiersAtStart(tiers, {200}), 0u);  // out of order
     EXPECT_EQ(claimedTiersAtStart(tiers, {100, 200, 300}), 0u);
     EXPECT_EQ(claimedTiersAtStart({}, {}), 0u);
+}
+
+TEST(DailySpendTier, TheReceivedListWinsAndTheThresholdItselfIsEnough) {
+    const Json::Value spent = contextOf("total_spend", 150);
+    EXPECT_EQ(lookOfSpendTier(300, spent, {}).state, SpendTierLook::Pending);
+    EXPECT_EQ(lookOfSpendTier(300, spent, {}).progress, "150/300");
+    EXPECT_EQ(lookOfSpendTier(150, spent, {}).state, SpendTierLook::Claimable);
+    EXPECT_EQ(lookOfSpendTier(300, spent, {300}).state, SpendTierLook::Claimed);
+    EXPECT_EQ(lookOfSpendTier(100, Json::Value(), {}).progress, "0/100");
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+#include "Classes/views/activity/LDailySpendView.h"
+
+#include <algorithm>
+
+#include "Classes/memory/LMemory.h"
+#include "Classes/module/ActivityType.h"
+#include "Classes/module/LComplexReward.h"
+#include "Classes/module/LOperationalActivity.h"
+#include "Classes/module/LReward.h"
+#include "Classes/module/LUserActivity.h"
+#include "Classes/network/LMessageCenter.h"
+#include "Classes/utils/TimeFormat.h"
+#include "Classes/utils/ViewEvents.h"
+#include "Classes/views/shared/LCardViewSmall.h"
+#include "Classes/views/shared/LCardViewSmallWithNum.h"
+#include "Classes/views/shared/LRewardsPreview.h"
+#include "mlib/c++/MLocalizationManager.h"
+
+const LayoutLoader<LDailySpendView> LDailySpendViewLoader;
+const LayoutLoader<LDailySpendCellView> LDailySpendCellViewLoader;
+
+namespace {
+
+constexpr float COUNT_DOWN_SECONDS = 1.0f;
+constexpr const char* COUNT_DOWN = "daily_spend_count_down";
+constexpr float PICTURE_HEIGHT = 478.0f;
+constexpr float AMOUNT_SCALE = 1.0f / 0.85f;
+constexpr unsigned REWARDS_OBTAINED = 1;
+
+LMemory& memory() {
+    return *LMemory::SharedInstance();
+}
+
+}  // namespace
+
+SpendTierLook lookOfSpendTier(unsigned expect, const Json::Value& context, const std::vector<unsigned>& received) {
+    SpendTierLook look;
+    const unsigned spent =
+        context.isObject() && !context.empty() && context["total_spend"].isConvertibleTo(Json::uintValue)
+            ? context["total_spend"].asUInt()
+            : 0;
+    if (std::find(received.begin(), received.end(), expect) != received.end())
+        look.state = SpendTierLook::Claimed;
+    else if (expect <= spent)
+        look.state = SpendTierLook::Claimable;
+    else
+        look.progress = std::to_string(spent) + "/" + std::to_string(expect);
+    return look;
+}
+
+// ---- The row ----
+
+void LDailySpendCellView::bind(engine::Bindings& layout) {
+    layout.member("btnAward", btnAward);
+    layout.member("spriteClear", spriteClear);
+    layout.member("spriteDisEnable", spriteDisEnable);
+    layout.member("spriteEnable", spriteEnable);
+    layout.member("lblTitle", lblTitle);
+    layout.member("lblDes", lblDes);
+    layout.member("layerDes", layerDes);
+    layout.members("cardView", cardViews);
+    layout.tap("onAwardTapped", this, &LDailySpendCellView::onAwardTapped);
+}
+
+void LDailySpendCellView::onLoaded() {
+    btnAward()->setTitle(mlib::tr("领取"));
+    spriteClear()->setVisible(false);
+    lblTitle()->setText("");
+    btnAward()->setVisible(false);
+    lblDes()->setVisible(false);
+    layerDes()->setVisible(false);
+    for (auto& counted : cardViews) {
+        LCardViewSmall* icon = counted->viewCard();
+        icon->listener(this);
+        icon->isIgnoreTips(false);
+        icon->hideBGIfDataEmpty(true);
+        icon->setBGVisible(false);
+        counted->lblNum()->setScale(counted->lblNum()->scale() * AMOUNT_SCALE);
+        icon->addEventListener(
+            LCardViewSmall::EVENT_TAPPED, [icon] { LReward::showDetail(icon->data()); }, this);
+    }
+}
+
+void LDailySpendCellView::onEnter() {
+    InLayout::onEnter();
+    reloadData();
+}
+
+void LDailySpendCellView::reloadData() {
+    if (!act() || !userAct()) return;
+    spriteClear()->setVisible(false);
+    // A tier that was claimed before a new day keeps no claimed ground.
+    spriteDisEnable()->setVisible(false);
+    lblTitle()->setText("");
+    btnAward()->setVisible(false);
+    lblDes()->setVisible(false);
+    for (auto& counted : cardViews) counted->setVisible(false);
+
+    const Array<LReward> rewards = act()->rewards();
+    for (size_t i = 0; rewards && i < std::min(rewards.size(), SLOTS); ++i) {
+        cardViews[i]->setVisible(true);
+        cardViews[i]->reward(rewards[i]);
+        cardViews[i]->reloadData();
+    }
+    lblTitle()->setText(mlib::trf("今日消费%u金币", act()->expect()));
+    const SpendTierLook look = lookOfSpendTier(act()->expect(), userAct()->context(), userAct()->received());
+    layerDes()->setVisible(look.state == SpendTierLook::Pending);
+    switch (look.state) {
+        case SpendTierLook::Pending:
+            lblDes()->setVisible(true);
+            lblDes()->setText(look.progress);
+            break;
+        case SpendTierLook::Claimable: btnAward()->setVisible(true); break;
+        case SpendTierLook::Claimed:
+            spriteDisEnable()->setVisible(true);
+            spriteClear()->setVisible(true);
+            break;
+    }
+}
+
+void LDailySpendCellView::onAwardTapped() {
+    if (!act()) return;
+    auto* request = LMessageCenter::SharedInstance()->rcvActivityRewards(act()->type(), act()->expect());
+    // The row is held until the rewards have been shown, so that a row gone meanwhile is never touched.
+    request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
+        auto* preview = LRewardsPreview::showRewardsPreview(REWARDS_OBTAINED, reply.contextArray<LComplexReward>());
+        if (!preview) return self->dispatchEvent(EVENT_ACTIVITY_SPEND_AWARD_TAPPED);
+        preview->addEventListener(LRewardsPreview::EVENT_CLOSE,
+                                  [self] { self->dispatchEvent(EVENT_ACTIVITY_SPEND_AWARD_TAPPED); });
+    });
+    request->send();
+}
+
+mlib::MToolTipPlacement LDailySpendCellView::onPrepareShowToolTip(mlib::MControl* control) {
+    for (auto& counted : cardViews) {
+        LCardViewSmall* icon = counted->viewCard();
+        if (icon != control) continue;
+        const Size size = icon->tooltip() ? icon->tooltip()->contentSize() : Size{};
+        return {mlib::MToolTipPosition::Left, size, icon->scaleX()};
+    }
+    return {mlib::MToolTipPosition::ScreenCenter, {}, 0};
+}
+
+// ---- The page ----
+
+void LDailySpendView::bind(engine::Bindings& layout) {
+    layout.member("spriteTovrel", spriteTovrel);
+    layout.member("viewBg", viewBg);
+    layout.member("lblTime", lblTime);
+    layout.member("dailySpendCellCCB", dailySpendCellCCB);
+    layout.tap("onBackTapped", [] {});
+}
+
+void LDailySpendView::onLoaded() {
+    dailySpendCellCCB()->addEventListener(
+        LDailySpendCellView::EVENT_ACTIVITY_SPEND_AWARD_TAPPED, [this] { reloadData(); }, this);
+    lblTime()->setVisible(false);
+    spriteTovrel()->setScale(spriteTovrel()->scale() * (viewBg()->height() / PICTURE_HEIGHT));
+}
+
+void LDailySpendView::onEnterTransitionFinished() {
+    FromLayout::onEnterTransitionFinished();
+    memory().lastEnterDailySpendingView(static_cast<unsigned>(memory().serverTime()));
+    memory().save();
+    getOperationalActivities();
+}
+
+void LDailySpendView::getOperationalActivities() {
+    auto* request = LMessageCenter::SharedInstance()->getOperationalActivities(ACTIVITY_DAILY_SPENDING);
+    request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
+        self->activities(reply.contextArray<LOperationalActivity>());
+        self->userAct(memory().getUserActByType(ACTIVITY_DAILY_SPENDING));
+        if (!self->userAct() || !self->userAct()->isOngoing()) return;
+        self->recordEndTime = self->userAct()->endTime();
+        self->replyEndTime = reply["end_time"].asUInt();
+        self->lblTime()->setVisible(true);
+        self->countDown();
+        self->schedule(
+            COUNT_DOWN, [view = self.get()] { view->countDown(); }, COUNT_DOWN_SECONDS);
+        self->reloadData();
+    });
+    request->send();
+}
+
+void LDailySpendView::countDown() {
+    const long now = memory().serverTime();
+    const long left = static_cast<long>(replyEndTime) - now;
+    if (static_cast<long>(recordEndTime) - now < 0 || left < 0) {
+        unschedule(COUNT_DOWN);
+        memory().dispatchEvent(events::OPERATIONAL_ACT_TIME_OVER);
+        return;
+    }
+    lblTime()->setText(lutils::get_full_count_down(static_cast<unsigned>(left)));
+}
+
+void LDailySpendView::reloadData() {
+    if (!activities() || activities().empty()) return;
+    userAct(memory().getUserActByType(ACTIVITY_DAILY_SPENDING));
+    dailySpendCellCCB()->act(activities().first());
+    dailySpendCellCCB()->userAct(userAct());
+    dailySpendCellCCB()->reloadData();
+}
