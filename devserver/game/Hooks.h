@@ -39,6 +39,8 @@ using OnEnergyRule = Hook<struct EnergyRuleTag, Player&, EnergyRule&>;
 /// A wave of a campaign run was fought; the run's record is the player's state("run"), whose "worldboss" the reply
 /// carries when it is set.
 using OnWaveFought = Hook<struct WaveFoughtTag, Player&, const Row&, bool, Value&>;
+/// Fills the list of the friends' world bosses that the player may help with.
+using OnFriendsBosses = Hook<struct FriendsBossesTag, Player&, Value&>;
 
 /// The residents were created, just before the first real player: time to found their guilds and rank them.
 using OnPopulate = Hook<struct PopulateTag>;

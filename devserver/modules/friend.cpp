@@ -257,7 +257,7 @@ const Action fuzzyLookup("friend.fuzzy_lookup", [](Call& call) {
 
 const Action refreshAttackRecord("user.refresh_attack_record", [](Call& call) {
     call.reply["friends"] = describeFriends(call.player());
-    call.reply["worldBossStatus"] = array();
+    OnFriendsBosses::run(call.player(), call.reply["worldBossStatus"] = array());
 });
 
 /// Another player, named by "from", whom the call's player is to meet.

@@ -294,6 +294,8 @@ Value friendsBosses(Player& player) {
     return bosses;
 }
 
+const OnFriendsBosses friends([](Player& player, Value& bosses) { bosses = friendsBosses(player); });
+
 const OnLoadAll load([](Player& player, Value& reply) {
     reply["worldBossStatus"] = describeBoss(player, player);
     reply["worldBossOfFriends"] = friendsBosses(player);

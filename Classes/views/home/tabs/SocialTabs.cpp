@@ -1,4 +1,5 @@
 #include "Classes/views/home/tabs/TabRow.h"
+#include "Classes/views/social/LFriendAskForHelpListView.h"
 #include "Classes/views/social/LFriendRequestsView.h"
 #include "Classes/views/social/LMainSceneFriendMailView.h"
 #include "Classes/views/social/LMainSceneMailView.h"
@@ -13,8 +14,7 @@ const TabRow rows[] = {
     // An optional number is its `curMod`.
     {TAB_FRIEND_MAIL, numberedTab<LMainSceneFriendMailView, &LMainSceneFriendMailView::curMod>},
 
-    // Its layout is "FriendAskForHelp.ccbi".
-    {TAB_FRIEND_ASK_FOR_HELP, [] { comingSoon("LFriendAskForHelpListView"); }},
+    {TAB_FRIEND_ASK_FOR_HELP, plainTab<LFriendAskForHelpListView>},
 };
 
 }  // namespace
