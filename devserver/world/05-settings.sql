@@ -86,6 +86,6 @@ INSERT INTO configs VALUES
     ('activity.exchange_icon', 'exchange_fair_p.png,exchange_fair.png'),
     ('activity.exchange_banner', 'images/exchange_fair_banner.jpg'),
     ('events.protect_cd', '0,30,60'), ('events.protect_days', 3), ('events.protect_enemies', '701,702,703'),
-    ('events.protect_maps', '1,2,4'), ('events.protect_reward_coin', '2000,3000,5000'),
+    ('events.protect_maps', '3.jpg,5.jpg,7.jpg'), ('events.protect_reward_coin', '2000,3000,5000'),
     ('vavud_mission_free_times', 2), ('vavud_mission_number_accepted', 3), ('vavud_mission_refresh_cost', 10),
     ('vavud_mission_time_period', '3600,14400'), ('vavud_mission_time_kill', '180,360,720');

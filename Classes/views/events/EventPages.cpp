@@ -5,6 +5,7 @@
 #include "Classes/views/duel/LCardsDuelView.h"
 #include "Classes/views/missions/LMissionView.h"
 #include "Classes/views/missions/LQuestsView.h"
+#include "Classes/views/protect/LProtectTinaView.h"
 #include "engine/scene/Layer.h"
 
 namespace {
@@ -24,7 +25,7 @@ engine::Node* makeEventPage(unsigned eventIdx, Size size) {
         case EVENT_SLOT_LOGIN_BONUS: return pageToCome("LDailyLogin", size);
         case EVENT_SLOT_SIGN_IN: return pageToCome("LDailySigninView", size);
         case EVENT_SLOT_BLESSING: return pageToCome("LBlessingView", size);
-        case EVENT_SLOT_PROTECT: return pageToCome("LProtectTinaView", size);
+        case EVENT_SLOT_PROTECT: return LProtectTinaView::createWithCCB(size);
         case EVENT_SLOT_DUEL: return LCardsDuelView::createWithCCB(size);
         case EVENT_SLOT_MISSIONS: return LMissionView::createWithCCB(size);
         case EVENT_SLOT_QUESTS: return LQuestsView::createWithCCB(size);

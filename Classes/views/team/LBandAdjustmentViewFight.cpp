@@ -15,6 +15,7 @@
 #include "Classes/views/home/Guide.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/mounts/FairyLandScene.h"
+#include "Classes/views/protect/LProtectBattleScene.h"
 #include "Classes/views/team/LBandAdjustmentView.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MAnalysisManager.h"
@@ -49,7 +50,7 @@ void LBandAdjustmentView::onFightTapped() {
     switch (type()) {
         case FIGHT_CAMPAIGN: return startCampaignFight();
         case FIGHT_ARENA: return confirmFightArena();
-        case FIGHT_PROTECT: return comingSoon("LProtectBattleScene");
+        case FIGHT_PROTECT: return engine::director().replaceScene(LProtectBattleScene::scene());
         case FIGHT_WORLD_BOSS: return engine::director().replaceScene(CampaignScene::scene());
         case FIGHT_FAIRYLAND: return enterFairyLand();
         case FIGHT_GUILD_BOSS: return comingSoon("GuildBossScene");
