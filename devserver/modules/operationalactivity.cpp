@@ -2,6 +2,8 @@
 // share. A player's progress in an activity is state("activities")[type], kept for the run that it belongs to.
 
 #include "devserver/Module.h"
+#include "devserver/accounts/Account.h"
+#include "devserver/core/Settings.h"
 
 #include <algorithm>
 #include <optional>
@@ -428,6 +430,14 @@ const Control invitees("invitees", [](Call& call) {
         --left;
     }
     player.push("achievement");
+});
+
+/// A new account with a beginner on the recommended server, whose invite code a journey can enter. The player seen
+/// last stays the one that the other control calls act on.
+const Control friendAccount("friend_account", [](Call& call) {
+    const Account created = Account::create();
+    created.createPlayer(RECOMMENDED_SERVER, config::numbers("user.first_cards").at(0));
+    call.reply = object({{"account_id", created.id()}, {"server_id", RECOMMENDED_SERVER}});
 });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Classes/utils/ComingSoon.h"
 #include "Classes/views/activity/ActivityDepositPages.h"
 #include "Classes/views/activity/ActivityTierLists.h"
+#include "Classes/views/activity/InvitePages.h"
 #include "Classes/views/activity/LDailySpendView.h"
 #include "Classes/views/deposit/LMonthCardView.h"
 #include "Classes/views/deposit/LTotalDepositView.h"
@@ -47,8 +48,6 @@ constexpr char RANKING[] = "LRankingView";
 constexpr char DIAMOND_BOX[] = "LDiamondBoxView";
 constexpr char ITEM_EXCHANGE[] = "LItemExchangeView";
 constexpr char GROWTH_FUND[] = "LGrowthFundView";
-constexpr char INVITE_FRIENDS[] = "LInviteFriendView";
-constexpr char INVITE_CODE[] = "LEnterInviteCodeView";
 constexpr char WELFARE[] = "LActWelfareView";
 constexpr char SHARE[] = "LActShareToFacebook";
 
@@ -71,8 +70,8 @@ const Page pages[] = {
     /* 12 growth fund */ {soon<GROWTH_FUND>, leave},
     /* 13 month card */ {made<LMonthCardView>, leave},
     /* 14 deposits' packs */ {made<LTotalDepositView>, leave},
-    /* 15 invite friends */ {soon<INVITE_FRIENDS>, leave},
-    /* 16 invite code */ {soon<INVITE_CODE>, leave},
+    /* 15 invite friends */ {made<LInviteFriendView>, leave},
+    /* 16 invite code */ {made<LEnterInviteCodeView>, leave},
     /* 17 daily total deposit */ {made<LActDailyAccumulativeDepositView>, fetch<LActDailyAccumulativeDepositView>},
     /* 18 first buy of a product */ {made<LActFirstBuySpecifiedPackageView>, fetch<LActFirstBuySpecifiedPackageView>},
     /* 19 daily total spending */ {made<LActDailyAccumulativeSpendingView>, fetch<LActDailyAccumulativeSpendingView>},

@@ -2,8 +2,10 @@
 
 #include "Classes/memory/Hubs.h"
 #include "Classes/module/ActivityType.h"
+#include "Classes/module/LInviteFriendCellData.h"
 #include "Classes/module/LOperationalActivity.h"
 #include "Classes/views/activity/ActivityTierLists.h"
+#include "Classes/views/activity/InvitePages.h"
 #include "Classes/views/activity/LActivityCellView.h"
 #include "Classes/views/activity/LActivityListView.h"
 #include "Classes/views/activity/LDailySpendView.h"
@@ -99,6 +101,24 @@ TEST(DailySpendTier, TheReceivedListWinsAndTheThresholdItselfIsEnough) {
     EXPECT_EQ(lookOfSpendTier(150, spent, {}).state, SpendTierLook::Claimable);
     EXPECT_EQ(lookOfSpendTier(300, spent, {300}).state, SpendTierLook::Claimed);
     EXPECT_EQ(lookOfSpendTier(100, Json::Value(), {}).progress, "0/100");
+}
+
+TEST(Invitations, ReceivedTiersSinkBelowTheOpenOnesEachInRisingOrder) {
+    Array<LInviteFriendCellData> tiers;
+    for (const auto& [friends, received] : {std::pair{5, true}, {10, false}, {1, true}, {3, false}}) {
+        auto* tier = LInviteFriendCellData::create();
+        tier->inviteAmount(friends);
+        tier->isReceived(received);
+        tiers.add(tier);
+    }
+    orderInviteTiers(tiers);
+    std::vector<unsigned> order;
+    for (auto* tier : tiers) order.push_back(tier->inviteAmount());
+    EXPECT_EQ(order, (std::vector<unsigned>{3, 10, 1, 5}));
+
+    EXPECT_EQ(inviteVerdictOf(0), InviteVerdict::Invalid);
+    EXPECT_EQ(inviteVerdictOf(1), InviteVerdict::OwnCode);
+    EXPECT_EQ(inviteVerdictOf(2), InviteVerdict::Accepted);
 }
 
 }  // namespace
