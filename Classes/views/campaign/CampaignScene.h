@@ -83,6 +83,8 @@ private:
     void onWorldBossFightReply(LHttpResponse& reply);
     void onWorldBossFightFailed(LHttpResponse& reply);
     void keepWorldBossResults(LHttpResponse& reply, LUserWorldBossStatus* status);
+    /// Asks the server for the player's own boss again, for the end of its life.
+    void refreshWorldBossEndTime();
     void commitVictory();
     void commitCampaign(bool isWin);
     void onVictoryCommitted(LHttpResponse& reply);

@@ -79,6 +79,13 @@ void CampaignScene::fightForWorldBoss() {
     request->send();
 }
 
+void CampaignScene::refreshWorldBossEndTime() {
+    auto* request = LMessageCenter::SharedInstance()->getWorldBossStatus();
+    request->onSuccess([] {});
+    request->onError([](LHttpResponse&) {});
+    request->send();
+}
+
 void CampaignScene::keepWorldBossResults(LHttpResponse& reply, LUserWorldBossStatus* status) {
     rewardsForWb(memory()->handleRewards(reply["rewards"], false));
     totalCoinDropForWb = reply["battle"]["totalCoinDrop"].asUInt();

@@ -153,7 +153,9 @@ void LWorldBossRankView::onRanks(const Array<LWorldBossRank>& list, JsonView sel
     lblUserRank()->setText("0");
     lblRankEmpty()->setPosition(spriteStageLabelBg()->position());
     spriteStageLabelBg()->setVisible(true);
-    spriteStageLabelBg()->setContentSize({spriteStageLabelBg()->width(), lblRankEmpty()->height() + EMPTY_BOX_PADDING});
+    spriteStageLabelBg()->setContentSize(
+        {spriteStageLabelBg()->width(),
+         (lblRankEmpty()->height() + EMPTY_BOX_PADDING) / director().contentScaleFactor()});
 }
 
 size_t LWorldBossRankView::entryCount() const {
