@@ -3,6 +3,7 @@
 
 #include "devserver/Module.h"
 #include "devserver/accounts/Residents.h"
+#include "devserver/modules/GuildBosses.h"
 #include "devserver/modules/Guilds.h"
 
 namespace server {
@@ -332,9 +333,9 @@ void replyGuildInfo(Call& call) {
     call.reply["guild"] = describeRanked(*guild);
     call.reply["applications"] = roleOf(player) == ROLE_MEMBER ? array() : applicationsOf(*guild);
     call.reply["events"] = (*guild)["events"];
-    call.reply["bosses"] = array();
-    call.reply["killed_mxlvs"] = array();
-    call.reply["user_boss_notify"] = array();
+    call.reply["bosses"] = guildbosses::describeAltars(*guild);
+    call.reply["killed_mxlvs"] = guildbosses::killedLevels(*guild);
+    call.reply["user_boss_notify"] = guildbosses::notices(*guild, player);
     call.reply["user_techs"] = player.state("guild_techs").isNull() ? array() : player.state("guild_techs");
 }
 
