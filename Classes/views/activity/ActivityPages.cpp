@@ -10,6 +10,7 @@
 #include "Classes/views/activity/LDailySpendView.h"
 #include "Classes/views/deposit/LMonthCardView.h"
 #include "Classes/views/deposit/LTotalDepositView.h"
+#include "Classes/views/missions/LRankingView.h"
 #include "Classes/views/missions/LUpgradeView.h"
 #include "engine/scene/Layer.h"
 
@@ -43,8 +44,18 @@ void fetch(engine::Node* page) {
 
 void leave(engine::Node*) {}
 
+template <LRankingView::RankingViewType kind>
+engine::Node* ranking(Size size) {
+    LRankingView* page = LRankingView::createWithCcb("RankingView.ccbi", kind, size);
+    if (page) page->setViewType(kind);
+    return page;
+}
+
+void rankAgain(engine::Node* page) {
+    if (auto* view = dynamic_cast<LRankingView*>(page)) view->getRankList();
+}
+
 constexpr char TOTAL_SPENDING[] = "LTotalSpendingView";
-constexpr char RANKING[] = "LRankingView";
 constexpr char DIAMOND_BOX[] = "LDiamondBoxView";
 constexpr char ITEM_EXCHANGE[] = "LItemExchangeView";
 constexpr char GROWTH_FUND[] = "LGrowthFundView";
@@ -61,9 +72,9 @@ const Page pages[] = {
     /* 3 total spending */ {soon<TOTAL_SPENDING>, leave},
     /* 4 daily spending */ {made<LDailySpendView>, fetch<LDailySpendView>},
     /* 5 item sale */ {made<LActPropSaleView>, fetch<LActPropSaleView>},
-    /* 6 campaign ranking */ {soon<RANKING>, leave},
-    /* 7 badge ranking */ {soon<RANKING>, leave},
-    /* 8 level ranking */ {soon<RANKING>, leave},
+    /* 6 campaign ranking */ {ranking<LRankingView::CAMPAIGN>, rankAgain},
+    /* 7 badge ranking */ {ranking<LRankingView::BADGE>, rankAgain},
+    /* 8 level ranking */ {ranking<LRankingView::LEVEL_UP>, rankAgain},
     /* 9 diamond boxes */ {soon<DIAMOND_BOX>, leave},
     /* 10 level-up race */ {made<LUpgradeView>, leave},
     /* 11 item exchange */ {soon<ITEM_EXCHANGE>, leave},
@@ -76,7 +87,7 @@ const Page pages[] = {
     /* 18 first buy of a product */ {made<LActFirstBuySpecifiedPackageView>, fetch<LActFirstBuySpecifiedPackageView>},
     /* 19 daily total spending */ {made<LActDailyAccumulativeSpendingView>, fetch<LActDailyAccumulativeSpendingView>},
     /* 20 welfare */ {soon<WELFARE>, leave},
-    /* 21 deposit ranking */ {soon<RANKING>, leave},
+    /* 21 deposit ranking */ {ranking<LRankingView::DEPOSIT>, rankAgain},
     /* 22 share */ {soon<SHARE>, leave},
 };
 static_assert(std::size(pages) == ACTIVITY_IDX_NONE);
