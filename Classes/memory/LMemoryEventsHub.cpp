@@ -7,6 +7,7 @@
 #include "Classes/module/LUserDailyInfo.h"
 #include "Classes/specs/LConfig.h"
 #include "Classes/utils/OpenConditions.h"
+#include "Classes/utils/TimeFormat.h"
 #include "mlib/c++/mlib_utils.h"
 
 #include <algorithm>
@@ -50,9 +51,13 @@ bool LMemory::dailybounsHasReceived() const {
     return dailyInfo()->dailybounsReceivedCount() >= std::min(achievements()->continuousLogin(), MAX_LOGIN_BONUSES);
 }
 
+// The daily record's stamp counts days, not dates, so today's day of the month comes from the server's calendar.
 bool LMemory::shouldShowSignIn() const {
-    return !signInConfigs().empty() && dailyInfo() &&
-           !contains(dailyInfo()->signInDates(), dailyInfo()->lastUpdate() % 100);
+    if (signInConfigs().empty() || !dailyInfo()) return false;
+    const std::string today = lutils::get_server_date_string_by_Ymd();
+    const unsigned dayOfMonth =
+        today.size() < 2 ? 0 : mlib::value_from_string<unsigned>(today.substr(today.size() - 2));
+    return !contains(dailyInfo()->signInDates(), dayOfMonth);
 }
 
 bool LMemory::duelVisible() const {

@@ -204,6 +204,17 @@ void Player::startDay() {
 
 void Player::countTask(Task task, int times) {
     add(dailyActive()[TASK_COUNTERS[static_cast<int>(task) - 1]], times);
+    // The day's active score: a task's score for each of its times that is done.
+    int score = 0;
+    for (const Row& row : tables::rows("daily_active_configs"))
+        score += std::min(taskCount(row["id"]), row["times"]) * row["score"];
+    dailyActive()["progress"] = score;
+}
+
+int Player::taskCount(int taskId) const {
+    constexpr int TASKS = sizeof(TASK_COUNTERS) / sizeof(TASK_COUNTERS[0]);
+    if (taskId < 1 || taskId > TASKS) return 0;
+    return dailyActive().get(TASK_COUNTERS[taskId - 1], 0).asInt();
 }
 
 bool Player::hasCleared(int campaign, int stage) const {

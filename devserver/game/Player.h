@@ -118,6 +118,8 @@ public:
     void regenerateEnergy();
     EnergyRule energyRule();
     void countTask(Task task, int times = 1);
+    /// Today's count of a daily task, by its id in daily_active_configs.
+    int taskCount(int taskId) const;
 
     /// Whether a normal, elite or hero stage lies behind the player.
     bool hasCleared(int campaign, int stage) const;

@@ -108,6 +108,9 @@ Tour::Tour(Session& session) : session_(session) {
 void Tour::listStops() {
     // The dreamland's own tabs show the dreamland that the player has chosen on its map.
     LMemory* memory = LMemory::SharedInstance();
+    // A page's introduction, told once, would stand over the tabs that follow it.
+    memory->firstBlessingUse(false);
+    memory->firstDailyLoginUse(false);
     if (auto* dreamland = LCampaignConfigSpec::getCampaignById(DREAMLAND)) {
         memory->curDreamlandCampaignSpec(dreamland);
         memory->dreamlandCampaignType(dreamland->type());

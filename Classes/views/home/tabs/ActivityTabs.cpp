@@ -1,4 +1,5 @@
 #include "Classes/views/activity/LActivityEntryView.h"
+#include "Classes/views/events/LBlessingView.h"
 #include "Classes/views/events/LEventsEntryView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 #include "Classes/views/missions/LMissionSelectListView.h"
@@ -21,7 +22,7 @@ const TabRow rows[] = {
     {TAB_EVENTS, numberedTab<LEventsEntryView, &LEventsEntryView::eventIdx>},
 
     // Made at the window's size.
-    {TAB_BLESSING, [] { comingSoon("LBlessingView"); }},
+    {TAB_BLESSING, [](const TabRequest&) -> engine::Node* { return LBlessingView::createWithCCB(engine::winSize()); }},
 
     // An optional number is its `activityIdx`.
     {TAB_ACTIVITIES, numberedTab<LActivityEntryView, &LActivityEntryView::activityIdx>},
