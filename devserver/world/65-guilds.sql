@@ -31,7 +31,7 @@ JOIN numbers ON n <= 11 ORDER BY 1, 2;
 INSERT INTO guild_boss (family, level, name, card_id, legion_id, map, renown_coefficient, wealth, reward,
                         material_1, material_2, material_3, material_4, material_5)
 SELECT family_id - 560, n, name, card_id, 800 + (family_id - 560) * 10 + n, '[3,4,6]' ->> (family_id - 561), 10 * n,
-       200 * n, printf('renown,%d;coin,%d;p,712,%d', 20 * n, 5000 * n, n), 801, 802, 803, 804, 805
+       200 * n, printf('p,712,%d;renown,%d;coin,%d', n, 20 * n, 5000 * n), 801, 802, 803, 804, 805
 FROM main_specs JOIN numbers ON n <= 5 WHERE family_id BETWEEN 561 AND 563 ORDER BY 1, 2;
 INSERT INTO legion_orders SELECT legion_id, map, 15 + 13 * level, 0, card_id, 120 FROM guild_boss;
 

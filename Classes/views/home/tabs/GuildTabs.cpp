@@ -8,6 +8,7 @@
 #include "Classes/views/guild/LGuildResearchView.h"
 #include "Classes/views/guild/LGuildTransferListView.h"
 #include "Classes/views/guild/LGuildUpgradeView.h"
+#include "Classes/views/guildboss/LGuildShrineAltarBossListView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
@@ -19,7 +20,7 @@ const TabRow rows[] = {
 
     {TAB_GUILD_SHRINE, [] { comingSoon("LGuildShrineView"); }},
 
-    {TAB_GUILD_ALTAR_BOSS_LIST, [] { comingSoon("LGuildShrineAltarBossListView"); }},
+    {TAB_GUILD_ALTAR_BOSS_LIST, plainTab<LGuildShrineAltarBossListView>},
 
     {TAB_GUILD_RESEARCH, plainTab<LGuildResearchView>},
 
