@@ -3,13 +3,15 @@
 #include "Classes/views/peak/LPeakArenaTeamView.h"
 #include "Classes/views/peak/LPeakArenaView.h"
 #include "Classes/views/peak/PeakRetFun.h"
+#include "Classes/views/tournament/LCrossPVPRecordsView.h"
+#include "Classes/views/tournament/LCrossPVPView.h"
 
 namespace {
 
 const TabRow rows[] = {
-    {TAB_CROSS_PVP, [] { comingSoon("LCrossPVPView"); }},
+    {TAB_CROSS_PVP, plainTab<LCrossPVPView>},
 
-    {TAB_CROSS_PVP_RECORDS, [] { comingSoon("LCrossPVPRecordsView"); }},
+    {TAB_CROSS_PVP_RECORDS, plainTab<LCrossPVPRecordsView>},
 
     // An optional number is its `preSelectTab`.
     {TAB_PEAK_ARENA,
