@@ -129,9 +129,12 @@ int keepFight(Value& week, int round, int first, int second) {
     if (second != 0) {
         Player a = Player::withId(week["entrants"][key(first)]["user_id"].asInt());
         Player b = Player::withId(week["entrants"][key(second)]["user_id"].asInt());
+        // The tournament's own seed: its fights, fought whenever somebody asks after their time, leave the chance
+        // of everybody's actions alone.
+        const auto seed = static_cast<std::uint64_t>(week["begin"].asInt64()) * MAX_ENTRANTS + week["records"].size();
         const auto outcome = battle::fight(battle::playerTeam(a, week["entrants"][key(first)]["formation"]),
                                            battle::playerTeam(b, week["entrants"][key(second)]["formation"]),
-                                           {.type = battle::Type::Tournament});
+                                           {.type = battle::Type::Tournament, .seed = seed});
         won = outcome.won;
         battle = outcome.battle;
     }
