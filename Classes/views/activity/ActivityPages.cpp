@@ -11,6 +11,7 @@
 #include "Classes/views/deposit/LMonthCardView.h"
 #include "Classes/views/deposit/LTotalDepositView.h"
 #include "Classes/views/missions/LRankingView.h"
+#include "Classes/views/missions/LTotalSpendingView.h"
 #include "Classes/views/missions/LUpgradeView.h"
 #include "engine/scene/Layer.h"
 
@@ -55,7 +56,6 @@ void rankAgain(engine::Node* page) {
     if (auto* view = dynamic_cast<LRankingView*>(page)) view->getRankList();
 }
 
-constexpr char TOTAL_SPENDING[] = "LTotalSpendingView";
 constexpr char DIAMOND_BOX[] = "LDiamondBoxView";
 constexpr char ITEM_EXCHANGE[] = "LItemExchangeView";
 constexpr char GROWTH_FUND[] = "LGrowthFundView";
@@ -69,7 +69,7 @@ const Page pages[] = {
     /* 0 first recharge */ {made<LActFirstRechargeView>, fetch<LActFirstRechargeView>},
     /* 1 total deposit */ {made<LActTotalDepositView>, fetch<LActTotalDepositView>},
     /* 2 daily and continuous deposit */ {made<LActDailyDepositView>, fetch<LActDailyDepositView>},
-    /* 3 total spending */ {soon<TOTAL_SPENDING>, leave},
+    /* 3 total spending */ {made<LTotalSpendingView>, fetch<LTotalSpendingView>},
     /* 4 daily spending */ {made<LDailySpendView>, fetch<LDailySpendView>},
     /* 5 item sale */ {made<LActPropSaleView>, fetch<LActPropSaleView>},
     /* 6 campaign ranking */ {ranking<LRankingView::CAMPAIGN>, rankAgain},
