@@ -41,6 +41,10 @@ using OnEnergyRule = Hook<struct EnergyRuleTag, Player&, EnergyRule&>;
 using OnWaveFought = Hook<struct WaveFoughtTag, Player&, const Row&, bool, Value&>;
 /// Fills the list of the friends' world bosses that the player may help with.
 using OnFriendsBosses = Hook<struct FriendsBossesTag, Player&, Value&>;
+/// A run of the legend's duel is about to start: refuses a player who may not fight it now.
+using OnLegendDuelStart = Hook<struct LegendDuelStartTag, Player&>;
+/// A run of the legend's duel was committed, won or not; rewards may be added to the commit's reply.
+using OnLegendDuelEnd = Hook<struct LegendDuelEndTag, Player&, bool, Value&>;
 
 /// The residents were created, just before the first real player: time to found their guilds and rank them.
 using OnPopulate = Hook<struct PopulateTag>;

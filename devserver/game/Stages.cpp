@@ -65,6 +65,8 @@ void requirePlayable(Player& player, const Row& stage) {
     if (type == ACTIVITY_STAGE) {
         player.requireOpen("open_stage.activity");
         requireRunning(stage["campaign"]);
+    } else if (type == LEGEND_STAGE) {
+        OnLegendDuelStart::run(player);
     } else if (type != OPENING_STAGE) {
         const bool isOnALine = type == NORMAL_STAGE || type == ELITE_STAGE || type == HERO_STAGE;
         require(isOnALine && isReached(player, stage), Code::NotAllowed, "the stage is not reached");

@@ -315,7 +315,9 @@ const Action commit("campaign.commit", [](Call& call) {
     Player& player = call.player();
     Value& answer = player.state("last_commit");
     if (const Value run = std::exchange(runOf(player), Value()); !run.isNull()) {
-        if (!call.flag("isManualQuit") && !isLost(run) && isOnLastWave(run)) payVictory(call, run);
+        const bool isWon = !call.flag("isManualQuit") && !isLost(run) && isOnLastWave(run);
+        if (isWon) payVictory(call, run);
+        if (stageOf(run)["type"] == LEGEND_STAGE) OnLegendDuelEnd::run(player, isWon, call.reply);
         call.reply["rating"] = bestRating(player, stageOf(run));
         call.reply["campaign"] = object();
         answer = call.reply;

@@ -13,7 +13,6 @@
 #include "Classes/utils/Advice.h"
 #include "Classes/utils/Battle.h"
 #include "Classes/utils/Blockers.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Rewards.h"
 #include "Classes/utils/Transitions.h"
 #include "Classes/views/battle/LBattleView.h"
@@ -23,8 +22,8 @@
 #include "Classes/views/campaign/LCampaignRewardView.h"
 #include "Classes/views/cards/LNewCardObtainView.h"
 #include "Classes/views/common/LGeneralRewardView.h"
-#include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/legend/LLegendRewardView.h"
 #include "engine/actions/Actions.h"
 #include "mlib/ccext/MAnalysisManager.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -33,8 +32,6 @@
 namespace {
 
 constexpr float AWAKE_AFTER_VICTORY_SECONDS = 60;
-/// Keeps a hasty second tap off the screen that comes next.
-constexpr float TAP_GUARD_SECONDS = 0.3f;
 
 LMemory* memory() {
     return LMemory::SharedInstance();
@@ -69,21 +66,6 @@ void rememberActivityPass(const LStageConfigSpec* stage) {
     if (stage->type() != CAMPAIGN_ACTIVITY || stage->isActivityPass()) return;
     memory()->activitiesPassed().emplace_back(stage->campaign(), stage->stage());
     memory()->save();
-}
-
-/// Until its own view comes, a result stands as its notice for as long as that shows, and then the scene goes on as the
-/// view's close button would.
-void standInForResultView(engine::Node* scene, const char* className, std::function<void()> close) {
-    using namespace engine::actions;
-    comingSoon(className);
-    scene->runAction(sequence(delay(LTextTooltipView::USUAL_SECONDS), call(std::move(close))));
-}
-
-/// A legend duel leads home, and after a victory to its records.
-void leaveLegendDuel(bool isWin) {
-    lutils::disable_fullscreen(TAP_GUARD_SECONDS);
-    MainScene::switchToStage(STAGE_HOME);
-    if (isWin) MainScene::switchTab(TAB_LEGEND_RECORDS, nullptr, true);
 }
 
 void returnToLostCampaign() {
@@ -159,11 +141,13 @@ void CampaignScene::onCommitFailed(LHttpResponse& reply, bool isWin) {
 
 void CampaignScene::commitLegend(bool isWin) {
     auto* request = LMessageCenter::SharedInstance()->commitCampaign(false);
-    request->onSuccess([self = Ref(this), isWin] {
-        lutils::set_campaign_battle_speed(1);
+    request->onSuccess([isWin](LHttpResponse& reply) {
+        auto* view = LLegendRewardView::createWithCCB(engine::winSize());
+        view->won(isWin);
+        view->rewards(reply.contextArray<LReward>());
         LAudio::playEffect(isWin ? AudioEffect_t::BattleWin : AudioEffect_t::BattleLose);
-        // A popup of the window's size, given `won` and the reply's `rewards`.
-        standInForResultView(self, "LLegendRewardView", [isWin] { leaveLegendDuel(isWin); });
+        lutils::set_campaign_battle_speed(1);
+        mlib::MScreenManager::popup(view);
     });
     request->onAnyFailure([self = Ref(this), isWin](LHttpResponse& reply) {
         if (!campaign::offerRetry(reply, [self, isWin] { self->commitLegend(isWin); }))
