@@ -256,8 +256,8 @@ int priceOfTurn(int turn) {
     return prices().at(std::min<std::size_t>(turn, prices().size()) - 1);
 }
 
-Value shuffled(std::vector<int> values) {
-    chance().shuffle(values);
+Value shuffled(std::vector<int> values, Chance& dice = chance()) {
+    dice.shuffle(values);
     Value list = array();
     for (int value : values) list.append(value);
     return list;
@@ -273,7 +273,10 @@ Value& boxesOf(Player& player) {
         achievements["diamond_box_select"] = 0;
         achievements["diamond_box_counts"] = 0;
         achievements["diamond_boxes"] = array();
-        achievements["diamond_box_types"] = shuffled({1, 2, 3, 4, 5});
+        // Dealt as the activities are listed, which the player does not see as a draw: by a chance of the player's own
+        // for the run, so that listing them leaves the server's draws as they were.
+        Chance dealing(static_cast<std::uint64_t>(player.id()) << 32 ^ static_cast<std::uint64_t>(run->start));
+        achievements["diamond_box_types"] = shuffled({1, 2, 3, 4, 5}, dealing);
         achievements["has_buy_all_diamond_boxes"] = false;
     }
     return achievements;

@@ -14,11 +14,18 @@ namespace {
 /// Long enough for a reveal and a few typed lines.
 constexpr double TALK_LIMIT = 20;
 
-void setGuide(Session&, Arguments& arguments) {
+void setGuide(Session& session, Arguments& arguments) {
     auto* memory = LMemory::SharedInstance();
     memory->curConversationID(static_cast<unsigned>(arguments.number()));
-    if (arguments.accept("flags"))
-        memory->achievements()->newbieFlag(static_cast<unsigned>(std::stoul(arguments.text(), nullptr, 0)));
+    if (!arguments.accept("flags")) return;
+    const auto flags = static_cast<unsigned>(std::stoul(arguments.text(), nullptr, 0));
+    memory->achievements()->newbieFlag(flags);
+    // The earlier screen would have told the server too, whose every copy of the record carries the flags.
+    if (memory->userId() == 0) return;
+    Json::Value state;
+    state["user_id"] = static_cast<Json::UInt>(memory->userId());
+    state["achievements"]["newbie_flag"] = flags;
+    session.server().control("set", state);
 }
 
 void expectGuide(Session& session, Arguments& arguments) {
