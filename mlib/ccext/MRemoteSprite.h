@@ -36,6 +36,8 @@ public:
     /// A resource name or a URL; empty clears the sprite.
     void setSrc(const std::string& name);
     void setLocalSrc(const std::string& name);
+    /// The local path of what is shown, or the name being downloaded; empty while nothing is asked for.
+    const std::string& source() const { return source_; }
     bool isGray() const { return isGray_; }
     /// Shows when `setSrc` is called again.
     void isGray(bool gray);

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "mlib/c++/MLocalizationManager.h"
+#include "mlib/ccext/MRemoteSprite.h"
 
 namespace drive {
 
@@ -16,7 +17,7 @@ using namespace engine;
 const char* const Target::HELP = R"(A TARGET is one or more selectors; each looks inside what the one before it found.
   btnOk   onCloseTapped   LCardsView           a member, a handler, or a class (also a base class)
   "Продать"   "Ур. *"   "出售"                  a whole text; * is anything; a source text is translated first
-  tag=3   image=icon_*.png                     a node's tag, a sprite's image
+  tag=3   image=icon_*.png                     a node's tag, a sprite's image (also a downloaded one's)
   LCardCell[0]   LCardCell[-1]                 the first and the last of those in sight, in reading order
   LCardCell has "Волк" btnOk                   only those that contain something
   320,480   50%,10%                            a bare place, from the bottom left
@@ -33,6 +34,10 @@ bool matches(const Node* node, const Word& word) {
     }
     if (wanted.starts_with("tag=")) return wanted.substr(4) == std::to_string(node->tag());
     if (wanted.starts_with("image=")) {
+        if (auto* remote = dynamic_cast<const mlib::MRemoteSprite*>(node)) {
+            const std::string& source = remote->source();
+            return fits(source.substr(source.find_last_of('/') + 1), wanted.substr(6));
+        }
         auto* sprite = dynamic_cast<const Sprite*>(node);
         return sprite && fits(sprite->imageName(), wanted.substr(6));
     }

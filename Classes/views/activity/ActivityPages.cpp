@@ -8,6 +8,7 @@
 #include "Classes/views/activity/ActivityTierLists.h"
 #include "Classes/views/activity/InvitePages.h"
 #include "Classes/views/activity/LDailySpendView.h"
+#include "Classes/views/deposit/LGrowthFundView.h"
 #include "Classes/views/deposit/LMonthCardView.h"
 #include "Classes/views/deposit/LTotalDepositView.h"
 #include "Classes/views/missions/LRankingView.h"
@@ -58,13 +59,11 @@ void rankAgain(engine::Node* page) {
 
 constexpr char DIAMOND_BOX[] = "LDiamondBoxView";
 constexpr char ITEM_EXCHANGE[] = "LItemExchangeView";
-constexpr char GROWTH_FUND[] = "LGrowthFundView";
 constexpr char WELFARE[] = "LActWelfareView";
 constexpr char SHARE[] = "LActShareToFacebook";
 
 /// By ActivityIdx_t. The four rankings are LRankingView::createWithCcb("RankingView.ccbi", type, size) with
-/// setViewType(type), types 1 campaign, 2 badges, 3 level, 4 deposits, refreshed by getRankList(); the growth
-/// fund is GrowthFundView.ccbi and the server's growth fund lives inside it.
+/// setViewType(type), types 1 campaign, 2 badges, 3 level, 4 deposits, refreshed by getRankList().
 const Page pages[] = {
     /* 0 first recharge */ {made<LActFirstRechargeView>, fetch<LActFirstRechargeView>},
     /* 1 total deposit */ {made<LActTotalDepositView>, fetch<LActTotalDepositView>},
@@ -78,7 +77,7 @@ const Page pages[] = {
     /* 9 diamond boxes */ {soon<DIAMOND_BOX>, leave},
     /* 10 level-up race */ {made<LUpgradeView>, leave},
     /* 11 item exchange */ {soon<ITEM_EXCHANGE>, leave},
-    /* 12 growth fund */ {soon<GROWTH_FUND>, leave},
+    /* 12 growth fund */ {made<LGrowthFundView>, leave},
     /* 13 month card */ {made<LMonthCardView>, leave},
     /* 14 deposits' packs */ {made<LTotalDepositView>, leave},
     /* 15 invite friends */ {made<LInviteFriendView>, leave},
