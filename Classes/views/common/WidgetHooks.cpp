@@ -25,10 +25,15 @@ void showTooltip(const std::string& text, float seconds) {
 }
 
 void showAbilityRise(unsigned from, unsigned to) {
+    // Over the top bar, under the ticker: the figures that rose are in the middle of the screens that rise them.
+    constexpr float TICKER = 28;
     auto* view = LAbilityView::createWithCCB(engine::winSize());
     view->abilityCur(from);
     view->ability(to);
-    mlib::MScreenManager::popup(view, {.modal = false, .keepOnCloseAll = true});
+    const Size window = engine::winSize();
+    const engine::Point corner{(window.width - view->width()) / 2, window.height - TICKER - view->height()};
+    mlib::MScreenManager::popup(view, view->ignoresAnchorForPosition() ? corner : corner + view->anchorPointInPoints(),
+                                {.modal = false, .keepOnCloseAll = true});
 }
 
 engine::Object* showBusyOverlay() {
