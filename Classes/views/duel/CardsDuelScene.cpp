@@ -23,6 +23,7 @@
 #include "Classes/views/duel/DuelRules.h"
 #include "Classes/views/duel/LDuelRcvRwdView.h"
 #include "Classes/views/duel/LDuelRewardView.h"
+#include "Classes/views/duel/NetworkRetry.h"
 #include "Classes/views/shared/LCardViewMedium.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "engine/actions/Actions.h"
@@ -468,10 +469,7 @@ void CardsDuelScene::fight(bool moveCard) {
                                      })));
     });
     request->onError([self = Ref(this), moveCard](LHttpResponse& reply) {
-        if (reply.returnCode() != RC_NETWORK_ERROR) return;
-        reply.isErrorHandled(true);
-        LAlertView::ShowAlert(tr("网络错误，请重试！"), "", tr("重试"), "",
-                              [self, moveCard](const std::string&) { self->fight(moveCard); });
+        duel::retryOnNetworkError(reply, [self, moveCard] { self->fight(moveCard); });
     });
     request->send();
 }
@@ -527,10 +525,7 @@ void CardsDuelScene::commitDuelResult() {
     auto* request = LMessageCenter::SharedInstance()->commitDuelResult();
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) { self->showRewards(reply.contextArray<LReward>()); });
     request->onError([self = Ref(this)](LHttpResponse& reply) {
-        if (reply.returnCode() != RC_NETWORK_ERROR) return;
-        reply.isErrorHandled(true);
-        LAlertView::ShowAlert(tr("网络错误，请重试！"), "", tr("重试"), "",
-                              [self](const std::string&) { self->commitDuelResult(); });
+        duel::retryOnNetworkError(reply, [self] { self->commitDuelResult(); });
     });
     request->send();
 }

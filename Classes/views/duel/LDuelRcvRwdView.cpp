@@ -13,6 +13,7 @@
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/duel/DuelRules.h"
+#include "Classes/views/duel/NetworkRetry.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewMedium.h"
 #include "engine/base/Boxed.h"
@@ -35,14 +36,6 @@ constexpr Color3 RED{255, 12, 12}, GREEN{100, 255, 118};
 
 bool isCurrency(unsigned type) {
     return type == LReward::Cash || type == LReward::Coin;
-}
-
-/// The network's failure offers to try again; any other is the request centre's to tell.
-void retryOnNetworkError(LHttpResponse& reply, std::function<void()> retry) {
-    if (reply.returnCode() != RC_NETWORK_ERROR) return;
-    reply.isErrorHandled(true);
-    LAlertView::ShowAlert(tr("网络错误，请重试！"), "", tr("重试"), "",
-                          [retry = std::move(retry)](const std::string&) { retry(); });
 }
 
 }  // namespace
@@ -118,8 +111,9 @@ void LDuelRcvRwdView::getDuelFrags() {
         self->reloadData();
         self->startCountDown();
     });
-    request->onError(
-        [self = Ref(this)](LHttpResponse& reply) { retryOnNetworkError(reply, [self] { self->getDuelFrags(); }); });
+    request->onError([self = Ref(this)](LHttpResponse& reply) {
+        duel::retryOnNetworkError(reply, [self] { self->getDuelFrags(); });
+    });
     request->send();
 }
 
@@ -216,7 +210,7 @@ void LDuelRcvRwdView::rcvDuelReward(unsigned position, bool timedOut, unsigned t
     auto* request = LMessageCenter::SharedInstance()->rcvDuelReward(position, type, value, amount);
     request->onSuccess([self = Ref(this), timedOut](LHttpResponse& reply) { self->onRewardReceived(reply, timedOut); });
     request->onError([self = Ref(this), position, timedOut, type, value, amount](LHttpResponse& reply) {
-        retryOnNetworkError(reply, [=] { self->rcvDuelReward(position, timedOut, type, value, amount); });
+        duel::retryOnNetworkError(reply, [=] { self->rcvDuelReward(position, timedOut, type, value, amount); });
     });
     request->send();
 }
