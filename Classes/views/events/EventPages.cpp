@@ -1,32 +1,20 @@
 #include "Classes/views/events/EventPages.h"
 
 #include "Classes/memory/Hubs.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/views/duel/LCardsDuelView.h"
 #include "Classes/views/events/LBlessingView.h"
 #include "Classes/views/events/LDailyActiveView.h"
+#include "Classes/views/events/LDailyLogin.h"
 #include "Classes/views/events/LDailySigninView.h"
 #include "Classes/views/events/LLevyView.h"
 #include "Classes/views/missions/LMissionView.h"
 #include "Classes/views/missions/LQuestsView.h"
 #include "Classes/views/protect/LProtectTinaView.h"
-#include "engine/scene/Layer.h"
-
-namespace {
-
-/// A page whose screen is still to come: the notice fills it.
-engine::Node* pageToCome(const char* className, Size size) {
-    auto* page = engine::Layer::create(size);
-    comingSoon(className, page);
-    return page;
-}
-
-}  // namespace
 
 engine::Node* makeEventPage(unsigned eventIdx, Size size) {
     switch (eventIdx) {
         case EVENT_SLOT_DAILY_ACTIVE: return LDailyActiveView::createWithCCB(size);
-        case EVENT_SLOT_LOGIN_BONUS: return pageToCome("LDailyLogin", size);
+        case EVENT_SLOT_LOGIN_BONUS: return LDailyLogin::createWithCCB(size);
         case EVENT_SLOT_SIGN_IN: return LDailySigninView::createWithCCB(size);
         case EVENT_SLOT_BLESSING: return LBlessingView::createWithCCB(size);
         case EVENT_SLOT_PROTECT: return LProtectTinaView::createWithCCB(size);
