@@ -322,6 +322,10 @@ const OnLoadAll load([](Player& player, Value& reply) {
     reply["activityExchange"] = exchangeOffers(player);
 });
 
+const OnActivityList listExchanges([](Player& player, Value& reply) {
+    reply["activity_exchange"] = exchangeOffers(player);
+});
+
 const OnNewDay newDay([](Player& player, const Value&) { player.daily()["sign_in_date"] = monthSignIns(player); });
 
 }  // namespace
