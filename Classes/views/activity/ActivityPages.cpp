@@ -11,6 +11,7 @@
 #include "Classes/views/deposit/LGrowthFundView.h"
 #include "Classes/views/deposit/LMonthCardView.h"
 #include "Classes/views/deposit/LTotalDepositView.h"
+#include "Classes/views/events/LItemExchangeView.h"
 #include "Classes/views/missions/LRankingView.h"
 #include "Classes/views/missions/LTotalSpendingView.h"
 #include "Classes/views/missions/LUpgradeView.h"
@@ -53,12 +54,15 @@ engine::Node* ranking(Size size) {
     return page;
 }
 
+void exchangeAgain(engine::Node* page) {
+    if (auto* view = dynamic_cast<LItemExchangeView*>(page)) view->getActivityExchange();
+}
+
 void rankAgain(engine::Node* page) {
     if (auto* view = dynamic_cast<LRankingView*>(page)) view->getRankList();
 }
 
 constexpr char DIAMOND_BOX[] = "LDiamondBoxView";
-constexpr char ITEM_EXCHANGE[] = "LItemExchangeView";
 constexpr char WELFARE[] = "LActWelfareView";
 constexpr char SHARE[] = "LActShareToFacebook";
 
@@ -76,7 +80,7 @@ const Page pages[] = {
     /* 8 level ranking */ {ranking<LRankingView::LEVEL_UP>, rankAgain},
     /* 9 diamond boxes */ {soon<DIAMOND_BOX>, leave},
     /* 10 level-up race */ {made<LUpgradeView>, leave},
-    /* 11 item exchange */ {soon<ITEM_EXCHANGE>, leave},
+    /* 11 item exchange */ {made<LItemExchangeView>, exchangeAgain},
     /* 12 growth fund */ {made<LGrowthFundView>, leave},
     /* 13 month card */ {made<LMonthCardView>, leave},
     /* 14 deposits' packs */ {made<LTotalDepositView>, leave},
