@@ -27,7 +27,7 @@ INSERT INTO home_guide VALUES
     (157, 1, 40, 'Герои готовы учиться. На алтаре теперь можно улучшать навыки.');
 
 INSERT INTO dialogue_configs (dialogue_id, card_id, name, content, "temp", show_continue_button, location, char_pos, background)
-SELECT 12000 + home_guide.rowid, card_id, name, line, points, NOT points OR conversation = 43, location, 1, iif(location > 50, 1, 2)
+SELECT 12000 + home_guide.rowid, card_id, name, line, points, NOT points OR conversation = 43, location, 1, iif(location >= 80, 1, iif(location <= 20, 2, 0))
 FROM home_guide JOIN main_specs ON card_id = 12130;
 
 INSERT INTO conversation_configs (conversation_id, name, dialogue)

@@ -16,7 +16,7 @@ INSERT INTO stage_guide VALUES
     (170, 1, 100, 'Условия суровые, зато здесь лежат осколки великих героев. В бой!');
 
 INSERT INTO dialogue_configs (dialogue_id, card_id, name, content, "temp", show_continue_button, location, char_pos, background)
-SELECT 17000 + stage_guide.rowid, card_id, name, line, points, NOT points, location, 1, iif(location > 50, 1, 2)
+SELECT 17000 + stage_guide.rowid, card_id, name, line, points, NOT points, location, 1, iif(location >= 80, 1, iif(location <= 20, 2, 0))
 FROM stage_guide JOIN main_specs ON card_id = 12130;
 
 INSERT INTO conversation_configs (conversation_id, name, dialogue)

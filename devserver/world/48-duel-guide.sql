@@ -12,7 +12,7 @@ INSERT INTO duel_guide VALUES
     (72, 0, 50, 'Нажмите «В бой», пока не истекло время. Если не успеть, карту выберут за вас.');
 
 INSERT INTO dialogue_configs (dialogue_id, card_id, name, content, "temp", show_continue_button, location, char_pos, background)
-SELECT 67000 + duel_guide.rowid, card_id, name, line, points, NOT points, location, 1, iif(location > 50, 1, 2)
+SELECT 67000 + duel_guide.rowid, card_id, name, line, points, NOT points, location, 1, iif(location >= 80, 1, iif(location <= 20, 2, 0))
 FROM duel_guide JOIN main_specs ON card_id = 12130;
 
 INSERT INTO conversation_configs (conversation_id, name, dialogue)

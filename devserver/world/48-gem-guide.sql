@@ -11,7 +11,7 @@ INSERT INTO gem_guide VALUES
     (106, 1, 60, 'Четыре одинаковых самоцвета сливаются в один, уровнем выше. Загляните сюда, когда их наберётся.');
 
 INSERT INTO dialogue_configs (dialogue_id, card_id, name, content, "temp", show_continue_button, location, char_pos, background)
-SELECT 48100 + gem_guide.rowid, card_id, name, line, points, NOT points, location, 1, iif(location > 50, 1, 2)
+SELECT 48100 + gem_guide.rowid, card_id, name, line, points, NOT points, location, 1, iif(location >= 80, 1, iif(location <= 20, 2, 0))
 FROM gem_guide JOIN main_specs ON card_id = 12130;
 
 INSERT INTO conversation_configs (conversation_id, name, dialogue)

@@ -15,7 +15,7 @@ INSERT INTO spirit_guide VALUES
     (64, 1, 40, 'Готово! Перед каждым боем дух издаст боевой клич. Вперёд, в поход!');
 
 INSERT INTO dialogue_configs (dialogue_id, card_id, name, content, "temp", show_continue_button, location, char_pos, background)
-SELECT 56000 + spirit_guide.rowid, card_id, name, line, points, NOT points, location, 1, iif(location > 50, 1, 2)
+SELECT 56000 + spirit_guide.rowid, card_id, name, line, points, NOT points, location, 1, iif(location >= 80, 1, iif(location <= 20, 2, 0))
 FROM spirit_guide JOIN main_specs ON card_id = 12130;
 
 INSERT INTO conversation_configs (conversation_id, name, dialogue)
