@@ -2,13 +2,16 @@
 #include "Classes/views/legend/LLegendGodView.h"
 #include "Classes/views/legend/LLegendRanksView.h"
 #include "Classes/views/legend/LLegendRecordsView.h"
+#include "Classes/views/legend/LLegendSummonView.h"
+#include "Classes/views/legend/LLegendView.h"
 
 namespace {
 
 const TabRow rows[] = {
-    {TAB_LEGEND, [] { comingSoon("LLegendView"); }},
+    // Only the summoning's back button leads here.
+    {TAB_LEGEND, plainTab<LLegendView>},
 
-    {TAB_LEGEND_SUMMON, [] { comingSoon("LLegendSummonView"); }},
+    {TAB_LEGEND_SUMMON, plainTab<LLegendSummonView>},
 
     {TAB_LEGEND_GOD, plainTab<LLegendGodView>},
 
