@@ -8,6 +8,7 @@
 #include "Classes/views/activity/ActivityTierLists.h"
 #include "Classes/views/activity/InvitePages.h"
 #include "Classes/views/activity/LDailySpendView.h"
+#include "Classes/views/activity/LDiamondBoxView.h"
 #include "Classes/views/deposit/LGrowthFundView.h"
 #include "Classes/views/deposit/LMonthCardView.h"
 #include "Classes/views/deposit/LTotalDepositView.h"
@@ -62,7 +63,6 @@ void rankAgain(engine::Node* page) {
     if (auto* view = dynamic_cast<LRankingView*>(page)) view->getRankList();
 }
 
-constexpr char DIAMOND_BOX[] = "LDiamondBoxView";
 constexpr char WELFARE[] = "LActWelfareView";
 constexpr char SHARE[] = "LActShareToFacebook";
 
@@ -78,7 +78,7 @@ const Page pages[] = {
     /* 6 campaign ranking */ {ranking<LRankingView::CAMPAIGN>, rankAgain},
     /* 7 badge ranking */ {ranking<LRankingView::BADGE>, rankAgain},
     /* 8 level ranking */ {ranking<LRankingView::LEVEL_UP>, rankAgain},
-    /* 9 diamond boxes */ {soon<DIAMOND_BOX>, leave},
+    /* 9 diamond boxes */ {made<LDiamondBoxView>, fetch<LDiamondBoxView>},
     /* 10 level-up race */ {made<LUpgradeView>, leave},
     /* 11 item exchange */ {made<LItemExchangeView>, exchangeAgain},
     /* 12 growth fund */ {made<LGrowthFundView>, leave},

@@ -9,6 +9,7 @@
 #include "Classes/views/activity/LActivityCellView.h"
 #include "Classes/views/activity/LActivityListView.h"
 #include "Classes/views/activity/LDailySpendView.h"
+#include "Classes/views/activity/LDiamondBoxView.h"
 #include "Classes/views/shop/ShopRules.h"
 
 namespace {
@@ -119,6 +120,21 @@ TEST(Invitations, ReceivedTiersSinkBelowTheOpenOnesEachInRisingOrder) {
     EXPECT_EQ(inviteVerdictOf(0), InviteVerdict::Invalid);
     EXPECT_EQ(inviteVerdictOf(1), InviteVerdict::OwnCode);
     EXPECT_EQ(inviteVerdictOf(2), InviteVerdict::Accepted);
+}
+
+TEST(DiamondBoxes, TurnsBeyondThePriceListPayItsLastPrice) {
+    EXPECT_EQ(diamondBoxPrice("50,150,400", 1), 50u);
+    EXPECT_EQ(diamondBoxPrice("50,150,400", 3), 400u);
+    EXPECT_EQ(diamondBoxPrice("50,150,400", 9), 400u);
+    EXPECT_FALSE(diamondBoxPrice("50,150,400", 0).has_value());
+    EXPECT_FALSE(diamondBoxPrice("", 1).has_value());
+}
+
+TEST(DiamondBoxes, AShortListFromTheServerIsFilledWithThePlainBoxes) {
+    const std::array<unsigned, 5> plain{1, 2, 3, 4, 5};
+    EXPECT_EQ(fiveBoxValues({}, plain), (std::vector<unsigned>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(fiveBoxValues({5, 5}, plain), (std::vector<unsigned>{5, 5, 3, 4, 5}));
+    EXPECT_EQ(fiveBoxValues({9, 8, 7, 6, 5, 4}, plain), (std::vector<unsigned>{9, 8, 7, 6, 5}));
 }
 
 }  // namespace
