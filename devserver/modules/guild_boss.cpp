@@ -14,7 +14,7 @@ enum Activation { ACTIVATED_NOW = 0, ALTAR_TAKEN = 1, BOSS_AT_OTHER_ALTAR = 2 };
 enum Filling { FILLED_NOW = 0, ALREADY_FILLED = 2 };
 constexpr int SHRINE = 3;
 /// A guild's boss stands up to many members' attacks, so it has that many times its unit's health.
-constexpr int HP_FACTOR = 40;
+constexpr int HP_FACTOR = 8;
 
 int altarsOpen(const Value& guild) {
     const int level = guild["shrine_level"].asInt();
@@ -182,6 +182,31 @@ const Action ignoreNotice("guild.guild_boss_active_notify_ignore", [](Call& call
     altarOf(guild, number);
     guild["notices"][key(number)][key(player.id())] = true;
     call.reply["notify"] = noticeOf(guild, player, number);
+});
+
+// Summons a boss at once at an altar of the player's guild, its shrine raised to open it: {"altar": 1, "family": 1,
+// "level": 1}, and "hp_left" to wound it or "minutes_left" to shorten its life.
+const Control summonControl("guild_boss", [](Call& call) {
+    Player& player = call.player();
+    Value& guild = requireGuild(player);
+    const Value& parameters = call.parameters();
+    const int number = parameters.get("altar", 1).asInt();
+    guild["shrine_level"] = std::max(guild["shrine_level"].asInt(), 2 * number - 1);
+    const int family = parameters.get("family", 1).asInt();
+    const int level = parameters.get("level", 1).asInt();
+    const Row& row = bossRow(family, level);
+    Value& boss = altarOf(guild, number);
+    boss["status"] = SUMMONED;
+    boss["family"] = family;
+    boss["level"] = level;
+    for (int slot = 1; slot <= MATERIAL_SLOTS; ++slot) boss["material_" + key(slot)] = row["material_" + key(slot)];
+    const std::vector<battle::Fighter> fighters = battle::legionTeam(row["legion_id"]).fighters;
+    boss["hp_max"] = fighters.empty() ? 0 : fighters.front().stats.hp * HP_FACTOR;
+    boss["hp_left"] = parameters.get("hp_left", boss["hp_max"]).asInt();
+    boss["summon_time"] = static_cast<Json::Int64>(now());
+    const int minutes = parameters.get("minutes_left", config::number("guild.boss_life")).asInt();
+    boss["end_time"] = static_cast<Json::Int64>(now() + minutes * MINUTE);
+    boss["end_of_day"] = static_cast<Json::Int64>(startOfDay() + DAY);
 });
 
 }  // namespace

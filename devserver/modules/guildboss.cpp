@@ -1,5 +1,6 @@
 // Fighting the guild's summoned bosses: an attack every few minutes, or one bought for cash at once, renown for the
-// damage, and for a kill in time the damage ranking's rewards and the kill's reward for every member, by mail.
+// damage, and for a kill in time the damage ranking's rewards and the kill's reward for every member: the killer's
+// with the fight, the others' by mail.
 #include "devserver/Module.h"
 #include "devserver/battle/Battle.h"
 #include "devserver/game/Formation.h"
@@ -19,7 +20,7 @@ constexpr Code BOSS_KILLED{24601};
 constexpr Code BOSS_ESCAPED{24602};
 /// A boss is worn down by many members, not felled by one.
 constexpr int ROUNDS_AN_ATTACK = 8;
-constexpr double RENOWN_DIVISOR = 1000.0;
+constexpr double RENOWN_DIVISOR = 10000.0;
 
 Value& guildFor(Call& call) {
     Value& guild = requireGuild(call.player());
@@ -55,7 +56,8 @@ std::vector<std::pair<int, int>> standings(const Value& boss) {
     return list;
 }
 
-void payForKill(Value& guild, const Value& boss) {
+/// Every member but the killer, whose share comes with the fight, hears by mail.
+void payForKill(Value& guild, const Value& boss, const Player& killer) {
     const int family = boss["family"].asInt();
     const int level = boss["level"].asInt();
     Value& killed = guild["boss_kills"][key(family)];
@@ -63,7 +65,7 @@ void payForKill(Value& guild, const Value& boss) {
     const Row& row = tables::row("guild_boss WHERE family = ? AND level = ?", family, level);
     for (const int memberId : numbersOf(guild["members"])) {
         std::optional<Player> member = Player::find(memberId);
-        if (!member || member->isResident()) continue;
+        if (!member || member->isResident() || *member == killer) continue;
         sendMail(*member,
                  object({{"type", 1},
                          {"subject", "Гильдия одолела босса"},
@@ -161,11 +163,16 @@ const Action fight("guildboss.fight_guild_boss", [](Call& call) {
     record[LAST_ATTACK_TIME] = static_cast<Json::Int64>(now());
     record[LAST_DAMAGE] = damage;
     record[TOTAL_DAMAGE] = record[TOTAL_DAMAGE].asInt() + damage;
-    if (boss["hp_left"].asInt() <= 0) payForKill(guild, boss);
+    Rewards rewards{{Reward::Renown, outcome.renown}};
+    if (boss["hp_left"].asInt() <= 0) {
+        payForKill(guild, boss, player);
+        const Rewards share = parseRewards(row.text("reward"));
+        rewards.insert(rewards.end(), share.begin(), share.end());
+    }
 
     call.reply["battle"] = outcome.battle;
     call.reply["renown"] = outcome.renown;
-    call.reply["rewards"] = grant(player, Rewards{{Reward::Renown, outcome.renown}});
+    call.reply["rewards"] = grant(player, rewards);
     call.reply["cur_boss"] = boss;
     replyBosses(call, guild);
     const Value& killed = guild["boss_kills"].get(key(boss["family"].asInt()), 0);

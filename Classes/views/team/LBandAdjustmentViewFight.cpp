@@ -12,6 +12,7 @@
 #include "Classes/views/battle/ArenaScene.h"
 #include "Classes/views/campaign/CampaignScene.h"
 #include "Classes/views/common/LAlertView.h"
+#include "Classes/views/guildboss/GuildBossScene.h"
 #include "Classes/views/home/Guide.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/mounts/FairyLandScene.h"
@@ -53,7 +54,7 @@ void LBandAdjustmentView::onFightTapped() {
         case FIGHT_PROTECT: return engine::director().replaceScene(LProtectBattleScene::scene());
         case FIGHT_WORLD_BOSS: return engine::director().replaceScene(CampaignScene::scene());
         case FIGHT_FAIRYLAND: return enterFairyLand();
-        case FIGHT_GUILD_BOSS: return comingSoon("GuildBossScene");
+        case FIGHT_GUILD_BOSS: return engine::director().replaceScene(GuildBossScene::scene());
         default: return;
     }
 }
