@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, EveryLayout, testing::ValuesIn(layoutNames()),
 const std::map<std::string, size_t> MOST_REWARDS = {
     {"CampaignRewardView", 10}, {"MopupRewardView", 10}, {"StageLootView", 5},       {"ShopRewardView", 10},
     {"RewardGrid", 5},          {"DuelRewardView", 5},   {"WorldBossRewardView", 5}, {"KillWorldBossVectoryView", 5},
-    {"LegendRewardView", 5},
+    {"GuildBossRewardView", 5}, {"LegendRewardView", 5},
 };
 
 void collectRewardGrids(engine::Node* node, std::vector<LRewardView*>& grids) {
