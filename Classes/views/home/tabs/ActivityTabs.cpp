@@ -21,8 +21,9 @@ const TabRow rows[] = {
     // An optional number is its `eventIdx`.
     {TAB_EVENTS, numberedTab<LEventsEntryView, &LEventsEntryView::eventIdx>},
 
-    // Made at the window's size.
-    {TAB_BLESSING, [](const TabRequest&) -> engine::Node* { return LBlessingView::createWithCCB(engine::winSize()); }},
+    // Made at the tab's room: at the window's size its top and its button would lie under the ticker and the
+    // navigation bar.
+    {TAB_BLESSING, plainTab<LBlessingView>},
 
     // An optional number is its `activityIdx`.
     {TAB_ACTIVITIES, numberedTab<LActivityEntryView, &LActivityEntryView::activityIdx>},
