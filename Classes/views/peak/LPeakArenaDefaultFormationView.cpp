@@ -9,7 +9,7 @@
 #include "Classes/utils/Tabs.h"
 #include "Classes/views/arena/LPeakArenaCardViewSmall.h"
 #include "Classes/views/home/MainScene.h"
-#include "Classes/views/peak/PeakRetFun.h"
+#include "Classes/views/peak/PeakTeamRows.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "mlib/c++/MEvent.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -53,36 +53,13 @@ void LPeakArenaDefaultFormationView::onEnterTransitionFinished() {
 }
 
 void LPeakArenaDefaultFormationView::reloadData() {
-    const LUserPeakArena* record = memory().userPeakArena();
-    for (size_t team = 0; team < formationCards.size(); ++team) {
-        auto& slots = formationCards[team];
-        std::array<bool, 5> filled{};
-        for (auto& slot : slots) {
-            // Each place hears its taps once, however often the rows are redrawn.
-            if (!listening)
-                slot->addEventListener(LCardViewSmall::EVENT_TAPPED, this,
-                                       &LPeakArenaDefaultFormationView::formationCardTapped);
-            slot->formationIndex = static_cast<int>(team);
-        }
-        const LUserFormation* formation = record ? record->formationAt(static_cast<unsigned>(team)) : nullptr;
-        size_t next = 1;
-        if (formation) {
-            for (const unsigned recordId : formation->slots()) {
-                if (recordId == 0) continue;
-                LUserCard* card = memory().getUserCard(recordId);
-                if (recordId == formation->captain()) {
-                    slots[0]->reloadData(card, true);
-                    filled[0] = true;
-                } else if (next < slots.size()) {
-                    filled[next] = true;
-                    slots[next++]->reloadData(card, false);
-                }
-            }
-        }
-        for (size_t place = 0; place < slots.size(); ++place)
-            if (!filled[place]) slots[place]->reloadData(nullptr, false);
-    }
-    listening = true;
+    peak::showTeamRows(
+        formationCards,
+        [this](LPeakArenaCardViewSmall& place) {
+            place.addEventListener(LCardViewSmall::EVENT_TAPPED, this,
+                                   &LPeakArenaDefaultFormationView::formationCardTapped);
+        },
+        listening);
 }
 
 void LPeakArenaDefaultFormationView::formationCardTapped(mlib::MEvent* event) {
@@ -90,25 +67,11 @@ void LPeakArenaDefaultFormationView::formationCardTapped(mlib::MEvent* event) {
 }
 
 void LPeakArenaDefaultFormationView::switchBandSelect(mlib::MEvent* event) {
-    auto* slot = event->currentTarget<LPeakArenaCardViewSmall>();
-    if (!slot) return;
-    memory().peakArenaSelectFormationIndex(static_cast<unsigned>(slot->formationIndex));
-    if (slot->viewCard()->data()) {
-        MainScene::pushTab(TAB_PEAK_ARENA_TEAM, engine::String::create("0"));
-    } else {
-        MainScene::pushTab(TAB_PEAK_ARENA_TEAM_SELECT, PeakRetFun::create([] {
-                               MainScene::popTab();
-                               open();
-                           }));
-    }
+    if (auto* place = event->currentTarget<LPeakArenaCardViewSmall>()) peak::openTeamPlace(*place, [] { open(); });
 }
 
 void LPeakArenaDefaultFormationView::swap(unsigned from, unsigned to) {
-    auto* request = LMessageCenter::SharedInstance()->swapPeakArenaFormation();
-    request->with("tmpFormation", false)->with("src", from)->with("des", to);
-    request->isBackground(false);
-    request->onSuccess([] { memory().dispatchEvent(EVENT_RELOAD); });
-    request->send();
+    peak::swapTeams(from, to, false, [] { memory().dispatchEvent(EVENT_RELOAD); });
 }
 
 void LPeakArenaDefaultFormationView::onSwap12Tapped() {

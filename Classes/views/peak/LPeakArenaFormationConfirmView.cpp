@@ -12,7 +12,7 @@
 #include "Classes/views/battle/PeakArenaScene.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/home/MainScene.h"
-#include "Classes/views/peak/PeakRetFun.h"
+#include "Classes/views/peak/PeakTeamRows.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -75,33 +75,13 @@ void LPeakArenaFormationConfirmView::showSyncSwitch() {
 }
 
 void LPeakArenaFormationConfirmView::reloadData() {
-    const LUserPeakArena* record = memory().userPeakArena();
-    for (size_t team = 0; team < formationCards.size(); ++team) {
-        auto& slots = formationCards[team];
-        for (auto& slot : slots) {
-            if (!listening)
-                slot->addEventListener(LCardViewSmall::EVENT_TAPPED, this,
-                                       &LPeakArenaFormationConfirmView::formationCardTapped);
-            slot->formationIndex = static_cast<int>(team);
-        }
-        std::array<bool, 5> filled{};
-        const LUserFormation* formation = record ? record->formationAt(static_cast<unsigned>(team)) : nullptr;
-        size_t next = 1;
-        for (const unsigned recordId : formation ? formation->slots() : std::vector<unsigned>{}) {
-            if (recordId == 0) continue;
-            LUserCard* card = memory().getUserCard(recordId);
-            if (recordId == formation->captain()) {
-                slots[0]->reloadData(card, true);
-                filled[0] = true;
-            } else if (next < slots.size()) {
-                filled[next] = true;
-                slots[next++]->reloadData(card, false);
-            }
-        }
-        for (size_t place = 0; place < slots.size(); ++place)
-            if (!filled[place]) slots[place]->reloadData(nullptr, false);
-    }
-    listening = true;
+    peak::showTeamRows(
+        formationCards,
+        [this](LPeakArenaCardViewSmall& place) {
+            place.addEventListener(LCardViewSmall::EVENT_TAPPED, this,
+                                   &LPeakArenaFormationConfirmView::formationCardTapped);
+        },
+        listening);
 }
 
 void LPeakArenaFormationConfirmView::formationCardTapped(mlib::MEvent* event) {
@@ -109,25 +89,11 @@ void LPeakArenaFormationConfirmView::formationCardTapped(mlib::MEvent* event) {
 }
 
 void LPeakArenaFormationConfirmView::switchBandSelect(mlib::MEvent* event) {
-    auto* slot = event->currentTarget<LPeakArenaCardViewSmall>();
-    if (!slot) return;
-    memory().peakArenaSelectFormationIndex(static_cast<unsigned>(slot->formationIndex));
-    if (slot->userCard()) {
-        MainScene::pushTab(TAB_PEAK_ARENA_TEAM, engine::String::create("0"));
-    } else {
-        MainScene::pushTab(TAB_PEAK_ARENA_TEAM_SELECT, PeakRetFun::create([] {
-                               MainScene::popTab();
-                               open();
-                           }));
-    }
+    if (auto* place = event->currentTarget<LPeakArenaCardViewSmall>()) peak::openTeamPlace(*place, [] { open(); });
 }
 
 void LPeakArenaFormationConfirmView::swap(unsigned from, unsigned to) {
-    auto* request = LMessageCenter::SharedInstance()->swapPeakArenaFormation();
-    request->with("tmpFormation", true)->with("src", from)->with("des", to);
-    request->isBackground(false);
-    request->onSuccess([] { memory().dispatchEvent(EVENT_RELOAD); });
-    request->send();
+    peak::swapTeams(from, to, true, [] { memory().dispatchEvent(EVENT_RELOAD); });
 }
 
 void LPeakArenaFormationConfirmView::onSwap12Tapped() {
