@@ -7,6 +7,7 @@
 #include "Classes/views/activity/ActivityDepositPages.h"
 #include "Classes/views/activity/ActivityTierLists.h"
 #include "Classes/views/activity/InvitePages.h"
+#include "Classes/views/activity/LActWelfareView.h"
 #include "Classes/views/activity/LDailySpendView.h"
 #include "Classes/views/activity/LDiamondBoxView.h"
 #include "Classes/views/deposit/LGrowthFundView.h"
@@ -63,7 +64,6 @@ void rankAgain(engine::Node* page) {
     if (auto* view = dynamic_cast<LRankingView*>(page)) view->getRankList();
 }
 
-constexpr char WELFARE[] = "LActWelfareView";
 constexpr char SHARE[] = "LActShareToFacebook";
 
 /// By ActivityIdx_t. The four rankings are LRankingView::createWithCcb("RankingView.ccbi", type, size) with
@@ -89,7 +89,7 @@ const Page pages[] = {
     /* 17 daily total deposit */ {made<LActDailyAccumulativeDepositView>, fetch<LActDailyAccumulativeDepositView>},
     /* 18 first buy of a product */ {made<LActFirstBuySpecifiedPackageView>, fetch<LActFirstBuySpecifiedPackageView>},
     /* 19 daily total spending */ {made<LActDailyAccumulativeSpendingView>, fetch<LActDailyAccumulativeSpendingView>},
-    /* 20 welfare */ {soon<WELFARE>, leave},
+    /* 20 welfare */ {made<LActWelfareView>, fetch<LActWelfareView>},
     /* 21 deposit ranking */ {ranking<LRankingView::DEPOSIT>, rankAgain},
     /* 22 share */ {soon<SHARE>, leave},
 };
