@@ -1,11 +1,19 @@
 #include "Classes/views/home/tabs/TabRow.h"
 #include "Classes/views/legend/LLegendGodView.h"
+#include "Classes/views/legend/LLegendMaterialsView.h"
 #include "Classes/views/legend/LLegendRanksView.h"
 #include "Classes/views/legend/LLegendRecordsView.h"
 #include "Classes/views/legend/LLegendSummonView.h"
 #include "Classes/views/legend/LLegendView.h"
 
 namespace {
+
+/// The context is the place's number, as text.
+engine::Node* buildMaterials(const TabRequest& request) {
+    auto* view = request.create<LLegendMaterialsView>();
+    if (const auto number = request.number()) view->index(*number);
+    return view;
+}
 
 const TabRow rows[] = {
     // Only the summoning's back button leads here.
@@ -16,7 +24,7 @@ const TabRow rows[] = {
     {TAB_LEGEND_GOD, plainTab<LLegendGodView>},
 
     // An optional number is its `index`.
-    {TAB_LEGEND_MATERIALS, [] { comingSoon("LLegendMaterialsView"); }},
+    {TAB_LEGEND_MATERIALS, buildMaterials},
 
     {TAB_LEGEND_RANKS, plainTab<LLegendRanksView>},
 
