@@ -99,22 +99,5 @@ void LEventsEntryView::updateEventIndexList() {
 }
 
 void LEventsEntryView::onScrollStatus(mlib::MEvent* event) {
-    switch (LTableView::scrollStatusOf(event)) {
-        case LIST_SCROLL_FITS:
-            btnPagePre()->setVisible(false);
-            btnPageNext()->setVisible(false);
-            break;
-        case LIST_SCROLL_MIDDLE:
-            btnPagePre()->setVisible(true);
-            btnPageNext()->setVisible(true);
-            break;
-        case LIST_SCROLL_AT_START:
-            btnPagePre()->setVisible(false);
-            btnPageNext()->setVisible(true);
-            break;
-        case LIST_SCROLL_AT_END:
-            btnPagePre()->setVisible(true);
-            btnPageNext()->setVisible(false);
-            break;
-    }
+    LTableView::showPageButtons(event, btnPagePre(), btnPageNext());
 }

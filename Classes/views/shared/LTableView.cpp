@@ -22,6 +22,13 @@ ListScrollStatus_t LTableView::scrollStatusOf(mlib::MEvent* event) {
     return static_cast<ListScrollStatus_t>(event->buffer().seekBegin().next<int32_t>());
 }
 
+void LTableView::showPageButtons(mlib::MEvent* event, engine::Node* back, engine::Node* on) {
+    const ListScrollStatus_t status = scrollStatusOf(event);
+    if (status < LIST_SCROLL_FITS || status > LIST_SCROLL_AT_END) return;
+    back->setVisible(status == LIST_SCROLL_MIDDLE || status == LIST_SCROLL_AT_END);
+    on->setVisible(status == LIST_SCROLL_MIDDLE || status == LIST_SCROLL_AT_START);
+}
+
 void LTableView::scrollViewDidScroll(engine::ScrollView*) {
     mlib::MEvent event(EVENT_LIST_SCROLL_STATUS);
     if (const auto status = scrollStatus()) event.with(static_cast<int32_t>(*status));

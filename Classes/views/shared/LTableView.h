@@ -24,6 +24,8 @@ public:
     /// For subclasses to post when a touch selects a cell.
     static constexpr const char* EVENT_LIST_SELECTION_CHANGED = "event_list_selection_changed";
     static ListScrollStatus_t scrollStatusOf(mlib::MEvent* event);
+    /// Shows the arrows that page back and on as far as the status of such an event allows.
+    static void showPageButtons(mlib::MEvent* event, engine::Node* back, engine::Node* on);
 
     explicit LTableView(Size viewSize = {}, engine::TableViewDataSource* dataSource = nullptr);
 
