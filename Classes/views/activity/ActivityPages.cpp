@@ -7,6 +7,7 @@
 #include "Classes/views/activity/ActivityDepositPages.h"
 #include "Classes/views/activity/ActivityTierLists.h"
 #include "Classes/views/activity/InvitePages.h"
+#include "Classes/views/activity/LActShareToFacebook.h"
 #include "Classes/views/activity/LActWelfareView.h"
 #include "Classes/views/activity/LDailySpendView.h"
 #include "Classes/views/activity/LDiamondBoxView.h"
@@ -64,8 +65,6 @@ void rankAgain(engine::Node* page) {
     if (auto* view = dynamic_cast<LRankingView*>(page)) view->getRankList();
 }
 
-constexpr char SHARE[] = "LActShareToFacebook";
-
 /// By ActivityIdx_t. The four rankings are LRankingView::createWithCcb("RankingView.ccbi", type, size) with
 /// setViewType(type), types 1 campaign, 2 badges, 3 level, 4 deposits, refreshed by getRankList().
 const Page pages[] = {
@@ -91,7 +90,7 @@ const Page pages[] = {
     /* 19 daily total spending */ {made<LActDailyAccumulativeSpendingView>, fetch<LActDailyAccumulativeSpendingView>},
     /* 20 welfare */ {made<LActWelfareView>, fetch<LActWelfareView>},
     /* 21 deposit ranking */ {ranking<LRankingView::DEPOSIT>, rankAgain},
-    /* 22 share */ {soon<SHARE>, leave},
+    /* 22 share */ {made<LActShareToFacebook>, leave},
 };
 static_assert(std::size(pages) == ACTIVITY_IDX_NONE);
 

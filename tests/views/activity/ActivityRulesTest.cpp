@@ -6,6 +6,7 @@
 #include "Classes/module/LOperationalActivity.h"
 #include "Classes/views/activity/ActivityTierLists.h"
 #include "Classes/views/activity/InvitePages.h"
+#include "Classes/views/activity/LActShareToFacebook.h"
 #include "Classes/views/activity/LActivityCellView.h"
 #include "Classes/views/activity/LActivityListView.h"
 #include "Classes/views/activity/LDailySpendView.h"
@@ -135,6 +136,18 @@ TEST(DiamondBoxes, AShortListFromTheServerIsFilledWithThePlainBoxes) {
     EXPECT_EQ(fiveBoxValues({}, plain), (std::vector<unsigned>{1, 2, 3, 4, 5}));
     EXPECT_EQ(fiveBoxValues({5, 5}, plain), (std::vector<unsigned>{5, 5, 3, 4, 5}));
     EXPECT_EQ(fiveBoxValues({9, 8, 7, 6, 5, 4}, plain), (std::vector<unsigned>{9, 8, 7, 6, 5}));
+}
+
+TEST(SharePage, TheClaimedRewardHidesBothClaimsWhateverTheShare) {
+    for (bool shared : {false, true}) {
+        const SharePageLook claimed = sharePageLook(true, shared);
+        EXPECT_FALSE(claimed.enableAward || claimed.disableAward || claimed.shareEnabled);
+        EXPECT_TRUE(claimed.complete);
+    }
+    const SharePageLook before = sharePageLook(false, false);
+    EXPECT_TRUE(before.disableAward && before.shareEnabled && !before.enableAward && !before.complete);
+    const SharePageLook after = sharePageLook(false, true);
+    EXPECT_TRUE(after.enableAward && !after.disableAward && !after.shareEnabled && !after.complete);
 }
 
 }  // namespace
