@@ -6,6 +6,7 @@
 #include "Classes/module/LOperationalActivity.h"
 #include "Classes/views/activity/ActivityTierLists.h"
 #include "Classes/views/activity/InvitePages.h"
+#include "Classes/views/activity/LActPropSaleCellView.h"
 #include "Classes/views/activity/LActShareToFacebook.h"
 #include "Classes/views/activity/LActivityCellView.h"
 #include "Classes/views/activity/LActivityListView.h"
@@ -148,6 +149,18 @@ TEST(SharePage, TheClaimedRewardHidesBothClaimsWhateverTheShare) {
     EXPECT_TRUE(before.disableAward && before.shareEnabled && !before.enableAward && !before.complete);
     const SharePageLook after = sharePageLook(false, true);
     EXPECT_TRUE(after.enableAward && !after.disableAward && !after.shareEnabled && !after.complete);
+}
+
+TEST(PropSaleCell, TheFirstElementThatNamesTheTierGivesItsClaimsEvenZero) {
+    Json::Value context(Json::arrayValue);
+    context.append(contextOf("200", 5));
+    context.append(contextOf("102", 0));
+    context.append(contextOf("102", 3));
+    EXPECT_EQ(propSaleClaims(102, context), 0u);
+    EXPECT_EQ(propSaleClaims(200, context), 5u);
+    EXPECT_EQ(propSaleClaims(7, context), 0u);
+    EXPECT_EQ(propSaleClaims(102, Json::Value()), 0u);
+    EXPECT_EQ(propSaleClaims(102, Json::Value(Json::arrayValue)), 0u);
 }
 
 }  // namespace
