@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include "Classes/memory/Hubs.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/views/activity/ActivityDepositPages.h"
 #include "Classes/views/activity/ActivityTierLists.h"
 #include "Classes/views/activity/InvitePages.h"
@@ -18,7 +17,6 @@
 #include "Classes/views/missions/LRankingView.h"
 #include "Classes/views/missions/LTotalSpendingView.h"
 #include "Classes/views/missions/LUpgradeView.h"
-#include "engine/scene/Layer.h"
 
 namespace activity_pages {
 namespace {
@@ -27,15 +25,6 @@ struct Page {
     engine::Node* (*create)(Size size);
     void (*refresh)(engine::Node* page);
 };
-
-/// The page of a screen that another part of the game brings.
-template <const char* className>
-engine::Node* soon(Size size) {
-    auto* page = engine::Layer::create();
-    page->setContentSize(size);
-    comingSoon(className, page);
-    return page;
-}
 
 template <class View>
 engine::Node* made(Size size) {
