@@ -67,6 +67,7 @@ bool areGuildMates(const Player& one, const Player& other) {
 }
 
 Value& write(Player& sender, Player& receiver, const std::string& text) {
+    require(receiver != sender, Code::NotAllowed, "nobody writes to themselves");
     require(contains(sender.state("friends"), receiver.id()) || areGuildMates(sender, receiver), Code::NotAllowed,
             "neither a friend nor of the same guild");
     require(!sender.nickname().empty(), Code::NotAllowed, "a player without a name");
