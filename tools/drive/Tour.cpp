@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "Classes/memory/Hubs.h"
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LOtherUser.h"
 #include "Classes/module/LUserCard.h"
@@ -83,6 +84,11 @@ std::map<MainTab, Contexts> contextsByTab(Session& session) {
         {TAB_SPIRIT_ENTRY, numbers({0, 1, 2})},
         // A mission that the player has not been offered picks heroes as any would.
         {TAB_MISSION_SELECT, numbers({1})},
+        // The pages of the activities that have a list, a count-down or boxes of their own.
+        {TAB_ACTIVITIES,
+         numbers({ACTIVITY_IDX_FIRST_RECHARGE, ACTIVITY_IDX_TOTAL_DEPOSIT, ACTIVITY_IDX_CONTINUOUS_DEPOSIT,
+                  ACTIVITY_IDX_DAILY_SPENDING, ACTIVITY_IDX_DIAMOND_BOX, ACTIVITY_IDX_INVITE_FRIENDS,
+                  ACTIVITY_IDX_WELFARE, ACTIVITY_IDX_SHARE})},
     };
 }
 
