@@ -120,7 +120,8 @@ void LActivityEntryView::updateActivityIndexList() {
     const std::vector<unsigned> oldList = tableView_->cellVisible();
     tableView_->updateCellCountAndVisible();
     const int count = static_cast<int>(tableView_->cellCount());
-    if (count == lastCellCount) {
+    // The same number can hide a change, when one activity ends as another starts: the lists are compared.
+    if (count == lastCellCount && tableView_->cellVisible() == oldList) {
         activity_pages::refresh(activityIdx(), selActView());
         return;
     }
