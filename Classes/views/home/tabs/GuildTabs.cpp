@@ -9,6 +9,7 @@
 #include "Classes/views/guild/LGuildTransferListView.h"
 #include "Classes/views/guild/LGuildUpgradeView.h"
 #include "Classes/views/guildboss/LGuildShrineAltarBossListView.h"
+#include "Classes/views/guildboss/LGuildShrineView.h"
 #include "Classes/views/home/tabs/TabRow.h"
 
 namespace {
@@ -18,7 +19,7 @@ const TabRow rows[] = {
 
     {TAB_GUILD_GREAT_HALL, plainTab<LGuildGreatHallView>},
 
-    {TAB_GUILD_SHRINE, [] { comingSoon("LGuildShrineView"); }},
+    {TAB_GUILD_SHRINE, plainTab<LGuildShrineView>},
 
     {TAB_GUILD_ALTAR_BOSS_LIST, plainTab<LGuildShrineAltarBossListView>},
 
