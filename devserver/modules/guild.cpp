@@ -268,18 +268,26 @@ void answer(Player& officer, int recordId, bool approve) {
     addEvent(guild, JOINED, {applicant.nickname()});
 }
 
-void write(Player& writer, const std::string& text) {
+namespace {
+
+void addLine(Player& writer, const std::string& text) {
     Value& guild = requireGuild(writer);
     Value& chat = guild["chat"];
     chat.append(object({{"chat_id", store::nextId("guild_chat")},
                         {"user_id", writer.id()},
                         {"guild_id", guild["guild_id"]},
                         {"timestamp", static_cast<Json::Int64>(now())},
-                        {"message", checkedText(text, LONGEST_CHAT_LINE)},
+                        {"message", text},
                         {"nickname", writer.nickname()},
                         {"is_vip", writer.isVip()},
                         {"random_id", writer.profile().get("random_id", 0)}}));
     while (chat.size() > KEPT_CHAT_LINES) chat.removeIndex(0, nullptr);
+}
+
+}  // namespace
+
+void write(Player& writer, const std::string& text) {
+    addLine(writer, checkedText(text, LONGEST_CHAT_LINE));
 }
 
 namespace {
@@ -603,6 +611,18 @@ const Control renameControl("guild_offer_rename",
                             [](Call& call) { requireGuild(call.player())["can_change_name"] = true; });
 
 const Control chatControl("guild_chat", [](Call& call) { write(call.player(), call.text("text")); });
+
+/// As another server or an older client could leave them: a name, a bulletin or a chat line of any text, unchecked.
+const Control setControl("guild_set", [](Call& call) {
+    const Value& parameters = call.parameters();
+    if (parameters.isMember("guild_id")) {
+        Value* guild = store::find("guild", call.number("guild_id"));
+        require(guild != nullptr, Code::BadRequest, "no such guild");
+        for (const char* name : {"name", "bulletin", "introduction"})
+            if (parameters.isMember(name)) (*guild)[name] = parameters[name].asString();
+    }
+    if (parameters.isMember("line")) addLine(call.player(), parameters["line"].asString());
+});
 
 }  // namespace
 

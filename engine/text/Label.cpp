@@ -16,6 +16,7 @@ constexpr float SHRINK_STEP = 0.5f;
 constexpr float MAX_FONT_SIZE = 512;
 /// Larger letters are stretched from this size.
 constexpr float MAX_RASTER_SIZE = 256;
+constexpr char32_t ELLIPSIS = U'\u2026';
 
 bool isNear(float a, float b) {
     return std::abs(a - b) < 1e-3f;
@@ -30,6 +31,18 @@ AffineTransform rasterToLabel(const AffineTransform& toPixels, float rasterScale
     }
     const Point nudge{std::round(toPixels.tx) - toPixels.tx, std::round(toPixels.ty) - toPixels.ty};
     return {1 / toPixels.a, 0, 0, 1 / toPixels.d, nudge.x / toPixels.a, nudge.y / toPixels.d};
+}
+
+/// Controls, other than line breaks, and the marks that only steer the direction of writing have no picture; a tab is
+/// a blank. Text from outside may hold any of them.
+std::u32string shownCharacters(const std::string& text) {
+    std::u32string characters = utf8::decode(text);
+    std::erase_if(characters, [](char32_t c) {
+        return (c < 0x20 && c != U'\n' && c != U'\t') || (c >= 0x7f && c < 0xa0) || c == 0x061c || c == 0x200e ||
+               c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+    });
+    std::replace(characters.begin(), characters.end(), U'\t', U' ');
+    return characters;
 }
 
 }  // namespace
@@ -65,7 +78,6 @@ Label::~Label() = default;
 void Label::setText(const std::string& text) {
     if (text == text_) return;
     text_ = text;
-    characters_ = utf8::decode(text_);
     layOut();
 }
 
@@ -115,7 +127,7 @@ void Label::enableShadow(Point offset, Color4 color) {
     shadowColor_ = color;
 }
 
-bool Label::overflows() const {
+bool Label::spills() const {
     if (lines_.empty()) return false;
     // The spacing of the last line may stick out: a box as high as the font size holds one line.
     const float inkHeight = (lines_.size() - 1) * font_->lineHeight(fittedSize_) + fittedSize_;
@@ -131,10 +143,13 @@ Rect Label::textBounds() const {
 }
 
 void Label::layOut() {
+    characters_ = shownCharacters(text_);
     breakAt(fontSize_);
     while (needsShrinking() && fittedSize_ - SHRINK_STEP >= fontSize_ * SMALLEST_SHARE) {
         breakAt(fittedSize_ - SHRINK_STEP);
     }
+    isCut_ = false;
+    if (spills()) cutToFit();
     Node::setContentSize({dimensions_.width > 0 ? dimensions_.width : std::ceil(widestOf(lines_)),
                           dimensions_.height > 0 ? dimensions_.height : textBounds().size.height});
     rasterScale_ = 0;
@@ -148,10 +163,30 @@ void Label::breakAt(float fontSize) {
     lines_ = breakLines(characters_, advances, dimensions_.width);
 }
 
+/// Text that does not fit even at the smallest size ends in an ellipsis after the last character that fits.
+void Label::cutToFit() {
+    std::size_t kept = lines_.size();
+    if (dimensions_.height > 0) {
+        const float fitting = std::floor((dimensions_.height - fittedSize_) / font_->lineHeight(fittedSize_)) + 1;
+        kept = std::clamp<std::size_t>(fitting > 0 ? static_cast<std::size_t>(fitting) : 1, 1, lines_.size());
+    }
+    const float widest = maxWidth_ > 0 ? maxWidth_ : dimensions_.width > 0 ? dimensions_.width : INFINITY;
+    const TextLine& last = lines_[kept - 1];
+    const float ellipsis = font_->advance(ELLIPSIS, fittedSize_);
+    std::size_t end = last.end;
+    float width = last.width;
+    while (end > last.begin && (width + ellipsis > widest || characters_[end - 1] == U' ')) {
+        width -= font_->advance(characters_[--end], fittedSize_);
+    }
+    characters_.resize(end);
+    characters_ += ELLIPSIS;
+    breakAt(fittedSize_);
+    isCut_ = true;
+}
+
 bool Label::needsShrinking() const {
     if (!shrinksToFit_) return maxWidth_ > 0 && widestOf(lines_) > maxWidth_;
-    return overflows() ||
-           std::any_of(lines_.begin(), lines_.end(), [](const TextLine& line) { return line.splitsWord; });
+    return spills() || std::any_of(lines_.begin(), lines_.end(), [](const TextLine& line) { return line.splitsWord; });
 }
 
 /// A label at rest is rasterised exactly. While its scale is animated, powers of two keep the glyph cache small.

@@ -50,8 +50,9 @@ public:
     void setMaxWidth(float width);
     /// The font size after shrinking.
     float fittedFontSize() const { return fittedSize_; }
-    /// Whether the text is taller than its dimensions or wider than its limit. It is drawn whole all the same.
-    bool overflows() const;
+    /// Whether the text is taller than its dimensions or wider than its limit. It is then cut after the last character
+    /// that fits, and ends in an ellipsis.
+    bool overflows() const { return isCut_ || spills(); }
     std::size_t lineCount() const { return lines_.size(); }
     /// The box of the text itself, in the label's own space.
     Rect textBounds() const;
@@ -74,6 +75,8 @@ private:
 
     void layOut();
     void breakAt(float fontSize);
+    bool spills() const;
+    void cutToFit();
     bool needsShrinking() const;
     float rasterScaleFor(float screenScale);
     void rasterise(float scale);
@@ -98,6 +101,7 @@ private:
     std::u32string characters_;
     std::vector<TextLine> lines_;
     float fittedSize_ = DEFAULT_FONT_SIZE;
+    bool isCut_ = false;
 
     /// Pixels per point of the glyphs below; 0 while they are out of date.
     float rasterScale_ = 0;

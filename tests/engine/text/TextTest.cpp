@@ -71,6 +71,34 @@ TEST(Label, ShrinksOnlyAsFarAsNeededAndGrowsBack) {
     EXPECT_THAT(narrow->width(), testing::AllOf(testing::Gt(160), testing::Le(170)));
 }
 
+TEST(Label, CutsWhatDoesNotFitEvenAtItsSmallestSize) {
+    std::string endless;
+    while (endless.size() < 10000) endless += "Бесконечно длинное имя ";
+    Label* name = Label::create(endless, 24);
+    name->setMaxWidth(170);
+    EXPECT_LE(name->textBounds().size.width, 170);
+    EXPECT_EQ(name->lineCount(), 1u);
+    EXPECT_TRUE(name->overflows());
+    EXPECT_EQ(name->text(), endless) << "the text itself is kept";
+    name->setText("Да");
+    EXPECT_FALSE(name->overflows());
+    EXPECT_EQ(name->width(), Label::create("Да", 24)->width());
+
+    Label* bulletin = Label::create(endless, "", 20, {300, 60});
+    bulletin->setShrinksToFit(true);
+    EXPECT_LE(bulletin->textBounds().size.height, 60 + bulletin->fittedFontSize());
+    EXPECT_LT(bulletin->lineCount(), 10u);
+    Label* plain = Label::create(endless, "", 20, {300, 60});
+    EXPECT_LE(plain->lineCount(), 3u) << "also without shrinking";
+}
+
+TEST(Label, ControlsAndDirectionMarksTakeNoRoom) {
+    const float plain = Label::create("Лис", 24)->width();
+    EXPECT_EQ(Label::create("Л\x01\x07\x1b\rи\xe2\x80\xaeс\xe2\x80\x8f\xe2\x80\xac\xc2\x85", 24)->width(), plain);
+    EXPECT_EQ(Label::create("Л\tис", 24)->width(), Label::create("Л ис", 24)->width());
+    EXPECT_EQ(Label::create("Л\nис", 24)->lineCount(), 2u);
+}
+
 TEST(Font, ABrokenFileIsNamedAndStillMeasures) {
     support::TemporaryFolder folder;
     support::LogCapture log;

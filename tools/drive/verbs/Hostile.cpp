@@ -1,0 +1,157 @@
+// Puts other players' words that mean harm into the game, and checks how the screen shows them.
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "engine/text/RichText.h"
+#include "tools/drive/Screen.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Verb.h"
+
+namespace drive {
+namespace {
+
+/// Each starts with a mark of its own, "Ж1" to "Ж8", so that a check can tell which one a label shows.
+const std::vector<std::string>& texts() {
+    static const std::vector<std::string> all = [] {
+        std::string endless = "Ж3 ";
+        while (endless.size() < 10000) endless += "Бесконечно длинное имя ";
+        endless.resize(10000);
+        return std::vector<std::string>{
+            "Ж1 %s%n%d%x%p%%%1$s{0}",
+            "Ж2 <font color=#ff0000>Красный</font><b>жирный</b><a href='x'>ссылка</a></html>",
+            endless,
+            "Ж4 \xff\xfe\xc3\x28 обрыв \xe2\x82",
+            "Ж5 \x01\x07\x1b[31m\t\r\nстрока\xe2\x80\xae\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d\xe2\x80\x8f\xe2\x80\xac",
+            "Ж6 \xf0\x9f\x90\x89\xf0\x9f\x94\xa5 \xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7 "
+            "Дракон",
+            "Ж7 ../../../etc/passwd ui/icon_cash.png",
+            "Ж8 \\n\\u0000 \"кавычки\" 'и' & амперсанд;",
+        };
+    }();
+    return all;
+}
+
+const std::string& textOf(Arguments& arguments) {
+    const auto index = static_cast<std::size_t>(arguments.number());
+    if (index < 1 || index > texts().size())
+        throw Failure("the hostile texts are numbered 1 to " + std::to_string(texts().size()));
+    return texts()[index - 1];
+}
+
+/// Residents FIRST, FIRST + 1 and so on take the texts as their names.
+void rename(Session& session, Arguments& arguments) {
+    const int first = static_cast<int>(arguments.number());
+    for (std::size_t index = 0; index < texts().size(); ++index) {
+        Json::Value call;
+        call["user_id"] = first + static_cast<int>(index);
+        call["profile"]["nickname"] = texts()[index];
+        session.server().control("set", call);
+    }
+}
+
+/// The resident writes each text in its guild's chat, and as a letter to the player, who is seen last.
+void say(Session& session, Arguments& arguments) {
+    const int from = static_cast<int>(arguments.number());
+    const bool isChat = arguments.accept("chat");
+    for (const std::string& text : texts()) {
+        Json::Value call;
+        if (isChat) {
+            call["user_id"] = from;
+            call["line"] = text;
+            session.server().control("guild_set", call);
+        } else {
+            call["from"] = text;
+            call["subject"] = text;
+            call["body"] = text;
+            session.server().control("mail", call);
+            call["type"] = 30;  // a friend's letter
+            call["from_id"] = from;
+            session.server().control("mail", call);
+        }
+    }
+}
+
+/// A guild of residents takes the text as its name and its bulletin.
+void guild(Session& session, Arguments& arguments) {
+    Json::Value call;
+    call["guild_id"] = static_cast<int>(arguments.number());
+    const std::string& text = textOf(arguments);
+    call["name"] = text;
+    call["bulletin"] = text;
+    session.server().control("guild_set", call);
+}
+
+std::string shownBy(const engine::Node* node) {
+    if (auto* label = dynamic_cast<const engine::Label*>(node)) return label->text();
+    if (auto* rich = dynamic_cast<const engine::RichText*>(node)) return rich->text();
+    return "";
+}
+
+/// Which of the texts this label shows, 0 for none.
+std::size_t markOf(const std::string& shown) {
+    const std::size_t at = shown.find("Ж");
+    if (at == std::string::npos || at + 3 > shown.size()) return 0;
+    const char digit = shown[at + 2];
+    return digit >= '1' && digit <= '0' + static_cast<int>(texts().size()) ? digit - '0' : 0;
+}
+
+/// Every label that shows one of the texts shows it as text, inside the window, within its own box; at least COUNT
+/// of the texts are on the screen.
+void shown(Session& session, Arguments& arguments) {
+    const auto least = static_cast<std::size_t>(arguments.number());
+    session.settle();
+    session.draw();
+    std::set<std::size_t> seen;
+    const engine::Rect window{{0, 0}, engine::director().winSize()};
+    for (engine::Node* node : visibleNodes(session.host().roots())) {
+        const std::string text = shownBy(node);
+        const std::size_t mark = markOf(text);
+        if (mark == 0 || !exposedPoint(node)) continue;
+        seen.insert(mark);
+        const std::string& source = texts()[mark - 1];
+        const std::string where = pathOf(node) + " shows text " + std::to_string(mark);
+        for (const char* piece : {"%s%n%d", "<font color=#ff0000>", "<b>", "</html>", "etc/passwd"})
+            if (source.find(piece) != std::string::npos && text.find(piece) == std::string::npos &&
+                text.size() > std::string(piece).size() + 10)
+                throw Failure(where + " without its \"" + piece + "\": " + quoted(text.substr(0, 200)));
+        if (auto* label = dynamic_cast<const engine::Label*>(node)) {
+            // What is drawn, after any cut: a line of leading may stick out below, as it does for every label.
+            const engine::Size ink = label->textBounds().size;
+            const engine::Size box = label->dimensions();
+            const float widest = label->maxWidth() > 0 ? label->maxWidth() : box.width > 0 ? box.width : INFINITY;
+            if (ink.width > widest + 1 || (box.height > 0 && ink.height > box.height + label->fittedFontSize()))
+                throw Failure(where + ", which does not fit its box " + quoted(text.substr(0, 80)));
+            const engine::Rect drawn = node->nodeToWorld().apply(label->textBounds());
+            if (drawn.minX() < window.minX() - 1 || drawn.maxX() > window.maxX() + 1)
+                throw Failure(where + " out of the window's width");
+        }
+    }
+    if (seen.size() < least)
+        throw Failure("only " + std::to_string(seen.size()) + " of the hostile texts show, not " +
+                      std::to_string(least));
+}
+
+void hostile(Session& session, Arguments& arguments) {
+    const std::string what = arguments.text();
+    if (what == "rename") return rename(session, arguments);
+    if (what == "say") return say(session, arguments);
+    if (what == "guild") return guild(session, arguments);
+    if (what == "shown") return shown(session, arguments);
+    throw Failure("hostile rename, say, guild or shown, not " + what);
+}
+
+const Verb verbs[] = {
+    {"hostile", "rename FIRST | say FROM [chat] | guild ID TEXT | shown COUNT",
+     "names residents FIRST onwards with the hostile texts, one each; has the resident send each as a notice and a "
+     "friend's letter, or write it in its guild's chat; gives a guild one as its name and bulletin; expects each on the "
+     "screen to show as text, within its box and the window, and COUNT of them at least",
+     hostile},
+};
+
+}  // namespace
+}  // namespace drive
