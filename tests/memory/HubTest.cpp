@@ -16,6 +16,7 @@
 #include "Classes/specs/LMainSpec.h"
 #include "Classes/specs/LPropSpec.h"
 #include "Classes/specs/LUpgradeConfigsSpec.h"
+#include "engine/base/Clock.h"
 #include "mlib/c++/TextFormat.h"
 #include "mlib/c++/mlib_utils.h"
 #include "tests/memory/Outbox.h"
@@ -86,7 +87,8 @@ TEST_F(Hubs, LoginBonusAndSignIn) {
         progress->continuousLogin(streak);
         EXPECT_EQ(memory.dailybounsHasReceived(), isDone) << taken << " of " << streak;
     }
-    daily->lastUpdate(20231107);
+    // The day of the month is the server's calendar day: 2023-11-07 at noon.
+    memory.updateServerTime(1699358400, engine::clock::now(), 0);
     EXPECT_FALSE(memory.shouldShowSignIn());
     memory.signInConfigs().add(LSignInConfig::create());
     EXPECT_TRUE(memory.shouldShowSignIn());
