@@ -20,6 +20,7 @@ constexpr Announcement ANNOUNCEMENTS[] = {
      ""},
     {"Спите на здоровье", "Энергия копится, даже когда вы не играете. Если ждать не хочется, её можно докупить.",
      "2,9"},
+    {"Тайные сундуки", "Откройте любой из пяти сундуков бесплатно и заберите его алмазы за малую цену.", "0,3,9"},
 };
 
 /// A ready account hears none until `announce`, so that nothing covers its home screen.
