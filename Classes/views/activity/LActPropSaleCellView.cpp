@@ -9,6 +9,7 @@
 #include "Classes/module/LUserActivity.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/utils/Tabs.h"
+#include "Classes/views/activity/RewardIcons.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LCardViewSmallWithNum.h"
@@ -51,14 +52,7 @@ void LActPropSaleCellView::bind(engine::Bindings& layout) {
 }
 
 void LActPropSaleCellView::onLoaded() {
-    for (auto& counted : cardViews) {
-        LCardViewSmall* icon = counted->viewCard();
-        icon->hideBGIfDataEmpty(true);
-        icon->setBGVisible(false);
-        counted->lblNum()->setScale(AMOUNT_SCALE);
-        icon->addEventListener(
-            LCardViewSmall::EVENT_TAPPED, [icon] { LReward::showDetail(icon->data()); }, counted.get());
-    }
+    activity_rows::prepareRewardIcons(cardViews, AMOUNT_SCALE, nullptr);
 }
 
 void LActPropSaleCellView::onEnter() {
@@ -71,15 +65,8 @@ void LActPropSaleCellView::reloadData() {
     btnAward()->setVisible(false);
     btnBuy()->setVisible(false);
     lblDes()->setVisible(false);
-    for (auto& counted : cardViews) counted->setVisible(false);
-
     // Four places; a tier with more rewards shows its first four.
-    const Array<LReward> rewards = act() ? act()->rewards() : Array<LReward>();
-    for (size_t i = 0; rewards && i < std::min(rewards.size(), SLOTS); ++i) {
-        cardViews[i]->setVisible(true);
-        cardViews[i]->reward(rewards[i]);
-        cardViews[i]->reloadData();
-    }
+    activity_rows::showRewards(cardViews, act() ? act()->rewards() : Array<LReward>());
     const unsigned claims = act() && userAct() ? propSaleClaims(act()->expect(), userAct()->context()) : 0;
     if (claims != 0) {
         btnAward()->setVisible(true);

@@ -14,6 +14,7 @@
 #include "Classes/specs/LShopConfigSpec.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/utils/ViewEvents.h"
+#include "Classes/views/activity/RewardIcons.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LCardViewSmallWithNum.h"
@@ -179,16 +180,7 @@ void LActivityCellView::bind(engine::Bindings& layout) {
 }
 
 void LActivityCellView::onLoaded() {
-    for (auto& counted : cardViews) {
-        LCardViewSmall* icon = counted->viewCard();
-        icon->listener(this);
-        icon->isIgnoreTips(false);
-        icon->hideBGIfDataEmpty(true);
-        icon->setBGVisible(false);
-        counted->lblNum()->setScale(counted->lblNum()->scale() * AMOUNT_SCALE);
-        icon->addEventListener(
-            LCardViewSmall::EVENT_TAPPED, [icon] { LReward::showDetail(icon->data()); }, this);
-    }
+    activity_rows::prepareRewardIcons(cardViews, AMOUNT_SCALE, this);
     hide();
 }
 
@@ -219,12 +211,7 @@ void LActivityCellView::reloadData() {
     hide();
 
     // Four places; a tier with more rewards shows its first four.
-    const Array<LReward> rewards = act_->rewards();
-    for (size_t i = 0; rewards && i < std::min(rewards.size(), SLOTS); ++i) {
-        cardViews[i]->setVisible(true);
-        cardViews[i]->reward(rewards[i]);
-        cardViews[i]->reloadData();
-    }
+    activity_rows::showRewards(cardViews, act_->rewards());
     lblReceive()->setText(mlib::tr("领取"));
 
     const unsigned type = userAct_->type();

@@ -11,6 +11,7 @@
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/utils/TimeFormat.h"
 #include "Classes/utils/ViewEvents.h"
+#include "Classes/views/activity/RewardIcons.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LCardViewSmallWithNum.h"
 #include "Classes/views/shared/LRewardsPreview.h"
@@ -69,16 +70,7 @@ void LDailySpendCellView::onLoaded() {
     btnAward()->setVisible(false);
     lblDes()->setVisible(false);
     layerDes()->setVisible(false);
-    for (auto& counted : cardViews) {
-        LCardViewSmall* icon = counted->viewCard();
-        icon->listener(this);
-        icon->isIgnoreTips(false);
-        icon->hideBGIfDataEmpty(true);
-        icon->setBGVisible(false);
-        counted->lblNum()->setScale(counted->lblNum()->scale() * AMOUNT_SCALE);
-        icon->addEventListener(
-            LCardViewSmall::EVENT_TAPPED, [icon] { LReward::showDetail(icon->data()); }, this);
-    }
+    activity_rows::prepareRewardIcons(cardViews, AMOUNT_SCALE, this);
 }
 
 void LDailySpendCellView::onEnter() {
@@ -94,14 +86,7 @@ void LDailySpendCellView::reloadData() {
     lblTitle()->setText("");
     btnAward()->setVisible(false);
     lblDes()->setVisible(false);
-    for (auto& counted : cardViews) counted->setVisible(false);
-
-    const Array<LReward> rewards = act()->rewards();
-    for (size_t i = 0; rewards && i < std::min(rewards.size(), SLOTS); ++i) {
-        cardViews[i]->setVisible(true);
-        cardViews[i]->reward(rewards[i]);
-        cardViews[i]->reloadData();
-    }
+    activity_rows::showRewards(cardViews, act()->rewards());
     lblTitle()->setText(mlib::trf("今日消费%u金币", act()->expect()));
     const SpendTierLook look = lookOfSpendTier(act()->expect(), userAct()->context(), userAct()->received());
     layerDes()->setVisible(look.state == SpendTierLook::Pending);
