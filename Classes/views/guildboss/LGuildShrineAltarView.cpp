@@ -16,6 +16,7 @@
 #include "Classes/utils/Guild.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/views/common/LAlertView.h"
+#include "Classes/views/guildboss/LGuildBossView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/props/LPropDetailView.h"
 #include "Classes/views/shared/LCardViewSmall.h"
@@ -413,10 +414,12 @@ void LGuildShrineAltarView::bind(Bindings& layout) {
     layout.member("lblLevel", lblLevel);
     layout.member("lblName", lblName);
     layout.member("viewAltarSlot", viewAltarSlot);
+    layout.member("viewBoss", viewBoss);
 }
 
 void LGuildShrineAltarView::onLoaded() {
     layerInfo->setVisible(false);
+    viewBoss->setVisible(false);
     viewAltarSlot->setVisible(false);
 }
 
@@ -437,6 +440,7 @@ void LGuildShrineAltarView::onEnterTransitionFinished() {
 
 void LGuildShrineAltarView::onExit() {
     memory().removeEventListenerFor(this);
+    viewBoss->removeEventListenerFor(this);
     unschedule(&LGuildShrineAltarView::poll);
     FromLayout::onExit();
 }
@@ -455,16 +459,38 @@ void LGuildShrineAltarView::getBossStatus() {
     if (!guild) return;
     auto* request = LMessageCenter::SharedInstance()->getGuildBossesStatus(guild->guildId());
     request->isBackground(true);
-    request->onSuccess([self = Ref(this)] { self->reloadData(); });
+    request->onSuccess([self = Ref(this)] {
+        self->reloadData();
+        const LGuildBossStatus* boss = memory().getGuildBoss(self->altar());
+        if (!boss || !boss->hasSummoned()) return;
+        std::vector<unsigned> damages = boss->getDamagesSince(unsigned(memory().serverTime() - 5));
+        if (!damages.empty()) self->viewBoss->showDamageEff(std::move(damages));
+    });
     request->onError([self = Ref(this)](LHttpResponse&) {});
+    request->send();
+}
+
+void LGuildShrineAltarView::onBossComplete() {
+    const LGuildBossStatus* boss = memory().getGuildBoss(altar_);
+    if (!boss) return;
+    const auto which = std::tuple(boss->altar(), boss->family(), boss->summonTime());
+    if (which == completedBoss) return;
+    completedBoss = which;
+    auto* request = LMessageCenter::SharedInstance()->getGuildBossesStatus(boss->guildId());
+    request->onSuccess([self = Ref(this)] { self->reloadData(); });
     request->send();
 }
 
 void LGuildShrineAltarView::reloadData() {
     if (viewAltarSlot->isSummonEffPlaying()) return;
+    viewBoss->setVisible(false);
     viewAltarSlot->setVisible(false);
     LGuildBossStatus* status = memory().getGuildBossWithFake(altar_);
-    if (!status->hasSummoned()) {
+    viewBoss->boss(status);
+    if (status->hasSummoned()) {
+        viewBoss->setVisible(true);
+        viewBoss->reloadData();
+    } else {
         viewAltarSlot->setVisible(true);
         viewAltarSlot->boss(status);
     }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <tuple>
 
 #include "Classes/module/LGuildBossStatus.h"
 #include "Classes/views/common/View.h"
 #include "mlib/c++/MEventDispatcher.h"
 
 class LCardViewSmall;
+class LGuildBossView;
 class LGuildShrineAltarSlotView;
 namespace mlib {
 class MRemoteSprite;
@@ -140,12 +142,17 @@ private:
     void bind(engine::Bindings& layout) override;
     void onLoaded() override;
     void poll(float);
+    /// Asks once for each boss whose day is over; the poll brings whatever follows.
+    void onBossComplete();
 
     unsigned altar_ = 1;
+    /// The boss last asked about on its completion: altar, family and summoning time.
+    std::tuple<unsigned, unsigned, unsigned> completedBoss{};
     Ref<mlib::MRemoteSprite> spriteBoss;
     Ref<engine::Layer> layerInfo;
     Ref<engine::Label> lblLevel, lblName;
     Ref<LGuildShrineAltarSlotView> viewAltarSlot;
+    Ref<LGuildBossView> viewBoss;
 };
 
 namespace guildboss {

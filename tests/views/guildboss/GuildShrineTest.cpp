@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Classes/views/guildboss/LGuildBossView.h"
 #include "Classes/views/guildboss/LGuildShrineAltarView.h"
 
 namespace {
@@ -21,6 +22,17 @@ TEST(GuildShrine, ASummoningBeamPointsFromItsMaterialAtTheAltarsMiddle) {
     for (const auto& each : cases)
         EXPECT_NEAR(guildboss::beamRotation(each.material, centre), each.degrees, 0.01f)
             << each.material.x << "," << each.material.y;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GuildShrine, TheHealthBarIsAShareOfTheMaximumWithoutOverflow) {
+    EXPECT_FLOAT_EQ(guildboss::hpPercent(1500, 3000), 50);
+    EXPECT_FLOAT_EQ(guildboss::hpPercent(2000000000, 2100000000), 2000000000.0 * 100 / 2100000000);
+    EXPECT_FLOAT_EQ(guildboss::hpPercent(0, 3000), 0);
+    EXPECT_FLOAT_EQ(guildboss::hpPercent(10, 0), 0);  // a boss without a maximum shows an empty bar
 }
 
 }  // namespace
