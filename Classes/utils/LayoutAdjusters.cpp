@@ -106,6 +106,11 @@ void adjust_button_title(Button* button, float margin) {
 }
 
 void setFontSizeByLength(Node* label, float maxWidth) {
+    // A text that would shrink out of reading, such as another player's endless name, is cut to the width instead.
+    constexpr float SMALLEST_SCALE = 0.55f;
+    if (auto* text = dynamic_cast<Label*>(label); text && text->width() * SMALLEST_SCALE > maxWidth) {
+        text->setMaxWidth(maxWidth);
+    }
     label->setScale(label->width() > maxWidth ? maxWidth / label->width() : 1);
 }
 

@@ -35,7 +35,8 @@ engine::Size set_auto_prefer_vertical(engine::Node* layer, engine::Scale9Sprite*
 void adjust_button_size(engine::Button* button, float margin);
 /// Shrinks the title instead.
 void adjust_button_title(engine::Button* button, float margin);
-/// Scales the label down to `maxWidth`, or back to full size when it fits.
+/// Scales the label down to `maxWidth`, or back to full size when it fits. A text that would have to become smaller
+/// than about half its size is shrunk and cut by the label itself.
 void setFontSizeByLength(engine::Node* label, float maxWidth);
 /// Puts a nine-slice picture behind everything in the layer, reaching 20 beyond each edge.
 void add_adjust_background(engine::Node* layer, const std::string& file);

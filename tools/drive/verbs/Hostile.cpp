@@ -126,6 +126,10 @@ void shown(Session& session, Arguments& arguments) {
             const float widest = label->maxWidth() > 0 ? label->maxWidth() : box.width > 0 ? box.width : INFINITY;
             if (ink.width > widest + 1 || (box.height > 0 && ink.height > box.height + label->fittedFontSize()))
                 throw Failure(where + ", which does not fit its box " + quoted(text.substr(0, 80)));
+            // A label scaled down to fit stays readable: less than a third of its size is not.
+            if (std::min(std::abs(node->scaleX()), std::abs(node->scaleY())) * label->fittedFontSize() <
+                label->fontSize() / 3)
+                throw Failure(where + ", shrunk out of reading");
             const engine::Rect drawn = node->nodeToWorld().apply(label->textBounds());
             if (drawn.minX() < window.minX() - 1 || drawn.maxX() > window.maxX() + 1)
                 throw Failure(where + " out of the window's width");
