@@ -110,8 +110,9 @@ void LMailDetailView::reloadData() {
     Layer* container = containerLayer;
 
     const std::string body = mail_->getBodyMessage();
-    const bool isRich = RichText::isMarkup(body);
-    // A body with markup goes to the rich text alone; any other is plain text, never read as a format.
+    // Only the server's own notice may be markup, which then goes to the rich text alone. Any other body, also one
+    // composed around another player's name, is plain text, never read as a format or as markup.
+    const bool isRich = mail_->type() == LMail::FREE_TEXT && RichText::isMarkup(body);
     lblBody->setText(isRich ? "" : body);
     lblBody->setVisible(!isRich);
     richText->setVisible(isRich);

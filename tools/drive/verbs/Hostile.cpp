@@ -115,6 +115,8 @@ void shown(Session& session, Arguments& arguments) {
         seen.insert(mark);
         const std::string& source = texts()[mark - 1];
         const std::string where = pathOf(node) + " shows text " + std::to_string(mark);
+        if (dynamic_cast<const engine::RichText*>(node))
+            throw Failure(where + ", read as markup: " + quoted(text.substr(0, 200)));
         for (const char* piece : {"%s%n%d", "<font color=#ff0000>", "<b>", "</html>", "etc/passwd"})
             if (source.find(piece) != std::string::npos && text.find(piece) == std::string::npos &&
                 text.size() > std::string(piece).size() + 10)
