@@ -251,7 +251,9 @@ TEST_F(GuildRules, OnlyTheFounderRenamesAndThenSeesTheNewName) {
     ASSERT_TRUE(open_change_guild_name_if_need(label));
     guild->name(std::string(40, 'W'));
     MScreenManager::closePopup(lastView);
-    EXPECT_NEAR(label->boundingBox().size.width, 350, 1);
+    // Too long to shrink into the box and stay readable, so it is cut to it.
+    EXPECT_THAT(label->boundingBox().size.width, testing::AllOf(testing::Gt(320), testing::Le(351)));
+    EXPECT_TRUE(label->overflows());
 }
 
 TEST_F(GuildRules, OnlyTheLaterAltarsAndModulesSayWhyTheyAreClosed) {
