@@ -9,6 +9,7 @@
 #include "Classes/utils/Guild.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/views/common/LTipsView.h"
+#include "Classes/views/guildboss/LGuildBossRankViews.h"
 #include "Classes/views/guildboss/LGuildShrineAltarView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LTabButton.h"
@@ -40,6 +41,7 @@ void LGuildShrineView::bind(Bindings& layout) {
     layout.members("spriteNotify", spriteNotify);
     layout.member("layerAltar", layerAltar);
     layout.member("viewAltar", viewAltar);
+    layout.member("rankEntryView", rankEntryView);
     layout.tap("onShrineTapped", this, &LGuildShrineView::onShrineTapped);
     layout.tap("onRankTapped", this, &LGuildShrineView::onRankTapped);
     layout.tap("onChatTapped", this, &LGuildShrineView::onChatTapped);
@@ -83,6 +85,7 @@ void LGuildShrineView::type(Type type) {
     layerShrine->setVisible(type == TYPE_SHRINE);
     layerRank->setVisible(type == TYPE_RANK);
     if (type == TYPE_SHRINE) updateAltarTab(memory().guildAltar());
+    if (type == TYPE_RANK) rankEntryView->reloadData();
 }
 
 void LGuildShrineView::updateAltarTab(unsigned altar) {

@@ -5,6 +5,7 @@
 #include "Classes/views/common/View.h"
 #include "Classes/views/home/LMainSceneTab.h"
 
+class LGuildBossRankEntryView;
 class LGuildShrineAltarView;
 class LSubTabButton;
 class LTabButton;
@@ -46,5 +47,6 @@ private:
     std::array<Ref<engine::Button>, ALTARS> btnAltarDisable;
     std::array<Ref<engine::Sprite>, ALTARS> spriteNotify;
     Ref<LGuildShrineAltarView> viewAltar;
+    Ref<LGuildBossRankEntryView> rankEntryView;
     Type type_ = TYPE_SHRINE;
 };
