@@ -9,6 +9,7 @@
 
 #include "engine/base/Text.h"
 #include "host/Process.h"
+#include "mlib/c++/Json.h"
 #include "mlib/c++/mlib_utils.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Http.h"
@@ -59,6 +60,18 @@ protected:
         return found;
     }
 
+    /// A field of the player's own blob on the first server, as the store holds it; null if the store or the blob does
+    /// not read whole.
+    Json::Value saved(const char* field) const {
+        Json::Value store;
+        Json::Value blob;
+        if (!mlib::parse_json(support::readFile(data / "client/user_defaults.json"), store) || !store.isObject() ||
+            !store["lmemory_1"].isString() || !mlib::parse_json(store["lmemory_1"].asString(), blob) ||
+            !blob.isObject())
+            return Json::Value();
+        return blob[field];
+    }
+
     support::TemporaryFolder folder;
     const std::filesystem::path data = folder.path() / "data";
     std::mt19937 dice{static_cast<unsigned>(GTEST_FLAG_GET(random_seed))};
@@ -79,6 +92,84 @@ TEST_F(Killed, WhileSavingKeepsTheAccountAndTheEarlierSettings) {
     }
     EXPECT_EQ(play(std::string("boot\n") + SEE_THE_PLAYER + OPEN_SETTINGS + "see btnMusicOff"), End::Passed) << report;
     EXPECT_THAT(drafts(), testing::IsEmpty());
+}
+
+TEST_F(Killed, WhileSavingWhatThePlayerDidInTheArenasDreamlandAndTheGuildKeepsAWholeValue) {
+    struct Save {
+        const char* name;
+        /// The field of the player's blob that the save changes.
+        const char* field;
+        /// After the player is seen on the account's first start.
+        std::string setup;
+        /// What the save will take in, before each death.
+        std::string news;
+        /// From the player's name to the one touch that saves.
+        std::string way;
+        std::string touch;
+        /// Whether a value is the one before or one that the touch saves, after the given number of news.
+        bool (*isWhole)(const Json::Value& before, const Json::Value& now, unsigned news);
+        /// The touch is there once for an account, so that each death starts again from a fresh copy of it.
+        bool once = false;
+    };
+    // A switch has no third value.
+    const auto flipped = [](const Json::Value& before, const Json::Value& now, unsigned) {
+        return now == before || now == Json::Value(!before.asBool());
+    };
+    const std::string toPeakArena =
+        "home\ntap btnArena\nsee LArenaEntryView\ntap btnPeakArena\nsee LPeakArenaView\n"
+        "tap LUserCellViewForPeakArenaOpponent[-1]\ntap LPeakArenaPersonalInfoView btnFight\n"
+        "see LPeakArenaFormationConfirmView\n";
+    const Save saves[] = {
+        {"the peak arena's formation kept for the next fight", "needSyncFormation",
+         "home\ntap btnArena\nsee LArenaEntryView\nsee LDialogView within 5\ntap LDialogView until gone\nguide 0\n", "",
+         toPeakArena, "tap onSyncTapped\n", flipped},
+        // The dreamland run stays open, and each start goes back into its fight.
+        {"the dreamland team's auto-move", "isDreamlandAutoMove",
+         "home\ntap btnRight\ntap btnDreamland\ntap LDreamlandCampaignMapCellView has \"Сон земли\" btnTap\n"
+         "tap spriteRuleDescDragIcon\ntap LDreamlandStageCellView has \"+20\"\nsee LDreamlandTeamView\ntap btnAttack\n"
+         "see DreamlandCampaignScene\nsent campaign.start_dreamland_campaign c=401 s=1 t=6\n",
+         "", "tap onPlayTapped\nsee DreamlandCampaignScene within 60\n", "tap btnAutoMove\n", flipped},
+        // Opening the chat marks its lines read and keeps them with the mark.
+        {"the guild chat's read mark", "maxChatIdRead",
+         "server guild_apply {\"guild_id\": 2}\nserver guild_accept {}\n",
+         "server guild_chat {\"user_id\": 24, \"text\": \"Добро пожаловать в Дубраву!\"}\n",
+         "home\ntap \"Гильдия\"\nsee LGuildStage\ntap btnBulletin\nsee LGuildBulletinTab\n",
+         "tap onGuildChatTapped\nsee LGuildChatView\n",
+         // The mark follows the lines as they come, up to the newest one sent.
+         [](const Json::Value& before, const Json::Value& now, unsigned news) {
+             return now.isUInt() && before.asUInt() <= now.asUInt() && now.asUInt() <= news;
+         }},
+        // A duel's round, once started, counts down again after any start.
+        {"the duel left open in its countdown", "isDuelCountDown", "home\ntab 66 5\ntap btnDuel\nsee CardsDuelScene\n",
+         "", "tap onPlayTapped\nsee CardsDuelScene within 60\n", "tap btnStart\nsee \"20 с\"\n", flipped, true},
+    };
+    for (const Save& save : saves) {
+        // A save makes three changes: it creates its draft, writes it and renames it.
+        for (int round = 0; round < 4; ++round) {
+            if (round == 0 || save.once) {
+                std::filesystem::remove_all(data);
+                ASSERT_EQ(play(std::string("boot veteran\n") + SEE_THE_PLAYER + save.setup), End::Passed)
+                    << save.name << report;
+            }
+            const std::string moment =
+                round < 3 ? death("change", 3, round, 3)
+                          : death("byte", static_cast<int>(file_size(data / "client/user_defaults.json")) - 2);
+            const Json::Value before = saved(save.field);
+            ASSERT_FALSE(before.isNull()) << save.name;
+            ASSERT_EQ(play(std::string("boot\n") + SEE_THE_PLAYER + save.news + save.way + moment + save.touch),
+                      End::Killed)
+                << save.name << ": " << moment << report;
+            const unsigned news = save.once ? 1 : round + 1;
+            EXPECT_TRUE(save.isWhole(before, saved(save.field), news))
+                << save.name << ": " << moment << saved(save.field);
+            // The next start comes back to the same place, and keeps what it found.
+            ASSERT_EQ(play(std::string("boot\n") + SEE_THE_PLAYER + save.way), End::Passed)
+                << save.name << ": " << moment << report;
+            EXPECT_TRUE(save.isWhole(before, saved(save.field), news))
+                << save.name << ": " << moment << saved(save.field);
+            EXPECT_THAT(drafts(), testing::IsEmpty()) << save.name << ": " << moment;
+        }
+    }
 }
 
 TEST_F(Killed, WhileUpdatingFinishesTheUpdateOnTheNextStart) {
