@@ -139,6 +139,15 @@ TEST_F(Killed, WhileSavingWhatThePlayerDidInTheArenasDreamlandAndTheGuildKeepsAW
          [](const Json::Value& before, const Json::Value& now, unsigned news) {
              return now.isUInt() && before.asUInt() <= now.asUInt() && now.asUInt() <= news;
          }},
+        // The veteran's newest defence, read once.
+        {"the arena's records read", "lastEnterArenaRecord",
+         "home\ntap btnArena\nsee LArenaEntryView\nsee LDialogView within 5\ntap LDialogView until gone\n", "",
+         "home\ntap btnArena\nsee LArenaEntryView\ntap LArenaEntryView btnArena\nsee LArenaView\n",
+         "tap btnRecord\ngone spriteNotify\n",
+         [](const Json::Value& before, const Json::Value& now, unsigned) {
+             return now == before || (now.isUInt() && now.asUInt() == 1715770800u);
+         },
+         true},
         // A duel's round, once started, counts down again after any start.
         {"the duel left open in its countdown", "isDuelCountDown", "home\ntab 66 5\ntap btnDuel\nsee CardsDuelScene\n",
          "", "tap onPlayTapped\nsee CardsDuelScene within 60\n", "tap btnStart\nsee \"20 с\"\n", flipped, true},
