@@ -5,6 +5,7 @@
 #include "devserver/battle/Battle.h"
 #include "devserver/game/Formation.h"
 #include "devserver/game/Messages.h"
+#include "devserver/modules/BossFights.h"
 #include "devserver/modules/GuildBosses.h"
 #include "devserver/modules/Guilds.h"
 
@@ -87,20 +88,6 @@ void payForKill(Value& guild, const Value& boss, const Player& killer) {
     }
 }
 
-battle::Team attackersOf(Call& call, Player& player) {
-    if (call.has("band")) arrange(player, player.formation(), call.numbers("band"));
-    if (call.has("fpos")) player.formation()["friend_pos"] = std::max(call.number("fpos", -1, SLOT_COUNT), 0);
-    battle::Team heroes = battle::playerTeam(player);
-    const int position = player.formation()["friend_pos"].asInt();
-    const int helperId = call.has("f") ? call.number("f") : 0;
-    if (auto helper = Player::find(helperId);
-        helper && helperId != player.id() && position != 0 && !heroes.at(position)) {
-        const Value& captain = helper->cards().at(helper->formation()["captain"].asInt());
-        heroes.fighters.push_back(battle::heroFighter(*helper, captain, position));
-    }
-    return heroes;
-}
-
 battle::Team bossTeam(const Value& boss, const Row& row) {
     battle::Team team = battle::legionTeam(row["legion_id"]);
     if (!team.fighters.empty()) {
@@ -154,7 +141,7 @@ const Action fight("guildboss.fight_guild_boss", [](Call& call) {
 
     const Row& row =
         tables::row("guild_boss WHERE family = ? AND level = ?", boss["family"].asInt(), boss["level"].asInt());
-    const battle::Outcome outcome = battle::fight(attackersOf(call, player), bossTeam(boss, row),
+    const battle::Outcome outcome = battle::fight(bossAttackers(call, player), bossTeam(boss, row),
                                                   {.type = battle::Type::GuildBoss,
                                                    .maxRounds = ROUNDS_AN_ATTACK,
                                                    .renownPerDamage = row["renown_coefficient"] / RENOWN_DIVISOR});

@@ -9,6 +9,7 @@
 #include "devserver/game/Formation.h"
 #include "devserver/game/Messages.h"
 #include "devserver/game/Stages.h"
+#include "devserver/modules/BossFights.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -185,21 +186,6 @@ Value rankEntry(int userId, int rank, int contribution) {
 
 // ---- Fighting ----
 
-battle::Team attackersOf(Call& call, Player& player) {
-    if (call.has("band")) arrange(player, player.formation(), call.numbers("band"));
-    if (call.has("fpos")) player.formation()["friend_pos"] = std::max(call.number("fpos", -1, SLOT_COUNT), 0);
-    battle::Team heroes = battle::playerTeam(player);
-    const int position = player.formation()["friend_pos"].asInt();
-    // Any player whom the team check offered may lend a captain, as in the campaign.
-    const int helperId = call.has("f") ? call.number("f") : 0;
-    if (auto helper = Player::find(helperId);
-        helper && helperId != player.id() && position != 0 && !heroes.at(position)) {
-        const Value& captain = helper->cards().at(helper->formation()["captain"].asInt());
-        heroes.fighters.push_back(battle::heroFighter(*helper, captain, position));
-    }
-    return heroes;
-}
-
 /// The finder hears of the fall by mail; the killer's prize comes with the fight.
 void payFinder(Player& owner) {
     sendMail(owner,
@@ -222,7 +208,7 @@ const Action fight("activity.fight_world_boss", [](Call& call) {
     require(now() >= last + config::number("world.boss_cd") * MINUTE, COOLING_DOWN);
 
     const Row& row = tables::row("world_boss WHERE boss_id = ?", boss["boss_id"].asInt());
-    const battle::Outcome outcome = battle::fight(attackersOf(call, player), bossTeam(boss),
+    const battle::Outcome outcome = battle::fight(bossAttackers(call, player), bossTeam(boss),
                                                   {.type = battle::Type::WorldBoss,
                                                    .maxRounds = ROUNDS_AN_ATTACK,
                                                    .coinPerDamage = row["coin_coefficient"] / COIN_DIVISOR});

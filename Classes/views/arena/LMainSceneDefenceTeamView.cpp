@@ -39,13 +39,6 @@ LMemory& memory() {
     return *LMemory::SharedInstance();
 }
 
-void clearGrowthChoices() {
-    memory().enhanceTargetCard(nullptr);
-    memory().enhanceMaterialCards(Array<LUserCard>::create());
-    memory().evolveSrcCard(nullptr);
-    memory().evolveDstCard(nullptr);
-}
-
 }  // namespace
 
 void LMainSceneDefenceTeamView::bind(engine::Bindings& layout) {
@@ -108,7 +101,7 @@ void LMainSceneDefenceTeamView::reloadData() {
     const LUserFormation* defence = memory().defenceFormation();
     if (!defence || !memory().hostProfile()) return;
     slotSelected(arena::selectionFor(*defence, slotSelected(), false));
-    clearGrowthChoices();
+    team::clearGrowthChoices();
 
     Array<engine::Node> views;
     for (unsigned slot = 0; slot < LUserFormation::SLOT_COUNT; ++slot) views.add(createSlotView(*defence, slot));

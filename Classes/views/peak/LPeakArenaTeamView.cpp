@@ -17,6 +17,7 @@
 #include "Classes/views/peak/PeakRetFun.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/team/TeamBoard.h"
+#include "Classes/views/team/TeamRules.h"
 #include "mlib/c++/MEvent.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MControl.h"
@@ -35,13 +36,6 @@ constexpr const char* INFLUENCE_PAGE = "3";
 
 LMemory& memory() {
     return *LMemory::SharedInstance();
-}
-
-void clearGrowthChoices() {
-    memory().enhanceTargetCard(nullptr);
-    memory().enhanceMaterialCards(Array<LUserCard>::create());
-    memory().evolveSrcCard(nullptr);
-    memory().evolveDstCard(nullptr);
 }
 
 LHttpRequest* withTemporaryFlag(LHttpRequest* request) {
@@ -130,7 +124,7 @@ void LPeakArenaTeamView::onExitTransitionStart() {
 }
 
 void LPeakArenaTeamView::onExit() {
-    clearGrowthChoices();
+    team::clearGrowthChoices();
     memory().evolveMaterials(Array<engine::Object>::create());
     if (isFormationChanged()) saveFormationOf(shownIndex)->sendInBackground();
     isFormationChanged(false);
@@ -153,7 +147,7 @@ void LPeakArenaTeamView::reloadData() {
     memory().peakArenaSelectFormationIndex(shownIndex);
     const LUserFormation& formation = *curFormation;
     slotSelected(arena::selectionFor(formation, slotSelected(), false));
-    clearGrowthChoices();
+    team::clearGrowthChoices();
 
     Array<engine::Node> views;
     for (unsigned slot = 0; slot < LUserFormation::SLOT_COUNT; ++slot) {

@@ -28,6 +28,7 @@
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/stages/RowSize.h"
 #include "Classes/views/team/LBandAdjustmentView.h"
+#include "Classes/views/worldboss/LAttackWorldBoss.h"
 #include "Classes/views/worldboss/WorldBossRules.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/ProgressTimer.h"
@@ -346,17 +347,5 @@ void LFriendAskForHelpListView::attack(LUserWorldBossStatus* request) {
 }
 
 void LFriendAskForHelpListView::offerAttack() {
-    const unsigned price = config()->worldBossBuy();
-    const auto buy = [self = Ref(this), price] {
-        if (!lutils::check_cash(static_cast<int>(price))) return;
-        auto* request = LMessageCenter::SharedInstance()->bossBuy();
-        request->onSuccess([self] {
-            LTextTooltipView::show(mlib::tr("购买成功！"));
-            self->reloadData();
-        });
-        request->send();
-    };
-    LAlertView::ShowAlert(mlib::trf("攻击次数不足，是否花费 %d 金币购买一次攻击机会？", price),
-                          mlib::tr("确定(Confirm)"), mlib::tr("取消"), mlib::tr("确定(Confirm)"),
-                          LAlertView::on(LAlertView::BUTTON2, buy));
+    LAttackWorldBoss::offerBoughtAttack([self = Ref(this)] { self->reloadData(); });
 }

@@ -70,4 +70,12 @@ void applySelection(LUserFormation& formation, const std::vector<unsigned>& reco
         if (!formation.contains(recordId)) seat(formation, recordId);
 }
 
+void clearGrowthChoices() {
+    LMemory* memory = LMemory::SharedInstance();
+    memory->enhanceTargetCard(nullptr);
+    memory->enhanceMaterialCards(Array<LUserCard>::create());
+    memory->evolveSrcCard(nullptr);
+    memory->evolveDstCard(nullptr);
+}
+
 }  // namespace team

@@ -36,4 +36,7 @@ int selectionAfterSwap(int selected, int from, int to, int friendSlot);
 /// Those who stay keep their slots, and newcomers take the first free ones but never the friend's.
 void applySelection(LUserFormation& formation, const std::vector<unsigned>& recordIds);
 
+/// Forgets the cards chosen for enhancing and evolving, which a team screen that one of them opened must not keep.
+void clearGrowthChoices();
+
 }  // namespace team

@@ -258,13 +258,17 @@ void LAttackWorldBoss::onAttackTapped() {
 }
 
 void LAttackWorldBoss::offerAttack() {
+    offerBoughtAttack([self = Ref(this)] { self->reloadData(); });
+}
+
+void LAttackWorldBoss::offerBoughtAttack(std::function<void()> afterPurchase) {
     const unsigned price = config()->worldBossBuy();
-    const auto buy = [self = Ref(this), price] {
+    const auto buy = [afterPurchase = std::move(afterPurchase), price] {
         if (!lutils::check_cash(static_cast<int>(price))) return;
         auto* request = LMessageCenter::SharedInstance()->bossBuy();
-        request->onSuccess([self] {
+        request->onSuccess([afterPurchase] {
             LTextTooltipView::show(mlib::tr("购买成功！"));
-            self->reloadData();
+            afterPurchase();
         });
         request->send();
     };

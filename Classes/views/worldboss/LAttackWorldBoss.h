@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Classes/views/common/View.h"
 #include "Classes/views/home/LMainSceneTab.h"
 
@@ -33,11 +35,16 @@ public:
     void updatedRemainingBossTime(float elapsed);
     void updatedCDTime(float elapsed);
 
+    /// Asks whether to buy one more attack for its price, buys it when the player agrees and has the cash, and then
+    /// runs `afterPurchase`. The boss's hub and the friends' help list both offer it so.
+    static void offerBoughtAttack(std::function<void()> afterPurchase);
+
 private:
     void bind(engine::Bindings& layout) override;
     void onLoaded() override;
     void onAttackTapped();
     void offerAttack();
+
     void stopTimers();
     void showBoss(unsigned bossId);
     void showAlive();
