@@ -56,6 +56,8 @@ drive::Plan newPlan(const Options& options) {
     plan.accepts = options.accepts;
     plan.dataFolder = plan.keepsData ? fs::absolute(options.dataFolder).string() : newTemporaryFolder();
     plan.screen = *host::parseSize(options.size);
+    // A script played at another size keeps the pictures of each size apart.
+    if (!options.script.empty() && options.size != Options{}.size) plan.journey += "-" + options.size;
     drive::gallery::clear(plan.journey);
     return plan;
 }

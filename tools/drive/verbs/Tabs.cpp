@@ -32,6 +32,16 @@ void popTab(Session& session, Arguments&) {
     session.perform(AFTER_TAB);
 }
 
+/// The tab that the main scene shows on top, which a touch should have opened.
+void onTab(Session& session, Arguments& arguments) {
+    const auto expected = static_cast<unsigned>(arguments.number());
+    const double limit = arguments.patience(Session::PATIENCE);
+    const auto isOnTop = [expected] { return MainScene::getRunningView() && MainScene::getCurTab() == expected; };
+    if (session.runUntil(isOnTop, limit)) return;
+    if (!MainScene::getRunningView()) throw Failure("the main scene is not running");
+    throw Failure("tab " + std::to_string(MainScene::getCurTab()) + " is on top, not " + std::to_string(expected));
+}
+
 void openStage(Session& session, Arguments& arguments) {
     const Destination to(arguments);
     MainScene::switchToStage(to.id, to.context);
@@ -44,6 +54,7 @@ const Verb verbs[] = {
     {"push", "ID [CONTEXT]", "opens a tab over the current one",
      [](Session& session, Arguments& arguments) { openTab(session, arguments, true); }},
     {"pop", "", "goes back to the tab below", popTab},
+    {"ontab", "ID [within SECONDS]", "waits until that tab is the one on top of the main scene", onTab},
     {"stage", "N [CONTEXT]", "switches to a stage: 1 home, 2 campaign entry (with its type), 3 guild", openStage},
 };
 
