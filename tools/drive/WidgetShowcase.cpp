@@ -1,5 +1,4 @@
 #include "Classes/memory/MemoryHooks.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/common/LCommonTipsView.h"
 #include "Classes/views/common/LDailyTooltipView.h"
@@ -48,7 +47,7 @@ class WidgetShowcase : public InLayout<WidgetShowcase>, public mlib::MControlLis
     }
 
     void bindNotices(engine::Bindings& layout) {
-        layout.tap("soon", [this] { comingSoon(className().c_str()); });
+        layout.tap("tip", [] { LTextTooltipView::show("Награды придут по почте."); });
         layout.tap("titled", [] { LTextTooltipWithTitleView::show(SENTENCE, "Арена"); });
         layout.tap("busy", [] { LLoadingView::show(); });
         layout.tap("ability", [] { screens::showAbilityRise(12400, 13510); });

@@ -10,7 +10,6 @@
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/specs/LStageConfigSpec.h"
 #include "Classes/utils/Blockers.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Labels.h"
 #include "Classes/views/account/Forms.h"
 #include "Classes/views/battle/BattleSimScene.h"

@@ -5,7 +5,6 @@
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/ForwardPage.h"
 #include "Classes/utils/Guild.h"
 #include "Classes/utils/LayoutAdjusters.h"

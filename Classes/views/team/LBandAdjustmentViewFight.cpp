@@ -7,7 +7,6 @@
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/utils/Blockers.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/battle/ArenaScene.h"
 #include "Classes/views/campaign/CampaignScene.h"

@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Tabs.h"
 #include "engine/scene/Node.h"
 

@@ -4,7 +4,6 @@
 #include "Classes/module/LGuildMember.h"
 #include "Classes/module/LUserCard.h"
 #include "Classes/specs/LInfluenceSpec.h"
-#include "Classes/utils/ComingSoon.h"
 #include "Classes/utils/Labels.h"
 #include "Classes/utils/LayoutAdjusters.h"
 #include "Classes/views/shared/LUserCardViewSmall.h"
