@@ -7,6 +7,7 @@
 #include "Classes/specs/LSpiritSpec.h"
 #include "Classes/utils/Labels.h"
 #include "Classes/utils/Tabs.h"
+#include "Classes/views/battle/FightReply.h"
 #include "Classes/views/battle/LBattleView.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/home/MainScene.h"
@@ -91,10 +92,7 @@ void BattleHostScene::onFightReply(LHttpResponse& reply) {
 }
 
 void BattleHostScene::takeFight(LHttpResponse& reply) {
-    const JsonView battle = reply["battle"];
-    takeReport(reply.context<LBattleReport>(), battle["type"].asUInt());
-    viewBattle()->initFury(battle["attacker"]["spirit"]["init_fury"].asInt());
-    viewBattle()->initFuryOppo(battle["defender"]["spirit"]["init_fury"].asInt());
+    battle::takeFightReply(viewBattle(), reply);
 }
 
 void BattleHostScene::takeReport(LBattleReport* report, unsigned battleType) {

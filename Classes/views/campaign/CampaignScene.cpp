@@ -19,25 +19,19 @@
 #include "Classes/views/campaign/CampaignGuide.h"
 #include "Classes/views/campaign/CampaignRoutes.h"
 #include "Classes/views/campaign/LCampaignFailTo.h"
-#include "Classes/views/common/LAlertView.h"
 #include "Classes/views/common/LGeneralRewardView.h"
 #include "Classes/views/stages/StageBuffViews.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Scene.h"
-#include "mlib/c++/MLocalizationManager.h"
-#include "mlib/ccext/MNodeUtils.h"
-#include "mlib/ccext/MScreenManager.h"
 #include "mlib/ccext/android/MUtilsAndroid.h"
 
 using namespace engine::actions;
-using mlib::tr;
 
 const LayoutLoader<CampaignScene> CampaignSceneLoader;
 
 namespace {
 
 constexpr int LOST_BUTTON_PRIORITY = -1;
-constexpr uint8_t TIP_BACKGROUND_OPACITY = 76;
 
 LMemory* memory() {
     return LMemory::SharedInstance();
@@ -47,12 +41,6 @@ bool isOnLastWave() {
     const LUserOngoingCampaign* run = memory()->ongoingCampaign();
     const LStageConfigSpec* stage = run ? run->getStage() : nullptr;
     return stage && run->enemy() + 1 >= stage->legionCount();
-}
-
-void flash(engine::Node* node, uint8_t opacity) {
-    node->stopAllActions();
-    node->setOpacity(0);
-    node->runAction(sequence(fadeTo(0.5f, opacity), delay(1), fadeTo(0.5f, 0)));
 }
 
 }  // namespace
@@ -163,53 +151,20 @@ void CampaignScene::onEnterTransitionFinished() {
     if (isWorldBossFight) return enterWorldBossFight();
     if (!memory()->curStage() || !memory()->ongoingCampaign()) return;
 
-    engine::Sprite* background = viewBattle()->spriteBg();
-    mlib::change_sprite_frame(background, memory()->curStage()->getMap());
-    background->setPosition(getBgPosition(0));
-    if (const LUserOngoingCampaign* run = memory()->ongoingCampaign(); run->campaign() != 0 && run->enemy() != 0)
-        background->setPosition(getBgPosition(run->enemy()));
-
-    btnQuit->setVisible(false);
-    createGoEffect();
-    showGo(false);
-    showAutoMoveBtnEff();
-    mlib::set_lock_screen(false);
-    layerAutoGo->setZOrder(spriteGo->zOrder() + 2);
-    fight();
+    enterWaves(memory()->curStage());
     reloadData();
 }
 
 void CampaignScene::onExit() {
-    closeQuitDialog();
-    memory()->removeEventListenerFor(this);
     memory()->shouldFixStageOffset(!isFirstClear);
     memory()->worldBossOwner(0);
     if (clearsGrowthContexts) {
         memory()->equipGrowthViewContext(nullptr);
         memory()->evolveEntryViewContext(nullptr);
     }
-    mlib::set_lock_screen(true);
     // A failure between two waves leads out of the scene at the battle's speed.
     lutils::set_campaign_battle_speed(1);
-    stopAllActions();
-    LScene::onExit();
-}
-
-void CampaignScene::createGoEffect() {
-    constexpr const char* EFFECT = "eff_battle_go";
-    constexpr int FRAMES_PER_SECOND = 8;
-    auto* arrows = lutils::animate_sheet(EFFECT, FRAMES_PER_SECOND);
-    spriteGo = lutils::get_sprite_for_animation(EFFECT, 2, 0);
-    spriteGo->setPosition(lblGo->position());
-    spriteGo->runAction(repeatForever(arrows));
-    lblGo->parent()->addChild(spriteGo, -1);
-    lblGo->runAction(repeatForever(sequence(fadeOut(0), fadeIn(0.5f), delay(13 / 12.f), fadeOut(1 / 3.f))));
-}
-
-void CampaignScene::showGo(bool show) {
-    btnGo->setVisible(show);
-    spriteGo->setVisible(show);
-    lblGo->setVisible(show);
+    WavesScene::onExit();
 }
 
 void CampaignScene::reloadData() {
@@ -219,36 +174,23 @@ void CampaignScene::reloadData() {
     lblCoins->setText(std::to_string(run->coin()));
 }
 
-void CampaignScene::onGoTapped() {
-    btnGo->setVisible(false);
-    goOn();
-}
-
 // ---- Auto-move ----
 
 void CampaignScene::onAutoMoveTapped() {
-    memory()->isAutoMove(!memory()->isAutoMove());
-    memory()->save();
     isAutoMoveTipForced = false;
-    showAutoMoveBtnEff();
-    if (btnGo->isVisible()) onGoTapped();
+    WavesScene::onAutoMoveTapped();
 }
 
-void CampaignScene::showAutoMoveBtnEff() {
-    spriteAutoMove->setVisible(!memory()->isAutoMove());
-    spriteAutoMoveP->setVisible(memory()->isAutoMove());
+bool CampaignScene::isAutoMoveOn() const {
+    return memory()->isAutoMove();
 }
 
-void CampaignScene::showAutoMoveTipEff() {
-    const bool shows = memory()->isAutoMove() || isAutoMoveTipForced;
-    layerAutoMoveTip->setVisible(shows);
-    if (shows) {
-        flash(spriteAutoMoveBg, TIP_BACKGROUND_OPACITY);
-        flash(lblAutoMove, 255);
-    } else {
-        spriteAutoMoveBg->stopAllActions();
-        lblAutoMove->stopAllActions();
-    }
+void CampaignScene::isAutoMoveOn(bool on) {
+    memory()->isAutoMove(on);
+}
+
+bool CampaignScene::showsAutoMoveTip() const {
+    return memory()->isAutoMove() || isAutoMoveTipForced;
 }
 
 // ---- Quitting ----
@@ -270,42 +212,6 @@ void CampaignScene::updateQuitVisible(unsigned round) {
     btnQuit->setVisible(isQuitAllowed && isBattleStarted);
 }
 
-void CampaignScene::onQuitTapped() {
-    const auto onAnswer = [self = Weak(this)](const std::string& button) {
-        if (!self) return;
-        self->quitAlert = nullptr;
-        if (button != LAlertView::BUTTON1) self->doQuitCampaign();
-    };
-    quitAlert =
-        LAlertView::ShowAlert(tr("离开将视为本关失败，是否确认离开?"), "", tr("取消"), tr("确定(OK)"), onAnswer);
-}
-
-void CampaignScene::closeQuitDialog() {
-    if (quitAlert) mlib::MScreenManager::closePopup(quitAlert);
-    quitAlert = nullptr;
-}
-
-void CampaignScene::doQuitCampaign() {
-    isQuitCommitted = true;
-    auto* request = LMessageCenter::SharedInstance()->commitCampaign(true);
-    request->onSuccess([this, self = Ref(this)] {
-        if (engine::Node* effects = lutils::get_effect_container_for_battle(viewBattle())) effects->removeAllChildren();
-        stopActionByTag(MOVE_ACTION_TAG);
-        showGo(false);
-        layerAutoMoveTip->setVisible(false);
-        layerAutoGo->setVisible(false);
-        if (viewBattle()->isAdjustable()) viewBattle()->isAdjustable(false);
-        viewBattle()->isStopAction(true);
-        viewBattle()->endFight();
-        showLost();
-    });
-    request->onAnyFailure([self = Ref(this)](LHttpResponse& reply) { self->onQuitFailed(reply); });
-    request->send();
-}
-
-void CampaignScene::onQuitFailed(LHttpResponse& reply) {
-    if (campaign::offerRetry(reply, [self = Ref(this)] { self->doQuitCampaign(); })) return;
-    // The run goes on, so the end of its fight counts after all.
-    isQuitCommitted = false;
-    if (std::exchange(hasFightEndedDuringQuit, false)) onFightEnded();
+LHttpRequest* CampaignScene::createQuitRequest() {
+    return LMessageCenter::SharedInstance()->commitCampaign(true);
 }

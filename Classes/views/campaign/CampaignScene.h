@@ -5,14 +5,11 @@
 
 #include "Classes/specs/LStageConfigSpec.h"
 #include "Classes/views/campaign/VictoryResults.h"
-#include "Classes/views/common/View.h"
-#include "Classes/views/shared/LScene.h"
+#include "Classes/views/campaign/WavesScene.h"
 
 namespace engine {
 class Scene;
 }
-class LAlertView;
-class LBattleView;
 class LCampaignFailTo;
 class LGeneralRewardView;
 class LHttpResponse;
@@ -21,7 +18,7 @@ class LUserWorldBossStatus;
 
 /// One run through the waves of `LMemory::curStage`, or the rest of the run that the server still holds. Open it with
 /// `director().replaceScene(CampaignScene::scene())`.
-class CampaignScene : public FromLayout<CampaignScene, "CampaignScene.ccbi", LScene> {
+class CampaignScene : public FromLayout<CampaignScene, "CampaignScene.ccbi", WavesScene> {
 public:
     static engine::Scene* scene();
 
@@ -32,49 +29,39 @@ public:
     void onEnterTransitionFinished() override;
     void onExit() override;
 
-    Property<Ref<LBattleView>> viewBattle;
     /// What the last fight with a world boss brought, for its result view.
     Property<Array<LReward>> rewardsForWb;
     Property<Ref<LUserWorldBossStatus>> rewardsWorldBossStatus;
 
 private:
-    static constexpr int MOVE_ACTION_TAG = 1;
-
     // CampaignScene.cpp: the field and its controls
     void bind(engine::Bindings& layout) override;
     void onLoaded() override;
     void chooseConversations();
     void showBuffs();
-    void createGoEffect();
-    void showGo(bool show);
     void reloadData();
-    void onGoTapped();
     void onAutoMoveTapped();
-    void showAutoMoveBtnEff();
-    void showAutoMoveTipEff();
+    bool isAutoMoveOn() const override;
+    void isAutoMoveOn(bool on) override;
+    bool showsAutoMoveTip() const override;
     void updateQuitVisible(unsigned round);
     bool isQuitWithheld() const;
-    void onQuitTapped();
-    void closeQuitDialog();
-    void doQuitCampaign();
-    void onQuitFailed(LHttpResponse& reply);
+    LHttpRequest* createQuitRequest() override;
 
     // CampaignSceneWaves.cpp: from one fight to the next
-    void goOn();
-    void fight();
+    void goOn() override;
+    void fight() override;
     void onFightReply(LHttpResponse& reply);
     void onFightFailed(LHttpResponse& reply);
-    Point getBgPosition(unsigned step);
+    Point getBgPosition(unsigned step) override;
     bool guideAutoMoveIfNeed();
     void showConverPreStage();
-    void moveToNextFight();
-    void doMoveToNextFight(bool isEnter);
-    void onMoveEnded();
+    void onMoveEnded() override;
     void showFirstFightBanner();
     void onPreBoss();
 
     // CampaignSceneResult.cpp: the end of the run
-    void onFightEnded();
+    void onFightEnded() override;
     void onFightEndedForWorldBoss();
 
     // CampaignSceneWorldBoss.cpp: an attack on a world boss
@@ -93,18 +80,16 @@ private:
     bool showNewCardObtainIfNeed();
     void showConverPostBoss();
     void showReward();
-    void showLost();
+    void showLost() override;
     void onLostTapped();
     void doSwitchAfterCommit();
 
-    Ref<engine::Button> btnGo, btnLost, btnQuit, btnAutoMove;
-    Ref<engine::Label> lblLoot, lblCoins, lblFailTips, lblAutoMove, lblGo;
-    Ref<engine::Sprite> spriteAutoMove, spriteAutoMoveP, spriteAutoMoveBg, spriteGo;
-    Ref<engine::Layer> viewLost, layerAutoMoveTip, layerAutoMove, layerAutoGo, layerFailTips;
+    Ref<engine::Button> btnLost;
+    Ref<engine::Label> lblLoot, lblCoins, lblFailTips;
+    Ref<engine::Layer> viewLost, layerFailTips;
     Ref<LGeneralRewardView> viewGeneral;
     Ref<LCampaignFailTo> layerFailTo;
     Ref<engine::Node> nodeBuffs;
-    Weak<LAlertView> quitAlert;
 
     LStageConfigSpec::Conversations conversationIds{};
     bool isFirstClear = false;
@@ -114,14 +99,10 @@ private:
     unsigned totalCoinDropForWb = 0;
     unsigned contributionForWb = 0;
     bool isAutoMoveTipForced = false;
-    bool isQuitCommitted = false;
     bool isQuitAllowed = true;
     bool isBattleStarted = false;
     bool clearsGrowthContexts = true;
-    /// The run's wave has been asked for without an answer, so going on asks for the same one.
-    bool isWaveOwed = false;
     bool isRunWon = false;
-    bool hasFightEndedDuringQuit = false;
 
     VictoryResults results;
     // What the player had collected when the commit was sent.

@@ -80,10 +80,7 @@ void returnToLostCampaign() {
 }  // namespace
 
 void CampaignScene::onFightEnded() {
-    if (isQuitCommitted) {
-        hasFightEndedDuringQuit = true;
-        return;
-    }
+    if (holdsFightEnd()) return;
     const LUserOngoingCampaign* run = memory()->ongoingCampaign();
     if (isWorldBossFight || viewBattle()->battleType() == BATTLE_WORLD_BOSS) {
         closeQuitDialog();
@@ -98,11 +95,8 @@ void CampaignScene::onFightEnded() {
         isRunWon = true;
         btnQuit->setVisible(false);
         commitVictory();
-    } else if (memory()->isAutoMove()) {
-        goOn();
     } else {
-        showGo(true);
-        viewBattle()->isAdjustable(true);
+        awaitNextWave();
     }
 }
 

@@ -55,8 +55,7 @@ void CampaignScene::goOn() {
         showGo(false);
         return commitVictory();
     }
-    if (!isWaveOwed) run()->enemy(run()->enemy() + 1);
-    fight();
+    fightNextWave();
 }
 
 void CampaignScene::fight() {
@@ -69,20 +68,11 @@ void CampaignScene::fight() {
 }
 
 void CampaignScene::onFightReply(LHttpResponse& reply) {
-    isWaveOwed = false;
     reloadData();
-    showGo(false);
+    takeWave(reply);
+    updateQuitVisible(0);
 
     LBattleView* field = viewBattle();
-    const JsonView battle = reply["battle"];
-    field->report(reply.context<LBattleReport>());
-    field->isAdjustable(false);
-    field->gridAttackers()->setVisible(true);
-    field->battleType(battle["type"].asUInt());
-    field->initFury(battle["attacker"]["spirit"]["init_fury"].asInt());
-    field->initFuryOppo(battle["defender"]["spirit"]["init_fury"].asInt());
-    if (!field->hasInitSpirits()) field->initSpiritFuryBar();
-    updateQuitVisible(0);
 
     if (reply["worldboss"]) {
         closeQuitDialog();
@@ -120,9 +110,7 @@ Point CampaignScene::getBgPosition(unsigned step) {
         step = isFirstFight() ? ++newbieMoveStep : step + FEWEST_STEPS - count;
         count = FEWEST_STEPS;
     }
-    const engine::Sprite* background = viewBattle()->spriteBg();
-    const float way = background->height() * background->scaleY() - engine::winSize().height;
-    return {background->positionX(), -way / count * step};
+    return scrollPosition(count, step);
 }
 
 bool CampaignScene::guideAutoMoveIfNeed() {
@@ -140,16 +128,6 @@ bool CampaignScene::guideAutoMoveIfNeed() {
 
 void CampaignScene::showConverPreStage() {
     campaign::talkInBattleThen(conversationIds[LStageConfigSpec::PRE_STAGE], this, [this] { moveToNextFight(); });
-}
-
-void CampaignScene::moveToNextFight() {
-    showAutoMoveTipEff();
-    doMoveToNextFight(run()->enemy() == 0);
-}
-
-void CampaignScene::doMoveToNextFight(bool isEnter) {
-    const float seconds = viewBattle()->move(LBattleMoveParam::createDash(getBgPosition(run()->enemy() + 1), isEnter));
-    runAction(sequence(delay(seconds), call([this] { onMoveEnded(); })))->setTag(MOVE_ACTION_TAG);
 }
 
 void CampaignScene::onMoveEnded() {

@@ -14,6 +14,7 @@
 #include "Classes/specs/LWorldBossSpec.h"
 #include "Classes/utils/Battle.h"
 #include "Classes/utils/Transitions.h"
+#include "Classes/views/battle/FightReply.h"
 #include "Classes/views/battle/LBattleMoveParam.h"
 #include "Classes/views/battle/LBattleView.h"
 #include "Classes/views/campaign/CampaignRoutes.h"
@@ -95,14 +96,8 @@ void CampaignScene::keepWorldBossResults(LHttpResponse& reply, LUserWorldBossSta
 
 void CampaignScene::onWorldBossFightReply(LHttpResponse& reply) {
     LBattleView* field = viewBattle();
-    const JsonView battle = reply["battle"];
-    field->report(reply.context<LBattleReport>());
+    battle::takeFightReply(field, reply);
     keepWorldBossResults(reply, LUserWorldBossStatus::createWithJson(reply["worldboss"]));
-    field->isAdjustable(false);
-    field->gridAttackers()->setVisible(true);
-    field->battleType(battle["type"].asUInt());
-    field->initFury(battle["attacker"]["spirit"]["init_fury"].asInt());
-    field->initFuryOppo(battle["defender"]["spirit"]["init_fury"].asInt());
     field->initSpiritFuryBar();
 
     auto* dash = LBattleMoveParam::createDash(getBgPosition(TOP_STEP), true);

@@ -2,7 +2,6 @@
 
 #include "Classes/audio/LAudio.h"
 #include "Classes/memory/LMemory.h"
-#include "Classes/module/LBattleReport.h"
 #include "Classes/module/LReward.h"
 #include "Classes/module/LUserOngoingCampaign.h"
 #include "Classes/network/LHttpRequest.h"
@@ -11,37 +10,30 @@
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/specs/LConfig.h"
 #include "Classes/specs/LStageConfigSpec.h"
-#include "Classes/utils/Animations.h"
 #include "Classes/utils/Battle.h"
 #include "Classes/utils/Blockers.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/utils/Transitions.h"
 #include "Classes/utils/ViewEvents.h"
-#include "Classes/views/battle/LBattleMoveParam.h"
 #include "Classes/views/battle/LBattleView.h"
 #include "Classes/views/campaign/CampaignRoutes.h"
-#include "Classes/views/common/LAlertView.h"
 #include "Classes/views/dreamland/DreamlandFetch.h"
 #include "Classes/views/dreamland/LDreamlandCampaignRewardView.h"
 #include "Classes/views/home/MainScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Scene.h"
-#include "mlib/c++/MLocalizationManager.h"
-#include "mlib/ccext/MGrid.h"
 #include "mlib/ccext/MNodeUtils.h"
 #include "mlib/ccext/MScreenManager.h"
 #include "mlib/ccext/android/MUtilsAndroid.h"
 
 using namespace engine::actions;
-using mlib::tr;
 
 const LayoutLoader<DreamlandCampaignScene> DreamlandCampaignSceneLoader;
 
 namespace {
 
 constexpr int PASS_BUTTON_PRIORITY = -1;
-constexpr uint8_t TIP_BACKGROUND_OPACITY = 76;
 constexpr float PASS_BLOCK_SECONDS = 0.5f;
 
 LMemory* memory() {
@@ -54,12 +46,6 @@ LUserOngoingCampaign* run() {
 
 LStageConfigSpec* stage() {
     return memory()->curDreamlandStageSpec();
-}
-
-void flash(engine::Node* node, uint8_t opacity) {
-    node->stopAllActions();
-    node->setOpacity(0);
-    node->runAction(sequence(fadeTo(0.5f, opacity), delay(1), fadeTo(0.5f, 0)));
 }
 
 void switchToStagesOrEntry(bool isOpen) {
@@ -134,61 +120,22 @@ void DreamlandCampaignScene::onEnter() {
 void DreamlandCampaignScene::onEnterTransitionFinished() {
     LScene::onEnterTransitionFinished();
     if (!stage() || !run()) return;
-
-    engine::Sprite* background = viewBattle()->spriteBg();
-    mlib::change_sprite_frame(background, stage()->getMap());
-    background->setPosition(getBgPosition(0));
-    if (run()->campaign() != 0 && run()->enemy() != 0) background->setPosition(getBgPosition(run()->enemy()));
-
-    btnQuit->setVisible(false);
-    createGoEffect();
-    showGo(false);
-    showAutoMoveBtnEff();
-    mlib::set_lock_screen(false);
-    layerAutoGo->setZOrder(spriteGo()->zOrder() + 2);
-    fight();
+    enterWaves(stage());
 }
 
 void DreamlandCampaignScene::onExit() {
-    closeQuitDialog();
     memory()->isInDreamlandCampaign(false);
-    memory()->removeEventListenerFor(this);
-    mlib::set_lock_screen(true);
-    stopAllActions();
-    LScene::onExit();
-}
-
-void DreamlandCampaignScene::createGoEffect() {
-    constexpr const char* EFFECT = "eff_battle_go";
-    constexpr int FRAMES_PER_SECOND = 8;
-    auto* arrows = lutils::animate_sheet(EFFECT, FRAMES_PER_SECOND);
-    spriteGo(lutils::get_sprite_for_animation(EFFECT, 2, 0));
-    spriteGo()->setPosition(lblGo->position());
-    spriteGo()->runAction(repeatForever(arrows));
-    lblGo->parent()->addChild(spriteGo(), -1);
-    lblGo->runAction(repeatForever(sequence(fadeOut(0), fadeIn(0.5f), delay(13 / 12.f), fadeOut(1 / 3.f))));
-}
-
-void DreamlandCampaignScene::showGo(bool show) {
-    btnGo->setVisible(show);
-    spriteGo()->setVisible(show);
-    lblGo->setVisible(show);
+    WavesScene::onExit();
 }
 
 // ---- From one fight to the next ----
-
-void DreamlandCampaignScene::onGoTapped() {
-    btnGo->setVisible(false);
-    goOn();
-}
 
 void DreamlandCampaignScene::goOn() {
     if (owedCommit) {
         showGo(false);
         return commitCampaign(*std::exchange(owedCommit, std::nullopt));
     }
-    if (!isWaveOwed) run()->enemy(run()->enemy() + 1);
-    fight();
+    fightNextWave();
 }
 
 void DreamlandCampaignScene::fight() {
@@ -206,35 +153,12 @@ void DreamlandCampaignScene::fight() {
 }
 
 void DreamlandCampaignScene::onFightReply(LHttpResponse& reply) {
-    isWaveOwed = false;
-    showGo(false);
-    LBattleView* field = viewBattle();
-    const JsonView battle = reply["battle"];
-    field->report(reply.context<LBattleReport>());
-    field->isAdjustable(false);
-    field->gridAttackers()->setVisible(true);
-    field->battleType(battle["type"].asUInt());
-    field->initFury(battle["attacker"]["spirit"]["init_fury"].asInt());
-    field->initFuryOppo(battle["defender"]["spirit"]["init_fury"].asInt());
-    if (!field->hasInitSpirits()) field->initSpiritFuryBar();
+    takeWave(reply);
     moveToNextFight();
 }
 
-engine::Point DreamlandCampaignScene::getBgPosition(unsigned step) {
-    const unsigned count = std::max(stage()->legionCount(), 1u);
-    const engine::Sprite* background = viewBattle()->spriteBg();
-    const float way = background->height() * background->scaleY() - engine::winSize().height;
-    return {background->positionX(), -way / count * step};
-}
-
-void DreamlandCampaignScene::moveToNextFight() {
-    showAutoMoveTipEff();
-    doMoveToNextFight(run()->enemy() == 0);
-}
-
-void DreamlandCampaignScene::doMoveToNextFight(bool isEnter) {
-    const float seconds = viewBattle()->move(LBattleMoveParam::createDash(getBgPosition(run()->enemy() + 1), isEnter));
-    runAction(sequence(delay(seconds), call([this] { onMoveEnded(); })))->setTag(MOVE_ACTION_TAG);
+Point DreamlandCampaignScene::getBgPosition(unsigned step) {
+    return scrollPosition(std::max(stage()->legionCount(), 1u), step);
 }
 
 void DreamlandCampaignScene::onMoveEnded() {
@@ -243,75 +167,24 @@ void DreamlandCampaignScene::onMoveEnded() {
     viewBattle()->enterBattle();
 }
 
-// ---- Auto-move ----
+// ---- Auto-move and quitting ----
 
-void DreamlandCampaignScene::onAutoMoveTapped() {
-    memory()->isDreamlandAutoMove(!memory()->isDreamlandAutoMove());
-    memory()->save();
-    showAutoMoveBtnEff();
-    if (btnGo->isVisible()) onGoTapped();
+bool DreamlandCampaignScene::isAutoMoveOn() const {
+    return memory()->isDreamlandAutoMove();
 }
 
-void DreamlandCampaignScene::showAutoMoveBtnEff() {
-    spriteAutoMove->setVisible(!memory()->isDreamlandAutoMove());
-    spriteAutoMoveP->setVisible(memory()->isDreamlandAutoMove());
+void DreamlandCampaignScene::isAutoMoveOn(bool on) {
+    memory()->isDreamlandAutoMove(on);
 }
 
-void DreamlandCampaignScene::showAutoMoveTipEff() {
-    const bool shows = memory()->isDreamlandAutoMove();
-    layerAutoMoveTip->setVisible(shows);
-    if (shows) {
-        flash(spriteAutoMoveBg, TIP_BACKGROUND_OPACITY);
-        flash(lblAutoMove, 255);
-    } else {
-        spriteAutoMoveBg->stopAllActions();
-        lblAutoMove->stopAllActions();
-    }
-}
-
-// ---- Quitting ----
-
-void DreamlandCampaignScene::onQuitTapped() {
-    const auto onAnswer = [self = Weak(this)](const std::string& button) {
-        if (!self) return;
-        self->quitAlert = nullptr;
-        if (button != LAlertView::BUTTON1) self->doQuitCampaign();
-    };
-    quitAlert =
-        LAlertView::ShowAlert(tr("离开将视为本关失败，是否确认离开?"), "", tr("取消"), tr("确定(OK)"), onAnswer);
-}
-
-void DreamlandCampaignScene::closeQuitDialog() {
-    if (quitAlert) mlib::MScreenManager::closePopup(quitAlert);
-    quitAlert = nullptr;
-}
-
-void DreamlandCampaignScene::doQuitCampaign() {
-    isQuitCommitted = true;
-    auto* request = LMessageCenter::SharedInstance()->commitDreamlandCampaign(true);
-    request->onSuccess([this, self = Ref(this)] {
-        if (engine::Node* effects = lutils::get_effect_container_for_battle(viewBattle())) effects->removeAllChildren();
-        stopActionByTag(MOVE_ACTION_TAG);
-        showGo(false);
-        layerAutoMoveTip->setVisible(false);
-        layerAutoGo->setVisible(false);
-        if (viewBattle()->isAdjustable()) viewBattle()->isAdjustable(false);
-        viewBattle()->isStopAction(true);
-        viewBattle()->endFight();
-        showLost();
-    });
-    request->onAnyFailure([self = Ref(this)](LHttpResponse& reply) {
-        if (campaign::offerRetry(reply, [self] { self->doQuitCampaign(); })) return;
-        // The run goes on.
-        self->isQuitCommitted = false;
-    });
-    request->send();
+LHttpRequest* DreamlandCampaignScene::createQuitRequest() {
+    return LMessageCenter::SharedInstance()->commitDreamlandCampaign(true);
 }
 
 // ---- The end of the run ----
 
 void DreamlandCampaignScene::onFightEnded() {
-    if (isQuitCommitted) return;
+    if (holdsFightEnd()) return;
     if (run()->isLost()) {
         closeQuitDialog();
         commitCampaign(false);
@@ -319,11 +192,8 @@ void DreamlandCampaignScene::onFightEnded() {
         closeQuitDialog();
         btnQuit->setVisible(false);
         commitCampaign(true);
-    } else if (memory()->isDreamlandAutoMove()) {
-        goOn();
     } else {
-        showGo(true);
-        viewBattle()->isAdjustable(true);
+        awaitNextWave();
     }
 }
 

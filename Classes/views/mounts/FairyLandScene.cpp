@@ -12,6 +12,7 @@
 #include "Classes/utils/LayoutAdjusters.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/utils/ViewEvents.h"
+#include "Classes/views/battle/FightReply.h"
 #include "Classes/views/battle/LBattleMoveParam.h"
 #include "Classes/views/battle/LBattleView.h"
 #include "Classes/views/common/LAlertView.h"
@@ -203,13 +204,7 @@ void FairyLandScene::fight() {
 void FairyLandScene::onFought(LHttpResponse& reply) {
     updateStatus();
     LBattleView* field = viewBattle();
-    const JsonView battle = reply["battle"];
-    field->report(reply.context<LBattleReport>());
-    field->isAdjustable(false);
-    field->gridAttackers()->setVisible(true);
-    field->battleType(battle["type"].asUInt());
-    field->initFury(battle["attacker"]["spirit"]["init_fury"].asInt());
-    field->initFuryOppo(battle["defender"]["spirit"]["init_fury"].asInt());
+    battle::takeFightReply(field, reply);
     field->initSpiritFuryBar();
     field->btnSpeed()->setEnabled(true);
     field->isStopAction(false);
