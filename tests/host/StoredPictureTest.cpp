@@ -47,7 +47,7 @@ protected:
     const std::string journey = journeyOfThisTest();
     const std::string script = folder.write(journey + "/screen.drive", "layout Screen\ncompare screen\n");
     const fs::path stored = folder.path() / journey / "screen-640x960.png";
-    const fs::path gallery = support::buildFolder() / "gallery" / (journey + "-screen");
+    const fs::path gallery = support::buildFolder() / "gallery" / (journey + "-screen-640x960");
     std::string report;
 };
 
