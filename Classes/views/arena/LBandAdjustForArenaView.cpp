@@ -20,7 +20,6 @@
 #include "Classes/views/cardlist/CardDetailLink.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/common/LControlButton.h"
-#include "Classes/views/common/LIconTooltipView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LUserCardViewMedium.h"
@@ -136,12 +135,8 @@ void LBandAdjustForArenaView::reloadData() {
     team::layOut(gridBand, views);
     playSelectedEffect();
 
-    lblSupply->setText(engine::format("%u/%u", formation->supply(), player->supply()));
-    lblAbility->setText(std::to_string(player->ability()));
-    abilityLayer->tooltip(LIconTooltipView::create(tr("团队的作战能力。"), "icon_battle_ability.png"));
-    supplyLayer->tooltip(LIconTooltipView::create(tr("可携带卡牌的总领导力。"), "icon_cost.png"));
-    lblInfluence->setVisible(true);
-    team::showCaptainSkill(lblInfluence, formation->getInfluence());
+    team::showTotals({lblSupply, lblAbility, lblInfluence, supplyLayer, abilityLayer}, *formation, player->ability(),
+                     formation->getInfluence());
     showSpirit();
 
     const LUserCard* selected = getUserCard();
@@ -149,21 +144,8 @@ void LBandAdjustForArenaView::reloadData() {
 }
 
 engine::Node* LBandAdjustForArenaView::createSlotView(const LUserFormation& formation, unsigned slot) {
-    const unsigned recordId = formation.recordIdAt(slot);
     auto* view = team::createCardView();
-    view->isDragable(true);
-    view->isDisabled(false);
-    if (recordId != 0) {
-        LUserCard* card = memory().getUserCard(recordId);
-        view->card(card);
-        team::paintPlate(slotFrames[slot], card);
-    } else {
-        if (slot != formation.slotFriend()) {
-            view->lblSelectCard()->setVisible(true);
-            view->isDragable(false);
-        }
-        team::paintEmptyPlate(slotFrames[slot]);
-    }
+    team::fillSlotView(view, formation, slot, slotFrames[slot]);
     // No friend comes along to the arena; his place only takes cards that are dropped on it.
     if (slot == formation.slotFriend()) {
         view->lblSelectCard()->setVisible(false);
@@ -174,9 +156,7 @@ engine::Node* LBandAdjustForArenaView::createSlotView(const LUserFormation& form
 }
 
 void LBandAdjustForArenaView::playSelectedEffect() {
-    int slot = 0;
-    for (engine::Node* view : gridBand->nodes())
-        cast<LUserCardViewMedium>(view)->spriteSelected()->setVisible(slot++ == slotSelected());
+    team::markSelected(gridBand, slotSelected());
 }
 
 void LBandAdjustForArenaView::showSpirit() {

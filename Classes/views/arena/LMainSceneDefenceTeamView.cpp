@@ -12,7 +12,6 @@
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/arena/ArenaTeamRules.h"
 #include "Classes/views/common/LAlertView.h"
-#include "Classes/views/common/LIconTooltipView.h"
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LUserCardViewMedium.h"
@@ -115,22 +114,8 @@ void LMainSceneDefenceTeamView::reloadData() {
 }
 
 engine::Node* LMainSceneDefenceTeamView::createSlotView(const LUserFormation& defence, unsigned slot) {
-    const unsigned recordId = defence.recordIdAt(slot);
     auto* view = team::createCardView();
-    view->isDragable(true);
-    view->isDisabled(false);
-    if (recordId != 0) {
-        LUserCard* card = memory().getUserCard(recordId);
-        view->card(card);
-        view->setVisible(true);
-        team::paintPlate(slotFrames[slot], card);
-    } else {
-        if (slot != defence.slotFriend()) {
-            view->lblSelectCard()->setVisible(true);
-            view->isDragable(false);
-        }
-        team::paintEmptyPlate(slotFrames[slot]);
-    }
+    team::fillSlotView(view, defence, slot, slotFrames[slot]);
     if (slot == defence.slotFriend()) {
         view->isDisabled(true);
         view->sripteFriend()->setVisible(false);
@@ -140,18 +125,12 @@ engine::Node* LMainSceneDefenceTeamView::createSlotView(const LUserFormation& de
 }
 
 void LMainSceneDefenceTeamView::playSelectedEffect() {
-    int slot = 0;
-    for (engine::Node* view : gridBand->nodes())
-        cast<LUserCardViewMedium>(view)->spriteSelected()->setVisible(slot++ == slotSelected());
+    team::markSelected(gridBand, slotSelected());
 }
 
 void LMainSceneDefenceTeamView::showTotals(const LUserFormation& defence) {
-    lblSupply->setText(engine::format("%u/%u", defence.supply(), memory().hostProfile()->supply()));
-    lblAbility->setText(std::to_string(memory().defenceAbility()));
-    abilityLayer->tooltip(LIconTooltipView::create(tr("团队的作战能力。"), "icon_battle_ability.png"));
-    supplyLayer->tooltip(LIconTooltipView::create(tr("可携带卡牌的总领导力。"), "icon_cost.png"));
-    lblInfluence->setVisible(true);
-    team::showCaptainSkill(lblInfluence, defence.getInfluence());
+    team::showTotals({lblSupply, lblAbility, lblInfluence, supplyLayer, abilityLayer}, defence,
+                     memory().defenceAbility(), defence.getInfluence());
 }
 
 // ---- The board ----

@@ -182,9 +182,7 @@ LDreamlandCardViewMedium* LDreamlandTeamView::createSlotView(const LUserFormatio
 }
 
 void LDreamlandTeamView::playSelectedEffect() {
-    int slot = 0;
-    for (engine::Node* view : gridBand->nodes())
-        cast<LUserCardViewMedium>(view)->spriteSelected()->setVisible(slot++ == slotSelected());
+    team::markSelected(gridBand, slotSelected());
 }
 
 void LDreamlandTeamView::showTotals(const LUserFormation& formation) {

@@ -10,7 +10,6 @@
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/views/arena/ArenaTeamRules.h"
-#include "Classes/views/common/LIconTooltipView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/peak/LPeakArenaCardViewMedium.h"
 #include "Classes/views/peak/LPeakArenaFormationConfirmView.h"
@@ -19,11 +18,9 @@
 #include "Classes/views/team/TeamBoard.h"
 #include "Classes/views/team/TeamRules.h"
 #include "mlib/c++/MEvent.h"
-#include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MControl.h"
 #include "mlib/ccext/MGrid.h"
 
-using mlib::tr;
 
 const LayoutLoader<LPeakArenaTeamView> LPeakArenaTeamViewLoader;
 
@@ -152,23 +149,8 @@ void LPeakArenaTeamView::reloadData() {
     Array<engine::Node> views;
     for (unsigned slot = 0; slot < LUserFormation::SLOT_COUNT; ++slot) {
         auto* view = LPeakArenaCardViewMedium::createWithCCB(engine::winSize());
-        view->setSelectCardHintVisible(false);
-        view->setSlotVisible(false);
-        view->setLevelBGVisible(false);
-        view->isDragable(true);
-        view->isDisabled(false);
-        if (const unsigned recordId = formation.recordIdAt(slot); recordId != 0) {
-            LUserCard* card = memory().getUserCard(recordId);
-            view->card(card);
-            view->setVisible(true);
-            team::paintPlate(slotBackgrounds[slot], card);
-        } else {
-            if (slot != formation.slotFriend()) {
-                view->setSelectCardHintVisible(true);
-                view->isDragable(false);
-            }
-            team::paintEmptyPlate(slotBackgrounds[slot]);
-        }
+        team::leaveExtrasToBoard(view);
+        team::fillSlotView(view, formation, slot, slotBackgrounds[slot]);
         // The free place takes no card, but another card may change places with it.
         if (slot == formation.slotFriend()) {
             view->isDisabled(true);
@@ -180,12 +162,8 @@ void LPeakArenaTeamView::reloadData() {
     for (engine::Node* view : views) cast<LPeakArenaCardViewMedium>(view)->reloadData();
     playSelectedEffect();
 
-    lblSupply->setText(engine::format("%u/%u", formation.supply(), memory().hostProfile()->supply()));
-    lblAbility->setText(std::to_string(curAbility));
-    abilityLayer->tooltip(LIconTooltipView::create(tr("团队的作战能力。"), "icon_battle_ability.png"));
-    supplyLayer->tooltip(LIconTooltipView::create(tr("可携带卡牌的总领导力。"), "icon_cost.png"));
-    lblInfluence->setVisible(true);
-    team::showCaptainSkill(lblInfluence, formation.getInfluence());
+    team::showTotals({lblSupply, lblAbility, lblInfluence, supplyLayer, abilityLayer}, formation, curAbility,
+                     formation.getInfluence());
 
     const LUserCard* selected = getUserCard();
     btnCaptain->setEnabled(selected && selected->recordId() != formation.captain());
@@ -198,9 +176,7 @@ LUserCard* LPeakArenaTeamView::getUserCard() const {
 }
 
 void LPeakArenaTeamView::playSelectedEffect() {
-    int slot = 0;
-    for (engine::Node* view : gridBand->nodes())
-        cast<LPeakArenaCardViewMedium>(view)->spriteSelected()->setVisible(slot++ == slotSelected());
+    team::markSelected(gridBand, slotSelected());
 }
 
 // ---- The board ----

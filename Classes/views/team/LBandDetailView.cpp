@@ -12,7 +12,6 @@
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/cardlist/CardDetailLink.h"
-#include "Classes/views/common/LIconTooltipView.h"
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/growth/EvolveRules.h"
 #include "Classes/views/growth/LMainSceneGrowthView.h"
@@ -164,18 +163,12 @@ engine::Node* LBandDetailView::createSlotView(const LUserFormation& formation, u
 }
 
 void LBandDetailView::playSelectedEffect() {
-    int slot = 0;
-    for (Node* view : gridBand->nodes())
-        cast<LUserCardViewMedium>(view)->spriteSelected()->setVisible(slot++ == slotSelected());
+    team::markSelected(gridBand, slotSelected());
 }
 
 void LBandDetailView::showTotals(const LUserFormation& formation) {
-    const LUser* player = memory().hostProfile();
-    lblSupply->setText(engine::format("%u/%u", formation.supply(), player->supply()));
-    lblAbility->setText(std::to_string(player->ability()));
-    abilityLayer->tooltip(LIconTooltipView::create(tr("团队的作战能力。"), "icon_battle_ability.png"));
-    supplyLayer->tooltip(LIconTooltipView::create(tr("可携带卡牌的总领导力。"), "icon_cost.png"));
-    team::showCaptainSkill(lblInfluence, team::captainSkillOf(formation));
+    team::showTotals({lblSupply, lblAbility, lblInfluence, supplyLayer, abilityLayer}, formation,
+                     memory().hostProfile()->ability(), team::captainSkillOf(formation));
 }
 
 /// Shows the one button for the card's next step, and readies the growth tab for that step.

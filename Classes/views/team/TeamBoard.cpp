@@ -1,14 +1,18 @@
 #include "Classes/views/team/TeamBoard.h"
 
 #include "Classes/audio/LAudio.h"
+#include "Classes/memory/LMemory.h"
+#include "Classes/module/LUser.h"
 #include "Classes/module/LUserCard.h"
 #include "Classes/module/LUserFormation.h"
 #include "Classes/specs/LInfluenceSpec.h"
 #include "Classes/utils/CardLooks.h"
 #include "Classes/utils/Labels.h"
 #include "Classes/utils/Nodes.h"
+#include "Classes/views/common/LIconTooltipView.h"
 #include "Classes/views/shared/LUserCardViewMedium.h"
 #include "mlib/c++/MLocalizationManager.h"
+#include "mlib/ccext/MControl.h"
 #include "mlib/ccext/MGrid.h"
 #include "mlib/ccext/MSprite.h"
 
@@ -62,10 +66,38 @@ std::vector<Ref<engine::Scale9Sprite>> buildHolders(mlib::MGrid* grid, float pla
 
 LUserCardViewMedium* createCardView() {
     auto* view = LUserCardViewMedium::createWithCCB(engine::winSize());
+    leaveExtrasToBoard(view);
+    return view;
+}
+
+void leaveExtrasToBoard(LUserCardViewMedium* view) {
     view->setSelectCardHintVisible(false);
     view->setSlotVisible(false);
     view->setLevelBGVisible(false);
-    return view;
+}
+
+void fillSlotView(LUserCardViewMedium* view, const LUserFormation& formation, unsigned slot,
+                  engine::Scale9Sprite* plate) {
+    view->isDragable(true);
+    view->isDisabled(false);
+    if (const unsigned recordId = formation.recordIdAt(slot); recordId != 0) {
+        LUserCard* card = LMemory::SharedInstance()->getUserCard(recordId);
+        view->card(card);
+        view->setVisible(true);
+        paintPlate(plate, card);
+        return;
+    }
+    if (slot != formation.slotFriend()) {
+        view->setSelectCardHintVisible(true);
+        view->isDragable(false);
+    }
+    paintEmptyPlate(plate);
+}
+
+void markSelected(mlib::MGrid* grid, int slot) {
+    int index = 0;
+    for (engine::Node* view : grid->nodes())
+        cast<LUserCardViewMedium>(view)->spriteSelected()->setVisible(index++ == slot);
 }
 
 void layOut(mlib::MGrid* grid, Array<engine::Node> nodes) {
@@ -102,6 +134,16 @@ std::optional<Drop> landCard(mlib::MGrid* grid, mlib::MEvent* event) {
 void showCaptainSkill(engine::Label* label, const LInfluenceSpec* skill) {
     label->setText(skill ? skill->name() : mlib::tr("无队长技能"));
     lutils::set_label_color_by_star(label, skill ? skill->star() : 0, false);
+}
+
+void showTotals(const Totals& totals, const LUserFormation& formation, unsigned ability, const LInfluenceSpec* skill) {
+    const LUser* player = LMemory::SharedInstance()->hostProfile();
+    totals.lblSupply->setText(engine::format("%u/%u", formation.supply(), player->supply()));
+    totals.lblAbility->setText(std::to_string(ability));
+    totals.abilityLayer->tooltip(LIconTooltipView::create(mlib::tr("团队的作战能力。"), "icon_battle_ability.png"));
+    totals.supplyLayer->tooltip(LIconTooltipView::create(mlib::tr("可携带卡牌的总领导力。"), "icon_cost.png"));
+    totals.lblInfluence->setVisible(true);
+    showCaptainSkill(totals.lblInfluence, skill);
 }
 
 }  // namespace team

@@ -6,12 +6,14 @@
 #include "Classes/views/common/View.h"
 
 namespace mlib {
+class MControl;
 class MEvent;
 class MGrid;
 }  // namespace mlib
 class LInfluenceSpec;
 class LUserCard;
 class LUserCardViewMedium;
+class LUserFormation;
 
 // The board of the formation screens: a grid of six card views that can be dragged, over a grid of six holders.
 // Both grids are three places of 168 by 196 wide, and a view's index is its slot.
@@ -22,6 +24,12 @@ namespace team {
 std::vector<Ref<engine::Scale9Sprite>> buildHolders(mlib::MGrid* grid, float plateScale);
 /// A view that leaves its hint, its empty slot and its level plate to the board.
 LUserCardViewMedium* createCardView();
+void leaveExtrasToBoard(LUserCardViewMedium* view);
+/// Shows the slot's own card in `view` with its plate, or the hint to choose one. The friend's slot is the screen's.
+void fillSlotView(LUserCardViewMedium* view, const LUserFormation& formation, unsigned slot,
+                  engine::Scale9Sprite* plate);
+/// Marks the view of the selected slot, and no other.
+void markSelected(mlib::MGrid* grid, int slot);
 void layOut(mlib::MGrid* grid, Array<engine::Node> nodes);
 
 /// Colours a level plate by the card's star; plain for null.
@@ -40,5 +48,16 @@ std::optional<Drop> landCard(mlib::MGrid* grid, mlib::MEvent* event);
 
 /// The skill's name in its star's colour, or that there is none.
 void showCaptainSkill(engine::Label* label, const LInfluenceSpec* skill);
+
+/// The figures under a board, as the team screens bind them.
+struct Totals {
+    engine::Label* lblSupply;
+    engine::Label* lblAbility;
+    engine::Label* lblInfluence;
+    mlib::MControl* supplyLayer;
+    mlib::MControl* abilityLayer;
+};
+/// The team's supply against the player's, its ability, the tooltips that explain both, and the captain's skill.
+void showTotals(const Totals& totals, const LUserFormation& formation, unsigned ability, const LInfluenceSpec* skill);
 
 }  // namespace team
