@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <optional>
+
+#include "devserver/core/Refusal.h"
 
 namespace server {
 
@@ -43,6 +46,56 @@ std::string appended(const std::string& list, const std::string& entry) {
 
 int characterCount(std::string_view text) {
     return std::count_if(text.begin(), text.end(), [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+}
+
+namespace {
+
+/// The characters of well-formed UTF-8, or nothing for any other text: a stray, overlong or cut sequence, a
+/// surrogate or a number beyond Unicode.
+std::optional<std::u32string> decoded(std::string_view text) {
+    std::u32string characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80                   ? 1
+                           : lead >= 0xC2 && lead < 0xE0 ? 2
+                           : lead >= 0xE0 && lead < 0xF0 ? 3
+                           : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                         : 0;
+        if (length == 0 || at + length > text.size()) return std::nullopt;
+        char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0) != 0x80) return std::nullopt;
+            character = character << 6 | (next & 0x3F);
+        }
+        constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (character < SMALLEST[length] || character > 0x10FFFF || (character >= 0xD800 && character < 0xE000))
+            return std::nullopt;
+        characters += character;
+        at += length;
+    }
+    return characters;
+}
+
+bool isControl(char32_t c, bool mayBreakLines) {
+    if (c == U'\n') return !mayBreakLines;
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
+           c == 0x2028 || c == 0x2029;
+}
+
+}  // namespace
+
+std::string checkedWords(const std::string& text, WordsRule rule) {
+    const std::optional<std::u32string> characters = decoded(text);
+    require(characters.has_value(), Code::BadRequest, "words that are not UTF-8");
+    const bool isBlank = std::all_of(characters->begin(), characters->end(),
+                                     [](char32_t c) { return c == U' ' || c == U'\n' || c == 0x3000; });
+    require(rule.mayBeBlank || !isBlank, Code::BadRequest, "blank words");
+    require(std::none_of(characters->begin(), characters->end(),
+                         [&](char32_t c) { return isControl(c, rule.mayBreakLines); }),
+            Code::BadRequest, "words with a control character");
+    require(static_cast<int>(characters->size()) <= rule.longest, Code::BadRequest, "words that are too long");
+    return text;
 }
 
 void logLine(const std::string& line) {

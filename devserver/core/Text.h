@@ -17,6 +17,17 @@ std::string appended(const std::string& list, const std::string& entry);
 /// Counts the characters of UTF-8 text.
 int characterCount(std::string_view text);
 
+/// What words that others will read may be.
+struct WordsRule {
+    int longest;  ///< characters
+    bool mayBeBlank = false;
+    bool mayBreakLines = false;
+};
+/// Words that a player gives for others to read, checked as they come in: well-formed UTF-8, not blank unless the
+/// rule allows it, no control character (a line break only where lines may break), nothing that turns the direction
+/// of the text around it, and no longer than the rule. Anything else is refused as a bad request.
+std::string checkedWords(const std::string& text, WordsRule rule);
+
 /// One line on standard error.
 void logLine(const std::string& line);
 

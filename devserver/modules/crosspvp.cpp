@@ -36,6 +36,8 @@ constexpr int MAX_ENTRANTS = 32;
 constexpr int ROUNDS = 5;
 /// The client names rounds by number: 12 is the one of 32 to 16, 16 the final.
 constexpr int FIRST_ROUND_NUMBER = 12;
+/// The name of an entrant's server, as his client gives it.
+constexpr WordsRule SERVER_NAME{32, true};
 constexpr Time SIGN_UP_LENGTH = 2 * DAY + 20 * HOUR;
 constexpr Time FIGHT_AFTER = 30 * MINUTE;
 
@@ -353,7 +355,7 @@ const Action signUp("crosspvp.sign_up_cross_server_pvp", [](Call& call) {
     require(now() < roundOpens(begin, 0), Code::NotAllowed, "the sign-up is over");
     require(entrantOf(week, player) == 0, Code::NotAllowed, "signed up already");
     require(static_cast<int>(week["order"].size()) < MAX_ENTRANTS, FULL, "the tournament is full");
-    enter(week, player, call.text("s"));
+    enter(week, player, checkedWords(call.text("s"), SERVER_NAME));
     const Screen screen = screenAt(player, week, now());
     call.reply =
         object({{"status", screen.status}, {"count_down", Json::Int64(screen.countDown)}, {"context", screen.context}});
@@ -370,7 +372,7 @@ const Action changeFormation("crosspvp.change_formation", [](Call& call) {
     require(next < ROUNDS, Code::NotAllowed, "the tournament is over");
     require(now() < roundFought(begin, next) - 5 * MINUTE, Code::NotAllowed, "the fight is too close");
     Value& who = week["entrants"][key(entrant)];
-    if (!call.text("s").empty()) who["server_name"] = call.text("s");
+    if (!call.text("s").empty()) who["server_name"] = checkedWords(call.text("s"), SERVER_NAME);
     takeTeam(player, who);
     call.reply["signup"] = entrantView(week, entrant);
 });

@@ -11,7 +11,7 @@ constexpr Code LIST_FULL{21106};
 constexpr Code THEIR_LIST_FULL{21107};
 constexpr Code ALREADY_FRIENDS{21108};
 constexpr int SEARCH_RESULTS = 20;
-constexpr std::size_t LONGEST_SEARCH = 32;
+constexpr int LONGEST_SEARCH = 20;  // the longest name
 
 bool lists(const Value& userIds, const Player& player) {
     return contains(userIds, player.id());
@@ -145,9 +145,7 @@ std::string lowered(const std::string& text) {
 }
 
 std::string searchText(Call& call) {
-    const std::string text = call.text("n");
-    require(!text.empty() && text.size() <= LONGEST_SEARCH, Code::BadRequest, "no name to look for");
-    return text;
+    return checkedWords(call.text("n"), {LONGEST_SEARCH});
 }
 
 const Action getList("friend.get_list", [](Call& call) { call.reply["friends"] = describeFriends(call.player()); });

@@ -20,6 +20,7 @@ constexpr Code NEEDS_NAME_TO_JOIN{21543};
 constexpr int LONGEST_NAME = 15;
 constexpr int LONGEST_CHAT_LINE = 150;
 constexpr int LONGEST_BULLETIN = 999;
+constexpr WordsRule PARAGRAPHS{LONGEST_BULLETIN, true, true};
 constexpr int KEPT_CHAT_LINES = 30;
 constexpr int KEPT_EVENTS = 50;
 constexpr int SUGGESTED_GUILDS = 10;
@@ -40,21 +41,6 @@ Value& membership(const Player& player) {
     if (!info.isObject()) info = object({{"guild_id", 0}, {"role", 0}});
     info["user_id"] = player.id();
     return info;
-}
-
-bool isBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
-bool hasControls(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](unsigned char byte) { return byte < ' ' && byte != '\n'; });
-}
-
-/// Text that other players will read: not blank, no control characters, not too long.
-std::string checkedText(const std::string& text, int longest, bool mayBeBlank = false) {
-    require(mayBeBlank || !isBlank(text), Code::BadRequest, "blank text");
-    require(!hasControls(text) && characterCount(text) <= longest, Code::BadRequest, "not a text for others");
-    return text;
 }
 
 std::string lowered(std::string text) {
@@ -287,7 +273,7 @@ void addLine(Player& writer, const std::string& text) {
 }  // namespace
 
 void write(Player& writer, const std::string& text) {
-    addLine(writer, checkedText(text, LONGEST_CHAT_LINE));
+    addLine(writer, checkedWords(text, {LONGEST_CHAT_LINE, false, true}));
 }
 
 namespace {
@@ -371,7 +357,7 @@ const Action randomGuilds("guild.get_random_guilds", [](Call& call) {
 });
 
 const Action fuzzyLookup("guild.fuzzy_lookup", [](Call& call) {
-    const std::string wanted = lowered(call.text("n"));
+    const std::string wanted = lowered(checkedWords(call.text("n"), {LONGEST_NAME}));
     Value list = array();
     for (const int id : ranking()) {
         const Value& guild = store::document("guild", id);
@@ -381,7 +367,7 @@ const Action fuzzyLookup("guild.fuzzy_lookup", [](Call& call) {
 });
 
 const Action lookup("guild.lookup", [](Call& call) {
-    const std::string wanted = lowered(call.text("n"));
+    const std::string wanted = lowered(checkedWords(call.text("n"), {LONGEST_NAME}));
     for (const int id : ranking()) {
         const Value& guild = store::document("guild", id);
         if (lowered(guild["name"].asString()) == wanted) call.reply["guild"] = describeRanked(guild);
@@ -399,7 +385,7 @@ const Action create("guild.create", [](Call& call) {
     Player& player = call.player();
     require(membership(player)["guild_id"].asInt() == 0, ALREADY_IN_GUILD);
     require(!player.nickname().empty(), NEEDS_NAME_TO_FOUND);
-    const std::string name = checkedText(call.text("n"), LONGEST_NAME);
+    const std::string name = checkedWords(call.text("n"), {LONGEST_NAME});
     require(!nameTaken(name), Code::NameTaken);
     const int pay = call.number("t", PAY_CASH, PAY_COIN);
     charge(player, pay == PAY_CASH ? Reward::cash(config::number("guild.found_cash"))
@@ -502,14 +488,14 @@ const Action transfer("guild.transfer", [](Call& call) {
 const Action broadcast("guild.broadcast", [](Call& call) {
     Value& guild = requireGuild(call.player());
     requireRole(call.player(), {ROLE_LEADER, ROLE_CONSULTANT});
-    guild["bulletin"] = checkedText(call.text("b"), LONGEST_BULLETIN, true);
+    guild["bulletin"] = checkedWords(call.text("b"), PARAGRAPHS);
     call.reply["guild"] = describeRanked(guild);
 });
 
 const Action introduce("guild.update_introduction", [](Call& call) {
     Value& guild = requireGuild(call.player());
     requireRole(call.player(), {ROLE_LEADER, ROLE_CONSULTANT});
-    guild["introduction"] = checkedText(call.text("i"), LONGEST_BULLETIN, true);
+    guild["introduction"] = checkedWords(call.text("i"), PARAGRAPHS);
     call.reply["guild"] = describeRanked(guild);
 });
 
@@ -517,7 +503,7 @@ const Action rename("guild.change_guild_name", [](Call& call) {
     Value& guild = requireGuild(call.player());
     requireRole(call.player(), {ROLE_LEADER});
     require(guild["can_change_name"].asBool(), Code::NotAllowed, "no renaming is offered");
-    const std::string name = checkedText(call.text("n"), LONGEST_NAME);
+    const std::string name = checkedWords(call.text("n"), {LONGEST_NAME});
     require(!nameTaken(name, guild["guild_id"].asInt()), Code::NameTaken);
     guild["name"] = name;
     guild["can_change_name"] = false;
@@ -554,7 +540,7 @@ const Action getEvents("guild.get_events",
 
 const Action readEvents("guild.read_events", [](Call& call) {
     requireGuild(call.player());
-    membership(call.player())["read_events"] = checkedText(call.text("rs"), 100000, true);
+    membership(call.player())["read_events"] = checkedWords(call.text("rs"), {100000, true});
 });
 
 // ---- Loading, residents and control calls ----

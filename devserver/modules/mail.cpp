@@ -10,7 +10,7 @@ namespace {
 constexpr int FRIEND_MESSAGE = 30;
 constexpr int STATUS_READ = 2;
 /// In bytes; the client's box takes about a hundred letters of any script.
-constexpr std::size_t LONGEST_MESSAGE = 420;
+constexpr int LONGEST_MESSAGE = 420;
 /// The types that the mailbox lists as notices.
 const std::set<int> NOTICE_TYPES = {10, 11, 12, 22, 23, 24, 41, 45, 46, 48, 57, 63, 64, 65, 66};
 
@@ -71,7 +71,7 @@ Value& write(Player& sender, Player& receiver, const std::string& text) {
     require(contains(sender.state("friends"), receiver.id()) || areGuildMates(sender, receiver), Code::NotAllowed,
             "neither a friend nor of the same guild");
     require(!sender.nickname().empty(), Code::NotAllowed, "a player without a name");
-    require(!text.empty() && text.size() <= LONGEST_MESSAGE, Code::BadRequest, "no message, or too long");
+    checkedWords(text, {LONGEST_MESSAGE, false, true});
     const Value message = object({{"type", FRIEND_MESSAGE},
                                   {"from_id", sender.id()},
                                   {"from", sender.nickname()},

@@ -88,10 +88,7 @@ const Action setNewbieFlag("user.set_newbie_flag", [](Call& call) {
 });
 
 void rename(Call& call) {
-    const std::string name = call.text("n");
-    const bool isBlank = name.find_first_not_of(' ') == std::string::npos;
-    const bool hasControls = std::any_of(name.begin(), name.end(), [](unsigned char byte) { return byte < ' '; });
-    require(!isBlank && !hasControls && characterCount(name) <= LONGEST_NICKNAME, Code::BadRequest, "not a nickname");
+    const std::string name = checkedWords(call.text("n"), {LONGEST_NICKNAME});
     require(!Player::named(name), Code::NameTaken);
     call.player().profile()["nickname"] = name;
     call.sendUser();

@@ -144,6 +144,7 @@ Rect Label::textBounds() const {
 
 void Label::layOut() {
     characters_ = shownCharacters(text_);
+    if (holdsOneLine()) std::replace(characters_.begin(), characters_.end(), U'\n', U' ');
     breakAt(fontSize_);
     while (needsShrinking() && fittedSize_ - SHRINK_STEP >= fontSize_ * SMALLEST_SHARE) {
         breakAt(fittedSize_ - SHRINK_STEP);
@@ -182,6 +183,14 @@ void Label::cutToFit() {
     characters_ += ELLIPSIS;
     breakAt(fittedSize_);
     isCut_ = true;
+}
+
+/// A label limited in width but with no box to wrap in, and one whose box is too low for two lines even at the
+/// smallest size that it may take, are meant for one line: a name from outside that holds a line break keeps to it.
+bool Label::holdsOneLine() const {
+    if (dimensions_.width <= 0) return maxWidth_ > 0;
+    const float smallest = shrinksToFit_ ? fontSize_ * SMALLEST_SHARE : fontSize_;
+    return dimensions_.height > 0 && dimensions_.height < font_->lineHeight(smallest) + smallest;
 }
 
 bool Label::needsShrinking() const {

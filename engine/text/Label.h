@@ -32,7 +32,8 @@ public:
     float fontSize() const { return fontSize_; }
     void setFontSize(float size);
 
-    /// The box that the text wraps and is aligned in. A side of 0 follows the text.
+    /// The box that the text wraps and is aligned in. A side of 0 follows the text. In a box too low for two lines a
+    /// line break shows as a blank.
     Size dimensions() const { return dimensions_; }
     void setDimensions(Size dimensions);
     /// The same as `setDimensions`.
@@ -45,7 +46,8 @@ public:
     /// Lets the font shrink until the text fits the dimensions with no word split.
     bool shrinksToFit() const { return shrinksToFit_; }
     void setShrinksToFit(bool shrinks);
-    /// For a label without a width of its own: the font shrinks to keep the text this narrow. 0 is no limit.
+    /// For a label without a width of its own: the font shrinks to keep the text this narrow, on one line, where a line
+    /// break shows as a blank. 0 is no limit.
     float maxWidth() const { return maxWidth_; }
     void setMaxWidth(float width);
     /// The font size after shrinking.
@@ -77,6 +79,7 @@ private:
     void breakAt(float fontSize);
     bool spills() const;
     void cutToFit();
+    bool holdsOneLine() const;
     bool needsShrinking() const;
     float rasterScaleFor(float screenScale);
     void rasterise(float scale);

@@ -99,6 +99,26 @@ TEST(Label, ControlsAndDirectionMarksTakeNoRoom) {
     EXPECT_EQ(Label::create("Л\nис", 24)->lineCount(), 2u);
 }
 
+TEST(Label, MeantForOneLineShowsALineBreakAsABlank) {
+    const float blank = Label::create("Лис лес", 24)->width();
+    Label* name = Label::create("Лис\nлес", 24);
+    name->setMaxWidth(300);
+    EXPECT_EQ(name->lineCount(), 1u);
+    EXPECT_EQ(name->width(), blank);
+    Label* row = Label::create("Лис\nлес", "", 24, {300, 30});
+    EXPECT_EQ(row->lineCount(), 1u);
+    EXPECT_FALSE(row->overflows());
+    EXPECT_EQ(row->text(), "Лис\nлес") << "the text itself is kept";
+
+    // Where two lines fit, or may fit once shrunk, and where the text follows its lines, a line break stays one.
+    EXPECT_EQ(Label::create("Лис\nлес", "", 24, {300, 60})->lineCount(), 2u);
+    EXPECT_EQ(Label::create("Лис\nлес", "", 24, {300, 0})->lineCount(), 2u);
+    EXPECT_EQ(Label::create("Лис\nлес", 24)->lineCount(), 2u);
+    Label* shrinking = Label::create("Лис\nлес", "", 24, {300, 30});
+    shrinking->setShrinksToFit(true);
+    EXPECT_EQ(shrinking->lineCount(), 2u);
+}
+
 TEST(Font, ABrokenFileIsNamedAndStillMeasures) {
     support::TemporaryFolder folder;
     support::LogCapture log;

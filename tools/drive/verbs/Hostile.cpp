@@ -128,6 +128,9 @@ void shown(Session& session, Arguments& arguments) {
             const float widest = label->maxWidth() > 0 ? label->maxWidth() : box.width > 0 ? box.width : INFINITY;
             if (ink.width > widest + 1 || (box.height > 0 && ink.height > box.height + label->fittedFontSize()))
                 throw Failure(where + ", which does not fit its box " + quoted(text.substr(0, 80)));
+            // A name's line break must not break a row that does not wrap.
+            if (box.width <= 0 && label->lineCount() > 1)
+                throw Failure(where + " on " + std::to_string(label->lineCount()) + " lines");
             // A label scaled down to fit stays readable: less than a third of its size is not.
             if (std::min(std::abs(node->scaleX()), std::abs(node->scaleY())) * label->fittedFontSize() <
                 label->fontSize() / 3)
