@@ -5,8 +5,6 @@
 #include "Classes/module/LGuildMember.h"
 #include "Classes/module/LUser.h"
 #include "Classes/network/LMessageCenter.h"
-#include "Classes/utils/Labels.h"
-#include "Classes/utils/Nodes.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/guild/LGuildRoleView.h"
 #include "Classes/views/home/MainScene.h"
@@ -81,29 +79,11 @@ void LGuildMemeberFunctionView::bind(Bindings& layout) {
     layout.tap("onRoleTapped", this, &LGuildMemeberFunctionView::onRoleTapped);
 }
 
-void LGuildMemeberFunctionView::onEnterTransitionFinished() {
-    FromLayout::onEnterTransitionFinished();
-    reloadData();
-}
-
-std::uint8_t LGuildMemeberFunctionView::opacity() const {
-    return lblName->opacity();
-}
-
-void LGuildMemeberFunctionView::setOpacity(std::uint8_t opacity) {
-    Layer::setOpacity(opacity);
-    lutils::set_opacity_for_all_children(this, opacity);
-}
-
 void LGuildMemeberFunctionView::reloadData() {
     if (!member) return;
-    lblName->setText(member->realNickname());
-    lutils::set_legend_name_color(lblName, "", member->isLegend());
-    lblLevel->setText(std::to_string(member->level()));
-    lblAbility->setText(std::to_string(member->ability()));
+    showHead(*member);
     const unsigned role = roleOf(member);
     if (const std::string name = guild::roleName(role); !name.empty()) lblRole->setText(name);
-    if (member->captain()) viewCard->userCard(member->captain());
     btnAddMember->setEnabled(!memory().isFriend(member->userId()));
 
     const bool isOwn = member->userId() == memory().userId();

@@ -1,26 +1,19 @@
 #pragma once
 
-#include "Classes/views/common/View.h"
-#include "mlib/c++/MEventDispatcher.h"
+#include "Classes/views/shared/UserPage.h"
 
-class LCardViewMedium;
 class LOtherUser;
 
 /// One member's page: name, level, ability, role and captain, and what the player may do about that member. On the
 /// player's own page: leave the guild and, for the leader, hand it over.
-class LGuildMemeberFunctionView : public FromLayout<LGuildMemeberFunctionView, "GuildMemeberFunctionView.ccbi">,
-                                  public mlib::MEventDispatcher {
+class LGuildMemeberFunctionView
+    : public FromLayout<LGuildMemeberFunctionView, "GuildMemeberFunctionView.ccbi", UserPage> {
 public:
     static constexpr const char* EVENT_GUILD_FUNCTION_DELETE = "event_guild_function_delete";
 
     LOtherUser* otherUser() const { return member; }
     void otherUser(LOtherUser* user) { member = user; }
-    void reloadData();
-    void onEnterTransitionFinished() override;
-
-    /// The page fades as one.
-    std::uint8_t opacity() const override;
-    void setOpacity(std::uint8_t opacity) override;
+    void reloadData() override;
 
 private:
     void bind(engine::Bindings& layout) override;
@@ -30,10 +23,9 @@ private:
     void onRoleTapped();
 
     Ref<LOtherUser> member;
-    Ref<engine::Button> btnTransfer, btnAddMember, btnFire, btnQuit, btnSendMessage, btnRole;
-    Ref<engine::Layer> cardLayer, levelLayer, abilityLayer, roleLayer;
-    Ref<engine::Label> lblName, lblLevel, lblAbility, lblRole;
-    Ref<LCardViewMedium> viewCard;
+    Ref<engine::Button> btnTransfer, btnAddMember, btnFire, btnQuit, btnRole;
+    Ref<engine::Layer> roleLayer;
+    Ref<engine::Label> lblRole;
 };
 
 namespace guild {

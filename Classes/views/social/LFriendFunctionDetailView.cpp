@@ -6,8 +6,6 @@
 #include "Classes/module/LUserDailyInfo.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LConfig.h"
-#include "Classes/utils/Labels.h"
-#include "Classes/utils/Nodes.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/shared/LCardViewMedium.h"
@@ -55,28 +53,10 @@ void LFriendFunctionDetailView::bind(Bindings& layout) {
     layout.tap("onCloseTapped", [this] { mlib::MScreenManager::closePopup(this); });
 }
 
-void LFriendFunctionDetailView::onEnterTransitionFinished() {
-    FromLayout::onEnterTransitionFinished();
-    reloadData();
-}
-
-std::uint8_t LFriendFunctionDetailView::opacity() const {
-    return lblName->opacity();
-}
-
-void LFriendFunctionDetailView::setOpacity(std::uint8_t opacity) {
-    Layer::setOpacity(opacity);
-    lutils::set_opacity_for_all_children(this, opacity);
-}
-
 void LFriendFunctionDetailView::reloadData() {
     btnClaim->setEnabled(false);
     if (!friendUser) return;
-    lblName->setText(friendUser->realNickname());
-    lutils::set_legend_name_color(lblName, "", friendUser->isLegend());
-    lblLevel->setText(std::to_string(friendUser->level()));
-    lblAbility->setText(std::to_string(friendUser->ability()));
-    if (friendUser->captain()) viewCard->userCard(friendUser->captain());
+    showHead(*friendUser);
     if (friendUser->energy() != 0) btnClaim->setEnabled(true);
 }
 
