@@ -89,55 +89,38 @@ void LMountCellView::onDetailTapped() {
 
 // ---- Speed and talent ----
 
-namespace {
-
-void showFigures(const LUserMount& mount, Label* speed, Label* talent) {
-    speed->setText(mounts::twoDecimals(mount.getFinalSpeed()));
-    talent->setText(mounts::twoDecimals(mount.getRealTalent()));
-}
-
-}  // namespace
-
-void LMountCellViewNormal::bind(Bindings& layout) {
+void MountFiguresPart::bind(Bindings& layout) {
     layout.member("spriteSpeed", spriteSpeed);
     layout.member("lblSpeed", lblSpeed);
     layout.member("spriteTalent", spriteTalent);
     layout.member("lblTalent", lblTalent);
 }
 
-void LMountCellViewNormal::userMount(LUserMount* newMount) {
+void MountFiguresPart::userMount(LUserMount* newMount) {
     mount = newMount;
     reloadData();
 }
 
-void LMountCellViewNormal::reloadData() {
+void MountFiguresPart::reloadData() {
     setVisible(mount != nullptr);
     if (!mount) return;
-    showFigures(*mount, lblSpeed(), lblTalent());
+    lblSpeed()->setText(mounts::twoDecimals(mount->getFinalSpeed()));
+    lblTalent()->setText(mounts::twoDecimals(mount->getRealTalent()));
 }
 
 // ---- What breaking it down yields ----
 
 void LMountCellViewDecompose::bind(Bindings& layout) {
-    layout.member("spriteSpeed", spriteSpeed);
-    layout.member("lblSpeed", lblSpeed);
-    layout.member("spriteTalent", spriteTalent);
-    layout.member("lblTalent", lblTalent);
+    MountFiguresPart::bind(layout);
     layout.member("spriteStone", spriteStone);
     layout.member("lblStone", lblStone);
     layout.member("spriteUnselected", spriteUnselected);
     layout.member("spriteSelected", spriteSelected);
 }
 
-void LMountCellViewDecompose::userMount(LUserMount* newMount) {
-    mount = newMount;
-    reloadData();
-}
-
 void LMountCellViewDecompose::reloadData() {
-    setVisible(mount != nullptr);
+    MountFiguresPart::reloadData();
     if (!mount) return;
-    showFigures(*mount, lblSpeed(), lblTalent());
     lblStone()->setText(mounts::stoneRangeText(mount->getDecomposeStoneRangeCount()));
     spriteSelected()->setVisible(isSelected());
     spriteUnselected()->setVisible(!isSelected());

@@ -47,36 +47,35 @@ private:
     Ref<engine::Sprite> spriteInBandGray, spriteEquipGray;
 };
 
-/// The speed and the talent of a row's mount.
-class LMountCellViewNormal : public FromLayout<LMountCellViewNormal, "MountCellViewNormal.ccbi"> {
+/// The part of a row that shows its mount's speed and talent; hidden without a mount.
+class MountFiguresPart : public engine::Layer, public engine::LayoutClient {
 public:
     LUserMount* userMount() const { return mount; }
     void userMount(LUserMount* newMount);
     bool isUserMountValid() const { return mount != nullptr; }
-    void reloadData();
+    virtual void reloadData();
 
     Property<Ref<engine::Label>> lblSpeed;
     Property<Ref<engine::Label>> lblTalent;
 
-private:
+protected:
     void bind(engine::Bindings& layout) override;
 
     Ref<LUserMount> mount;
     Ref<engine::Sprite> spriteSpeed, spriteTalent;
 };
 
+/// The speed and the talent of a row's mount.
+class LMountCellViewNormal : public FromLayout<LMountCellViewNormal, "MountCellViewNormal.ccbi", MountFiguresPart> {};
+
 /// The same on the break-down page, with the stones that the mount yields and whether it is chosen.
-class LMountCellViewDecompose : public FromLayout<LMountCellViewDecompose, "MountCellViewDecompose.ccbi"> {
+class LMountCellViewDecompose
+    : public FromLayout<LMountCellViewDecompose, "MountCellViewDecompose.ccbi", MountFiguresPart> {
 public:
-    LUserMount* userMount() const { return mount; }
-    void userMount(LUserMount* newMount);
-    bool isUserMountValid() const { return mount != nullptr; }
     /// Shows with the next mount.
     Property<bool> isSelected;
-    void reloadData();
+    void reloadData() override;
 
-    Property<Ref<engine::Label>> lblSpeed;
-    Property<Ref<engine::Label>> lblTalent;
     Property<Ref<engine::Label>> lblStone;
     Property<Ref<engine::Sprite>> spriteUnselected;
     Property<Ref<engine::Sprite>> spriteSelected;
@@ -84,8 +83,7 @@ public:
 private:
     void bind(engine::Bindings& layout) override;
 
-    Ref<LUserMount> mount;
-    Ref<engine::Sprite> spriteSpeed, spriteTalent, spriteStone;
+    Ref<engine::Sprite> spriteStone;
 };
 
 /// The list of mounts that four screens share. A tap on a row posts EVENT_MOUNT_CELL_TAPPED from the row, which
