@@ -21,7 +21,6 @@
 #include "mlib/ccext/MControl.h"
 #include "mlib/ccext/MGrid.h"
 
-
 const LayoutLoader<LPeakArenaTeamView> LPeakArenaTeamViewLoader;
 
 namespace {
