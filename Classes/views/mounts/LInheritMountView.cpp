@@ -38,7 +38,6 @@ constexpr Color3 RISES_COLOUR{100, 255, 118};
 constexpr float ARROW_GAP = 26;
 constexpr int PREVIEW_Z = 1000;
 constexpr int EFFECT_FRAME_RATE = 12;
-constexpr float NOTICE_ROOM = 50;
 
 LMemory* memory() {
     return LMemory::SharedInstance();
@@ -301,8 +300,7 @@ void LMountInheritListView::reloadData() {
         lblEmpty->setText(mode == ModeSource
                               ? tr("没有可以传承属性的召唤兽。已经装备在zu上，或者没有培养过的召唤兽不能传承属性。")
                               : tr("您还没有可被传承的召唤兽。"));
-        spriteEmptyBG->setPreferredSize(Size(spriteEmptyBG->width(), lblEmpty->height() + NOTICE_ROOM) /
-                                        director().contentScaleFactor());
+        mounts::fitNotice(spriteEmptyBG, lblEmpty);
     }
     tableView()->mounts(kept);
     tableView()->reloadData();

@@ -41,7 +41,6 @@ namespace {
 constexpr Color3 SHORT_COLOUR{255, 12, 12};
 constexpr Color3 ENOUGH_COLOUR{255, 255, 255};
 constexpr int EFFECT_FRAME_RATE = 12;
-constexpr float NOTICE_ROOM = 50;
 
 }  // namespace
 
@@ -288,8 +287,7 @@ void LMountBreakthroughListView::onLoaded() {
     lblEmpty->setText(mlib::trf("没有可以突破的召唤兽。只有资质≥%s并且速度≥%s的召唤兽可以突破。",
                                 mounts::twoDecimals(config->mountPromoteQuality() / 100.0),
                                 mounts::twoDecimals(config->mountSpeed5() / 100.0)));
-    spriteEmptyBG->setPreferredSize(Size(spriteEmptyBG->width(), lblEmpty->height() + NOTICE_ROOM) /
-                                    director().contentScaleFactor());
+    mounts::fitNotice(spriteEmptyBG, lblEmpty);
 }
 
 void LMountBreakthroughListView::onEnterTransitionFinished() {

@@ -6,6 +6,7 @@
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/mounts/LMountListView.h"
 #include "Classes/views/mounts/LMountTrainView.h"
+#include "Classes/views/mounts/MountLooks.h"
 #include "Classes/views/shared/LTabButton.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/c++/mlib_utils.h"
@@ -13,12 +14,6 @@
 using namespace engine;
 
 const LayoutLoader<LMountListMainView> LMountListMainViewLoader;
-
-namespace {
-
-constexpr float NOTICE_ROOM = 50;
-
-}  // namespace
 
 void LMountListMainView::bind(Bindings& layout) {
     layout.member("btnMount", btnMount);
@@ -62,8 +57,7 @@ void LMountListMainView::reloadData() {
         return;
     }
     lblEmpty->setText(mlib::tr("您还没有召唤兽，前往秘境冒险可以获得召唤兽。"));
-    spriteEmptyBG->setPreferredSize(Size(spriteEmptyBG->width(), lblEmpty->height() + NOTICE_ROOM) /
-                                    director().contentScaleFactor());
+    mounts::fitNotice(spriteEmptyBG, lblEmpty);
 }
 
 void LMountListMainView::onCellTapped(mlib::MEvent* event) {
