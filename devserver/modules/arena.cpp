@@ -11,6 +11,7 @@
 #include "devserver/accounts/Residents.h"
 #include "devserver/battle/Battle.h"
 #include "devserver/game/Formation.h"
+#include "devserver/game/Ladder.h"
 #include "devserver/game/Stats.h"
 
 namespace server {
@@ -29,29 +30,7 @@ constexpr int PEAK_ARENA_RECORDS = 11;
 constexpr int FIGHT_WON = 0;
 constexpr int FIGHT_LOST = 2;
 
-int rankOf(const Player& player) {
-    return player.state("arena_rank").asInt();
-}
-
-Player holderOf(int rank) {
-    for (const Player& player : Player::all())
-        if (rankOf(player) == rank) return player;
-    refuse(Code::BadRequest, "nobody holds that rank");
-}
-
-/// A newcomer starts at the foot of the ladder.
-void enrol(const Player& player) {
-    if (rankOf(player) == 0) player.state("arena_rank") = store::nextId("arena_rank");
-}
-
-/// The ranked players, best first.
-std::vector<Player> ladder() {
-    std::vector<Player> ranked;
-    for (const Player& player : Player::all())
-        if (rankOf(player) != 0) ranked.push_back(player);
-    std::sort(ranked.begin(), ranked.end(), [](const Player& a, const Player& b) { return rankOf(a) < rankOf(b); });
-    return ranked;
-}
+const Ladder ladder("arena_rank", "nobody holds that rank");
 
 bool hasTeam(const Value& formation) {
     const auto slots = slotsOf(formation);
@@ -90,9 +69,9 @@ int keepRecord(const Player& attacker, const Player& defender, const Places& bef
     store::document("arena_record", id) = object({{"attacker", attacker.id()},
                                                   {"defender", defender.id()},
                                                   {"attacker_rank_from", before.attackerBefore},
-                                                  {"attacker_rank_to", rankOf(attacker)},
+                                                  {"attacker_rank_to", ladder.rankOf(attacker)},
                                                   {"defender_rank_from", before.defenderBefore},
-                                                  {"defender_rank_to", rankOf(defender)},
+                                                  {"defender_rank_to", ladder.rankOf(defender)},
                                                   {"won", won},
                                                   {"time_stamp", Json::Int64(when)},
                                                   {"read_by", array()},
@@ -109,10 +88,10 @@ struct Fight {
 Fight fightFor(Player& attacker, Player& defender, Time when = now()) {
     const auto outcome = battle::fight(battle::playerTeam(attacker), battle::playerTeam(defender, defenceOf(defender)),
                                        {.type = battle::Type::Arena});
-    enrol(attacker);
-    const Places before{rankOf(attacker), rankOf(defender)};
-    if (outcome.won && rankOf(defender) != 0 && rankOf(defender) < rankOf(attacker))
-        std::swap(attacker.state("arena_rank"), defender.state("arena_rank"));
+    ladder.enrol(attacker);
+    const Places before{ladder.rankOf(attacker), ladder.rankOf(defender)};
+    if (outcome.won && ladder.rankOf(defender) != 0 && ladder.rankOf(defender) < ladder.rankOf(attacker))
+        ladder.swapPlaces(attacker, defender);
     keepRecord(attacker, defender, before, outcome.won, outcome.battle, when);
     return {outcome.won, outcome.battle};
 }
@@ -140,10 +119,10 @@ Value recordFor(const Value& record, int recordId, int viewer, int kind) {
 
 const OnPopulate rankResidents([] {
     const std::vector<Player> weakestFirst = residents();
-    std::for_each(weakestFirst.rbegin(), weakestFirst.rend(), enrol);
+    std::for_each(weakestFirst.rbegin(), weakestFirst.rend(), [](const Player& resident) { ladder.enrol(resident); });
 });
 
-const OnDescribe describeRank([](Player& player, Value& other) { other["rank"] = rankOf(player); });
+const OnDescribe describeRank([](Player& player, Value& other) { other["rank"] = ladder.rankOf(player); });
 
 /// The strongest and the weakest residents have challenged the veteran, who has not entered the arena himself yet.
 const OnVeteran veteran([](Player& player) {
@@ -163,24 +142,25 @@ const OnVeteran veteran([](Player& player) {
 const Action init("battle.init_user_arena", [](Call& call) {
     Player& player = call.player();
     player.requireOpen("open_stage.arena");
-    enrol(player);
+    ladder.enrol(player);
     call.reply = describeDefence(player);
 });
 
 const Action opponents("battle.get_opponents", [](Call& call) {
     Player& player = call.player();
     player.requireOpen("open_stage.arena");
-    enrol(player);
-    const int own = rankOf(player);
+    ladder.enrol(player);
+    const int own = ladder.rankOf(player);
     Value listed = array();
-    for (Player& other : ladder())
-        if (rankOf(other) >= own - RIVALS_ABOVE && rankOf(other) <= own + RIVALS_BELOW) listed.append(other.describe());
+    for (Player& other : ladder.ranked())
+        if (ladder.rankOf(other) >= own - RIVALS_ABOVE && ladder.rankOf(other) <= own + RIVALS_BELOW)
+            listed.append(other.describe());
     call.reply = object({{"opponents", listed}, {"rank", own}});
 });
 
 const Action ranking("battle.get_ranking_list", [](Call& call) {
     Value users = array();
-    for (Player& player : ladder()) {
+    for (Player& player : ladder.ranked()) {
         if (static_cast<int>(users.size()) == RANKING_LENGTH) break;
         users.append(player.describe());
     }
@@ -207,7 +187,7 @@ const Action setDefence("battle.set_arena_defence_band", [](Call& call) {
 const Action challenge("battle.challenge", [](Call& call) {
     Player& player = call.player();
     player.requireOpen("open_stage.arena");
-    Player opponent = call.has("r") ? holderOf(call.number("r", 1)) : Player::withId(call.number("o"));
+    Player opponent = call.has("r") ? ladder.holderOf(call.number("r", 1)) : Player::withId(call.number("o"));
     require(opponent != player, Code::BadRequest, "nobody fights himself");
     spendAttack(player);
     arrange(player, player.formation(), call.numbers("band"));
@@ -216,8 +196,10 @@ const Action challenge("battle.challenge", [](Call& call) {
     const int badges = fight.won ? BADGES_FOR_VICTORY : BADGES_FOR_DEFEAT;
     grant(player, Reward{Reward::Badge, badges});
 
-    call.reply = object(
-        {{"battle", fight.battle}, {"badge", badges}, {"rank", rankOf(player)}, {"partners", player.partners()}});
+    call.reply = object({{"battle", fight.battle},
+                         {"badge", badges},
+                         {"rank", ladder.rankOf(player)},
+                         {"partners", player.partners()}});
     call.sendUser();
     call.sendDaily();
 });
@@ -279,11 +261,12 @@ const Action recordDetail("battle.get_defence_record_detail", [](Call& call) {
     call.reply["record_details"] = details;
 });
 
-const Control opponent("arena_opponent", [](Call& call) { call.reply = holderOf(call.number("rank", 1)).describe(); });
+const Control opponent("arena_opponent",
+                       [](Call& call) { call.reply = ladder.holderOf(call.number("rank", 1)).describe(); });
 
 const Action confirmFight("battle.confirm_arena_fight", [](Call& call) {
-    call.reply["rank"] =
-        rankOf(call.player()) == call.number("rs") && rankOf(Player::withId(call.number("o"))) == call.number("r");
+    call.reply["rank"] = ladder.rankOf(call.player()) == call.number("rs") &&
+                         ladder.rankOf(Player::withId(call.number("o"))) == call.number("r");
 });
 
 }  // namespace

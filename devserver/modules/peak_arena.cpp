@@ -18,6 +18,7 @@
 #include "devserver/accounts/Residents.h"
 #include "devserver/battle/Battle.h"
 #include "devserver/game/Formation.h"
+#include "devserver/game/Ladder.h"
 #include "devserver/game/Stats.h"
 
 namespace server {
@@ -33,27 +34,15 @@ constexpr int BADGES_AT_TOP = 200;
 constexpr int BADGES_LOST_A_PLACE = 5;
 constexpr int BADGES_AT_LEAST = 20;
 
+const Ladder ladder("peak_arena_rank", "nobody holds that peak rank");
+
 bool hasRecord(const Player& player) {
     return player.state("peak_arena").isMember("formation_1");
-}
-
-int rankOf(const Player& player) {
-    return player.state("peak_arena_rank").asInt();
 }
 
 int dailyBadges(int rank) {
     if (rank <= 0) return 0;
     return std::max(BADGES_AT_LEAST, BADGES_AT_TOP - (rank - 1) * BADGES_LOST_A_PLACE);
-}
-
-void enrol(const Player& player) {
-    if (rankOf(player) == 0) player.state("peak_arena_rank") = store::nextId("peak_arena_rank");
-}
-
-Player holderOf(int rank) {
-    for (const Player& player : Player::all())
-        if (rankOf(player) == rank) return player;
-    refuse(Code::BadRequest, "nobody holds that peak rank");
 }
 
 int supplyOf(const Player& player, int recordId) {
@@ -149,7 +138,7 @@ Value& recordOf(Player& player) {
         for (int team = 1; team <= TEAM_COUNT; ++team) record["formation_" + key(team)] = teams[team - 1];
         refreshAbilities(player, record);
     }
-    record["reward"] = dailyBadges(rankOf(player));
+    record["reward"] = dailyBadges(ladder.rankOf(player));
     return record;
 }
 
@@ -162,15 +151,6 @@ Value& ownRecord(Player& player) {
 const Value& fightingRecord(Player& player) {
     const Value& copy = player.state("peak_arena_tmp");
     return copy.isMember("formation_1") ? copy : ownRecord(player);
-}
-
-/// The ranked players, best first.
-std::vector<Player> ladder() {
-    std::vector<Player> ranked;
-    for (const Player& player : Player::all())
-        if (rankOf(player) != 0) ranked.push_back(player);
-    std::sort(ranked.begin(), ranked.end(), [](const Player& a, const Player& b) { return rankOf(a) < rankOf(b); });
-    return ranked;
 }
 
 /// Another player as the peak arena's lists show him: his place, the badges it pays, his teams' ability, and the
@@ -215,14 +195,14 @@ Value& editedTeam(Call& call, Value& record) {
 const OnPopulate rankResidents([] {
     std::vector<Player> weakestFirst = residents();
     std::for_each(weakestFirst.rbegin(), weakestFirst.rend(), [](Player& resident) {
-        enrol(resident);
+        ladder.enrol(resident);
         recordOf(resident);
     });
 });
 
 const OnDescribe describeRank([](Player& player, Value& other) {
-    other["peak_arena_rank"] = rankOf(player);
-    other["peak_arena_badge"] = dailyBadges(rankOf(player));
+    other["peak_arena_rank"] = ladder.rankOf(player);
+    other["peak_arena_badge"] = dailyBadges(ladder.rankOf(player));
 });
 
 const OnLoadAll load([](Player& player, Value& reply) {
@@ -233,7 +213,7 @@ const OnLoadAll load([](Player& player, Value& reply) {
 const Action generate("battle.generate_user_peak_arena", [](Call& call) {
     Player& player = call.player();
     player.requireOpen("open_stage.peak_arena");
-    enrol(player);
+    ladder.enrol(player);
     call.reply["userPeakArena"] = recordOf(player);
 });
 
@@ -248,18 +228,19 @@ const Action get("battle.get_user_peak_arena", [](Call& call) {
 const Action opponents("battle.get_peak_arena_opponents", [](Call& call) {
     Player& player = call.player();
     player.requireOpen("open_stage.peak_arena");
-    enrol(player);
-    const int own = rankOf(player);
+    ladder.enrol(player);
+    const int own = ladder.rankOf(player);
     Value listed = array();
-    for (Player& other : ladder())
-        if (rankOf(other) >= own - RIVALS_ABOVE && rankOf(other) < own) listed.append(describePeak(other));
+    for (Player& other : ladder.ranked())
+        if (ladder.rankOf(other) >= own - RIVALS_ABOVE && ladder.rankOf(other) < own)
+            listed.append(describePeak(other));
     call.reply = object({{"opponents", listed}, {"rank", own}});
     if (hasRecord(player)) call.reply["userPeakArena"] = recordOf(player);
 });
 
 const Action ranking("battle.get_peak_arena_ranking_list", [](Call& call) {
     Value users = array();
-    for (Player& player : ladder()) {
+    for (Player& player : ladder.ranked()) {
         if (static_cast<int>(users.size()) == RANKING_LENGTH) break;
         users.append(describePeak(player));
     }
@@ -337,9 +318,9 @@ int attacksLeft(Player& player) {
 const Action confirmFight("battle.confirm_peak_arena_fight", [](Call& call) {
     Player& player = call.player();
     const Player opponent = Player::withId(call.number("o", 1));
-    const bool ownRankHolds = !call.has("rs") || call.number("rs") == rankOf(player);
+    const bool ownRankHolds = !call.has("rs") || call.number("rs") == ladder.rankOf(player);
     call.reply["count"] = attacksLeft(player) > 0;
-    call.reply["rank"] = ownRankHolds && rankOf(opponent) != 0 && rankOf(opponent) == call.number("r");
+    call.reply["rank"] = ownRankHolds && ladder.rankOf(opponent) != 0 && ladder.rankOf(opponent) == call.number("r");
 });
 
 /// The teams that the other side fields: his own, or, for a player who has not opened the arena, those he would get.
@@ -369,7 +350,7 @@ const Action challenge("battle.challenge_peak_arena_opponent", [](Call& call) {
     Player& player = call.player();
     player.requireOpen("open_stage.peak_arena");
     const Value record = fightingRecord(player);
-    Player opponent = holderOf(call.number("rank", 1));
+    Player opponent = ladder.holderOf(call.number("rank", 1));
     require(opponent != player, Code::BadRequest, "nobody fights himself");
     require(attacksLeft(player) > 0, Code::NotAllowed, "no peak arena attacks left today");
     add(player.daily()["peak_arena_count"]);
@@ -387,23 +368,22 @@ const Action challenge("battle.challenge_peak_arena_opponent", [](Call& call) {
         rounds.append(keepRound(player, opponent, outcome.battle, outcome.won));
     }
     const bool wonMatch = won * 2 > TEAM_COUNT;
-    const int before = rankOf(player), theirsBefore = rankOf(opponent);
-    if (wonMatch && theirsBefore < before)
-        std::swap(player.state("peak_arena_rank"), opponent.state("peak_arena_rank"));
+    const int before = ladder.rankOf(player), theirsBefore = ladder.rankOf(opponent);
+    if (wonMatch && theirsBefore < before) ladder.swapPlaces(player, opponent);
 
     // One count for both kinds of record, which the client looks up by id in either list.
     const int id = store::nextId("arena_record");
     store::document("peak_record", id) = object({{"attacker", player.id()},
                                                  {"defender", opponent.id()},
                                                  {"attacker_rank_from", before},
-                                                 {"attacker_rank_to", rankOf(player)},
+                                                 {"attacker_rank_to", ladder.rankOf(player)},
                                                  {"defender_rank_from", theirsBefore},
-                                                 {"defender_rank_to", rankOf(opponent)},
+                                                 {"defender_rank_to", ladder.rankOf(opponent)},
                                                  {"won", wonMatch},
                                                  {"time_stamp", Json::Int64(now())},
                                                  {"read_by", array()},
                                                  {"rounds", rounds}});
-    call.reply = object({{"battles", battles}, {"rank", rankOf(player)}, {"won", wonMatch}});
+    call.reply = object({{"battles", battles}, {"rank", ladder.rankOf(player)}, {"won", wonMatch}});
     call.sendUser();
     call.sendDaily();
 });
