@@ -23,12 +23,6 @@ int selectionFor(const LUserFormation& formation, int wanted, bool keepEmptySlot
     return isSlot(captain) ? captain : NO_SLOT;
 }
 
-int selectionAfterSwap(int selected, int from, int to, int friendSlot) {
-    if (selected == from) return to;
-    if (selected == to && to != friendSlot) return from;
-    return selected;
-}
-
 std::vector<unsigned> placeChosen(const std::vector<unsigned>& slots, const std::vector<unsigned>& chosen) {
     std::vector<unsigned> placed(slots.size(), 0);
     for (const unsigned recordId : chosen)

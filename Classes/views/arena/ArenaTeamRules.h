@@ -3,20 +3,22 @@
 #include <functional>
 #include <vector>
 
+#include "Classes/views/team/TeamRules.h"
+
 class LUserFormation;
 
 // What the arena's team screens decide, apart from how they draw it. Slots count from 0.
 namespace arena {
 
-inline constexpr int NO_SLOT = -1;
-inline constexpr unsigned MAX_CARDS = 5;
+using team::NO_SLOT;
+inline constexpr unsigned MAX_CARDS = team::MAX_OWN_CARDS;
 
 /// The slot to show as selected: `wanted` while it is a slot that holds a card, else the captain's. A captain who
 /// stands in no slot gives none, rather than a slot outside the six.
 int selectionFor(const LUserFormation& formation, int wanted, bool keepEmptySlot);
 
 /// The selection stays with its card when slots `from` and `to` are swapped; it does not follow onto the friend's.
-int selectionAfterSwap(int selected, int from, int to, int friendSlot);
+using team::selectionAfterSwap;
 
 /// The defence's new slots: the chosen cards that stand already keep their slots, and the others take the free ones
 /// in order.
