@@ -11,6 +11,7 @@
 #include "Classes/specs/LStageConfigSpec.h"
 #include "Classes/utils/Blockers.h"
 #include "Classes/utils/Details.h"
+#include "Classes/utils/RuleFold.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/cards/LCardDetailView.h"
@@ -29,7 +30,6 @@
 #include "mlib/c++/MLocalizationManager.h"
 
 using namespace engine;
-using State = MDragDownView::State;
 
 const LayoutLoader<LDreamlandStageView> LDreamlandStageViewLoader;
 const LayoutLoader<LDreamlandStageCellView> LDreamlandStageCellViewLoader;
@@ -336,16 +336,7 @@ void LDreamlandStageView::setStageViewPos() {
 }
 
 void LDreamlandStageView::dragDownViewAction(MDragDownView* view) {
-    switch (view->getState()) {
-        case State::ShowBegin:
-        case State::Dragging: lblRuleDesc->setVisible(true); break;
-        case State::ShowEnd: spriteRuleDescDragIcon->setRotation(90); break;
-        case State::HideEnd:
-            lblRuleDesc->setVisible(false);
-            spriteRuleDescDragIcon->setRotation(270);
-            break;
-        default: break;
-    }
+    lutils::follow_rule_fold(view, lblRuleDesc, spriteRuleDescDragIcon, 90, 270);
     const double shown = view->getVisibleSize().height;
     const float scale = director().contentScaleFactor();
     spriteRuleDescBG->setPreferredSize({spriteRuleDescBG->preferredSize().width, static_cast<float>(shown / scale)});

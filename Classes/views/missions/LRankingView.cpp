@@ -13,6 +13,7 @@
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/utils/Animations.h"
 #include "Classes/utils/Labels.h"
+#include "Classes/utils/RuleFold.h"
 #include "Classes/utils/TimeFormat.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/common/LAlertView.h"
@@ -32,7 +33,6 @@
 
 using namespace engine;
 using mlib::tr;
-using State = MDragDownView::State;
 
 const LayoutLoader<LRankingCellView> LRankingCellViewLoader;
 const LayoutLoader<LRankingRewardCellView> LRankingRewardCellViewLoader;
@@ -449,16 +449,7 @@ void LRankingView::onRewardAndRankingTapped() {
 }
 
 void LRankingView::dragDownViewAction(MDragDownView* view) {
-    switch (view->getState()) {
-        case State::ShowBegin:
-        case State::Dragging: lblRuleDesc->setVisible(true); break;
-        case State::ShowEnd: spriteRuleDescDragIcon->setRotation(180); break;
-        case State::HideEnd:
-            lblRuleDesc->setVisible(false);
-            spriteRuleDescDragIcon->setRotation(0);
-            break;
-        default: break;
-    }
+    lutils::follow_rule_fold(view, lblRuleDesc, spriteRuleDescDragIcon, 180, 0);
     const float shown = view->getVisibleSize().height;
     const float scale = director().contentScaleFactor();
     spriteRuleDescBG->setPreferredSize(Size(spriteRuleDescBG->width(), shown / scale));

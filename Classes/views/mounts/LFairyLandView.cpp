@@ -8,6 +8,7 @@
 #include "Classes/specs/LShopConfigSpec.h"
 #include "Classes/utils/Balances.h"
 #include "Classes/utils/Colors.h"
+#include "Classes/utils/RuleFold.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/team/LBandAdjustmentView.h"
 #include "engine/actions/Actions.h"
@@ -18,7 +19,6 @@
 using namespace engine;
 using namespace engine::actions;
 using mlib::tr;
-using State = MDragDownView::State;
 
 const LayoutLoader<LFairyLandView> LFairyLandViewLoader;
 
@@ -99,16 +99,7 @@ void LFairyLandView::onEnterTransitionFinished() {
 }
 
 void LFairyLandView::dragDownViewAction(MDragDownView* view) {
-    switch (view->getState()) {
-        case State::ShowBegin:
-        case State::Dragging: lblRuleDesc()->setVisible(true); break;
-        case State::ShowEnd: spriteRuleDescDragIcon()->setRotation(180); break;
-        case State::HideEnd:
-            lblRuleDesc()->setVisible(false);
-            spriteRuleDescDragIcon()->setRotation(0);
-            break;
-        default: break;
-    }
+    lutils::follow_rule_fold(view, lblRuleDesc(), spriteRuleDescDragIcon(), 180, 0);
     fitRulePlate();
 }
 
