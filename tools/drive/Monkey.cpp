@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "host/PhoneDialog.h"
 #include "tools/drive/Session.h"
+#include "tools/drive/Tour.h"
 
 namespace drive {
 
@@ -28,6 +29,11 @@ constexpr double FORESIGHT = 0.6;
 constexpr double WEAR_WITH_REQUEST = 0.2;
 /// Few backdrops do anything with a touch.
 constexpr double BACKDROP_SHARE = 0.1;
+/// Every other copy of the account belongs to a guild of residents that has seats free, whose rooms a player outside
+/// one never sees.
+constexpr unsigned GUILD_OF_RESIDENTS = 2;
+/// How often it goes home when it can, from where the ways to most screens start.
+constexpr int HOMESICKNESS = 40;
 
 const std::vector<std::string> TEXTS{
     "",           " ",     "0",         "7",           "-1",
@@ -45,7 +51,7 @@ void Monkey::reportTabs() const {
     const Plan::Romp& romp = session_.plan().romp;
     std::vector<std::string> missed;
     size_t reached = 0;
-    const std::vector<MainTab> built = TabRow::built();
+    const std::vector<MainTab> built = Tour::gameTabs();
     for (const MainTab tab : built) {
         if (romp.tabsReached.contains(tab))
             ++reached;
@@ -59,7 +65,9 @@ void Monkey::reportTabs() const {
 
 Monkey::Lines Monkey::nextStep() {
     Plan::Romp& romp = session_.plan().romp;
-    if (session_.hasStarted()) romp.tabsReached.insert(MainScene::getCurTab());
+    Lines news;
+    if (session_.hasStarted() && romp.tabsReached.insert(MainScene::getCurTab()).second)
+        news.push_back(format("# on tab %u for the first time", MainScene::getCurTab()));
     if (romp.stepsTaken == romp.steps) {
         if (romp.steps > 0 && std::exchange(hasReported_, true) == false) reportTabs();
         return {};
@@ -67,7 +75,13 @@ Monkey::Lines Monkey::nextStep() {
     // Seeded anew for each step, because only the plan outlives a restart.
     std::seed_seq seeds{romp.seed, romp.stepsTaken};
     dice_.seed(seeds);
+    Lines lines = step();
+    news.insert(news.end(), lines.begin(), lines.end());
+    return news;
+}
 
+Monkey::Lines Monkey::step() {
+    Plan::Romp& romp = session_.plan().romp;
     if (romp.stepsTaken++ % STEPS_PER_ACCOUNT == 0) return newAccount();
     if (session_.host().isEnding() || oneIn(700)) return restart();
     if (session_.hasHeldRequests() && oneIn(4)) return {"release"};
@@ -85,6 +99,10 @@ Monkey::Lines Monkey::newAccount() {
     Lines lines{"faults off", "release"};
     if (!session_.hasStarted()) lines = {format("size %.0fx%.0f", plan.screen.width, plan.screen.height), "abuse"};
     lines.push_back("account " + plan.romp.account);
+    if (plan.romp.stepsTaken / STEPS_PER_ACCOUNT % 2 == 1) {
+        lines.push_back(format(R"(server guild_apply {"guild_id": %u})", GUILD_OF_RESIDENTS));
+        lines.push_back("server guild_accept {}");
+    }
     if (plan.romp.hasFaults) lines.push_back(format("faults %d %d", below(1'000'000), FAULT_PERCENT));
     return lines;
 }
@@ -109,7 +127,10 @@ Monkey::Lines Monkey::gesture() {
     if (isCovered && oneIn(5)) return {format("wait %d", 1 + below(3))};
     if (handles.empty() || oneIn(15)) return {oneIn(3) ? drag(anywhere()) : "tap " + place(anywhere())};
 
-    const Handle& handle = choose(handles);
+    const auto home = std::find_if(handles.begin(), handles.end(),
+                                   [](const Handle& each) { return each.name.ends_with(" onHomeStageTapped"); });
+    const Handle& handle =
+        home != handles.end() && MainScene::getCurTab() != TAB_HOME && oneIn(HOMESICKNESS) ? *home : choose(handles);
     lastUsed_ = handle.name;
     Lines lines{use(handle) + "  # " + handle.name};
     // With nothing else in reach, it is most likely a notice that goes by itself.
@@ -137,7 +158,7 @@ Point Monkey::anywhere() {
 }
 
 double Monkey::appealOf(const std::string& name) {
-    const Experience& known = experience_[name];
+    const Plan::Romp::Experience& known = session_.plan().romp.experience[name];
     return std::max(1.0 / (1 + known.wear), known.promise);
 }
 
@@ -145,13 +166,14 @@ void Monkey::learnFrom(const std::vector<Handle>& handles) {
     const std::string cause = std::exchange(lastUsed_, "");
     const bool hasSentRequest = std::exchange(answeredInputs_, session_.answeredInputs()) != session_.answeredInputs();
     if (cause.empty()) return;
-    experience_[cause].wear += hasSentRequest ? WEAR_WITH_REQUEST : 1;
+    auto& experience = session_.plan().romp.experience;
+    experience[cause].wear += hasSentRequest ? WEAR_WITH_REQUEST : 1;
 
     double best = 0;
     for (const Handle& handle : handles) best = std::max(best, appealOf(handle.name));
     const bool hasLedAway =
         std::none_of(handles.begin(), handles.end(), [&](const Handle& handle) { return handle.name == cause; });
-    experience_[cause].promise = hasLedAway ? FORESIGHT * best : 0;
+    experience[cause].promise = hasLedAway ? FORESIGHT * best : 0;
 }
 
 const Handle& Monkey::choose(const std::vector<Handle>& handles) {

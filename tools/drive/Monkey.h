@@ -24,15 +24,9 @@ public:
     Lines nextStep();
 
 private:
-    /// What is known of the handles of one name.
-    struct Experience {
-        double wear = 0;
-        /// How inviting the screen was that it last led to.
-        double promise = 0;
-    };
-
     /// Prints, as a comment of the script, which of the built tabs the run has had on top.
     void reportTabs() const;
+    Lines step();
     Lines newAccount();
     Lines restart();
     Lines answerKeyboard();
@@ -50,7 +44,6 @@ private:
 
     Session& session_;
     std::mt19937 dice_;
-    std::map<std::string, Experience> experience_;
     std::string lastUsed_;
     int answeredInputs_ = 0;
     bool hasReported_ = false;

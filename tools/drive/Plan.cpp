@@ -11,6 +11,11 @@ Json::Value rompToJson(const Plan::Romp& romp) {
     json["account"] = romp.account;
     json["stepsTaken"] = romp.stepsTaken;
     for (const unsigned tab : romp.tabsReached) json["tabsReached"].append(tab);
+    for (const auto& [name, known] : romp.experience) {
+        Json::Value& entry = json["experience"][name];
+        entry.append(known.wear);
+        entry.append(known.promise);
+    }
     return json;
 }
 
@@ -21,6 +26,9 @@ Plan::Romp rompFromJson(const Json::Value& json) {
                     .account = json["account"].asString(),
                     .stepsTaken = json["stepsTaken"].asUInt()};
     for (const Json::Value& tab : json["tabsReached"]) romp.tabsReached.insert(tab.asUInt());
+    const Json::Value& experience = json["experience"];
+    for (auto entry = experience.begin(); entry != experience.end(); ++entry)
+        romp.experience[entry.name()] = {(*entry)[0].asDouble(), (*entry)[1].asDouble()};
     return romp;
 }
 

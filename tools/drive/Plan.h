@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@ namespace drive {
 struct Plan {
     /// The monkey's orders. It has none in a run that plays a written script.
     struct Romp {
+        /// What it has learnt of the handles of one name.
+        struct Experience {
+            double wear = 0;
+            /// How inviting the screen was that it last led to.
+            double promise = 0;
+        };
+
         unsigned seed = 0;
         unsigned steps = 0;
         bool hasFaults = false;
@@ -21,6 +29,9 @@ struct Plan {
         unsigned stepsTaken = 0;
         /// The tabs that it has seen on top, by rising id.
         std::set<unsigned> tabsReached;
+        /// By the handles' names; it outlives a restart, so that the game starting over does not send the monkey
+        /// back to what it has already worn out.
+        std::map<std::string, Experience> experience;
     };
 
     std::string file;     ///< For messages.

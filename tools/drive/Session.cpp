@@ -93,13 +93,16 @@ void Session::play() {
 /// Each line is printed before it is played, so that the script is whole whichever way the process ends.
 bool Session::takeLinesFrom(Monkey& monkey) {
     const Monkey::Lines step = monkey.nextStep();
+    const size_t known = lines_.size();
     for (const std::string& line : step) {
+        std::puts(line.c_str());
+        // A remark is for whoever reads the script, and is not played.
+        if (line.starts_with('#')) continue;
         lines_.push_back({static_cast<int>(lines_.size()) + 1, line});
         plan_.script += line + '\n';
-        std::puts(line.c_str());
     }
     std::fflush(stdout);
-    return !step.empty();
+    return lines_.size() > known;
 }
 
 void Session::checkGame() {

@@ -106,6 +106,12 @@ void sellNewerThan(unsigned record, const Array<LUserCard>& cards) {
 
 }  // namespace
 
+std::vector<MainTab> Tour::gameTabs() {
+    std::vector<MainTab> tabs = TabRow::built();
+    std::erase_if(tabs, [](MainTab tab) { return tab >= FIRST_SHOWCASE_TAB; });
+    return tabs;
+}
+
 Tour::Tour(Session& session) : session_(session) {
     if (!MainScene::getRunningView()) throw Failure("the main scene is not running");
     listStops();
@@ -122,8 +128,7 @@ void Tour::listStops() {
         memory->dreamlandCampaignType(dreamland->type());
     }
     const auto contexts = contextsByTab(session_);
-    for (const MainTab tab : TabRow::built()) {
-        if (tab >= FIRST_SHOWCASE_TAB) break;
+    for (const MainTab tab : gameTabs()) {
         const std::string name = "tab " + std::to_string(tab);
         if (!contexts.contains(tab)) {
             stops_.push_back({tab, name});

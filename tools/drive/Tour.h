@@ -23,6 +23,9 @@ public:
 
     explicit Tour(Session& session);
 
+    /// The built rows of the tab table that are the game's, by rising id: the driver's own showcases left out.
+    static std::vector<MainTab> gameTabs();
+
     /// Every built row of the tab table.
     const std::vector<Stop>& stops() const { return stops_; }
     /// Only makes the view; it shows and loads its data in the frames that follow.
