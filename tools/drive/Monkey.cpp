@@ -34,6 +34,9 @@ constexpr double BACKDROP_SHARE = 0.1;
 constexpr unsigned GUILD_OF_RESIDENTS = 2;
 /// How often it goes home when it can, from where the ways to most screens start.
 constexpr int HOMESICKNESS = 40;
+/// With nothing in reach more inviting than a handle used this often and leading nowhere new, it is time to go back.
+constexpr double BORED = 1.0 / (1 + 3);
+constexpr int PATIENCE = 3;
 
 const std::vector<std::string> TEXTS{
     "",           " ",     "0",         "7",           "-1",
@@ -127,6 +130,11 @@ Monkey::Lines Monkey::gesture() {
     if (isCovered && oneIn(5)) return {format("wait %d", 1 + below(3))};
     if (handles.empty() || oneIn(15)) return {oneIn(3) ? drag(anywhere()) : "tap " + place(anywhere())};
 
+    double best = 0;
+    for (const Handle& each : handles)
+        if (!each.isBackdrop) best = std::max(best, appealOf(each.name));
+    if (best > 0 && best < BORED && oneIn(PATIENCE)) return {"back"};
+
     const auto home = std::find_if(handles.begin(), handles.end(),
                                    [](const Handle& each) { return each.name.ends_with(" onHomeStageTapped"); });
     const Handle& handle =
@@ -157,9 +165,11 @@ Point Monkey::anywhere() {
     return Point(x, below(static_cast<size_t>(winSize().height)));
 }
 
-double Monkey::appealOf(const std::string& name) {
-    const Plan::Romp::Experience& known = session_.plan().romp.experience[name];
-    return std::max(1.0 / (1 + known.wear), known.promise);
+double Monkey::appealOf(const std::string& name) const {
+    const auto& experience = session_.plan().romp.experience;
+    const auto known = experience.find(name);
+    if (known == experience.end()) return 1;
+    return std::max(1.0 / (1 + known->second.wear), known->second.promise);
 }
 
 void Monkey::learnFrom(const std::vector<Handle>& handles) {

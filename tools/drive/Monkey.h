@@ -35,7 +35,7 @@ private:
     std::string drag(engine::Point from);
     const Handle& choose(const std::vector<Handle>& handles);
     void learnFrom(const std::vector<Handle>& handles);
-    double appealOf(const std::string& name);
+    double appealOf(const std::string& name) const;
 
     // Not the library's distributions, whose results differ from one library to the next.
     int below(size_t bound) { return static_cast<int>(dice_() % bound); }
