@@ -70,11 +70,12 @@ void goToStable() {
 
 namespace fairyland {
 
-void offerRetry(LHttpResponse& reply, std::function<void()> retry) {
-    if (reply.returnCode() != RC_NETWORK_ERROR) return;
+bool offerRetry(LHttpResponse& reply, std::function<void()> retry) {
+    if (reply.returnCode() != RC_NETWORK_ERROR) return false;
     LAlertView::ShowAlert(tr("网络错误，请重试！"), "", tr("重试"), "",
                           [retry = std::move(retry)](const std::string&) { retry(); });
     reply.isErrorHandled(true);
+    return true;
 }
 
 }  // namespace fairyland
@@ -196,8 +197,11 @@ void FairyLandScene::fight() {
     auto* request = LMessageCenter::SharedInstance()->fightFairyland();
     request->isBackground(false);
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) { self->onFought(reply); });
-    request->onError(
-        [self = Ref(this)](LHttpResponse& reply) { fairyland::offerRetry(reply, [self] { self->fight(); }); });
+    // A refusal means that the server's run has gone on without the scene, as when a retried request had been done
+    // before its reply was lost: rather than stand before a fight that will not come, the player is back in the stable.
+    request->onError([self = Ref(this)](LHttpResponse& reply) {
+        if (!fairyland::offerRetry(reply, [self] { self->fight(); })) goToStable();
+    });
     request->send();
 }
 
@@ -263,8 +267,9 @@ void FairyLandScene::getNextFloor() {
         if (!self->isLost()) return self->updateStatus();
         mlib::MScreenManager::popup(LFairyLandRewardView::createWithCCB(winSize()));
     });
-    request->onError(
-        [self = Ref(this)](LHttpResponse& reply) { fairyland::offerRetry(reply, [self] { self->getNextFloor(); }); });
+    request->onError([self = Ref(this)](LHttpResponse& reply) {
+        if (!fairyland::offerRetry(reply, [self] { self->getNextFloor(); })) goToStable();
+    });
     request->send();
 }
 

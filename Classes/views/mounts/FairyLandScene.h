@@ -74,8 +74,8 @@ private:
 
 namespace fairyland {
 
-/// What a failed request of the run does: a lost connection offers to try again, which `retry` does; any other
-/// failure is left to the common alert.
-void offerRetry(LHttpResponse& reply, std::function<void()> retry);
+/// What a failed request of the run does: a lost connection offers to try again, which `retry` does, and answers
+/// true; any other failure is left to the common alert.
+bool offerRetry(LHttpResponse& reply, std::function<void()> retry);
 
 }  // namespace fairyland
