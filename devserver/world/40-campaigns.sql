@@ -62,6 +62,31 @@ FROM routes JOIN numbers ON n <= routes.stages;
 UPDATE stops SET is_boss = 0 WHERE type = 4;
 UPDATE stops SET ruler = creature WHERE stage = 5;  -- halfway, the boss is an overgrown creature
 
+-- The meadow's first six stages are held by woodland folk whom the Gloom has led astray, a different few on each wave,
+-- so that a new player meets many faces and skills before the creatures take over. A list is one wave, front row
+-- first, and a boss stands behind the last. Heroes bring their skills and their profession's finesse, so `might` takes
+-- their hit points and damage down to keep each stage as hard as the creatures made it.
+CREATE TEMP TABLE first_cast (stage, wave, families, boss, might);
+INSERT INTO first_cast VALUES
+    (1, 1, '[113,105]', NULL, 1), (1, 2, '[131,118]', NULL, 1),
+    (2, 1, '[109,136]', NULL, 0.96), (2, 2, '[114,105]', NULL, 0.96),
+    (3, 1, '[114,131]', NULL, 0.98), (3, 2, '[118,136]', NULL, 0.98),
+    (4, 1, '[109,113]', NULL, 0.97), (4, 2, '[105,109]', NULL, 0.97), (4, 3, '[114,109]', NULL, 0.97),
+    (5, 1, '[122,118]', NULL, 1.03), (5, 2, '[114,131]', NULL, 1.03), (5, 3, '[136,105,113]', 112, 1.03),
+    (6, 1, '[113,118]', NULL, 0.97), (6, 2, '[131,109]', NULL, 0.97), (6, 3, '[105,123,136]', NULL, 0.97);
+-- Place 0 is the boss's.
+CREATE TEMP TABLE legion_cast AS
+SELECT 1000 + stage * 10 + wave AS legion_id, key + 1 AS n, first_card AS hero, might
+FROM first_cast, json_each(families) JOIN hero_cards ON family = value
+UNION ALL
+SELECT 1000 + stage * 10 + wave, 0, first_card, might FROM first_cast JOIN hero_cards ON family = boss;
+-- The stage's picture is the first of its enemies; the creatures still drop, as the meadow's feed.
+ALTER TABLE stops ADD COLUMN face;
+UPDATE stops SET face = (SELECT hero FROM legion_cast WHERE n = 1 AND legion_id = 1000 + stage * 10 + 1),
+                 ruler = coalesce((SELECT hero FROM legion_cast WHERE n = 0 AND legion_id = 1000 + stage * 10 + waves),
+                                  ruler)
+WHERE type = 1 AND land = 1 AND stage IN (SELECT stage FROM first_cast);
+
 -- Every enemy team of the world is ordered here and filled in by the last file.
 CREATE TEMP TABLE legion_orders (legion_id, land, hardness, size, boss, boss_hp DEFAULT 3);
 INSERT INTO legion_orders (legion_id, land, hardness, size, boss)
@@ -118,7 +143,7 @@ SELECT id, stage, type,
        energy, daily, land, iif(type = 5, 0, (20 + 6 * hardness) * max(energy, 5) / 5),
        iif(type = 5, 0, (150 + 25 * hardness) * max(energy, 5) / 5),
        (SELECT group_concat(stops.id * 1000 + stage * 10 + n, ';') FROM numbers WHERE n <= waves),
-       is_boss, is_boss, iif(is_boss, ruler, 0), creature || '_spt.jpg',
+       is_boss, is_boss, iif(is_boss, ruler, 0), coalesce(face, creature) || '_spt.jpg',
        (SELECT coalesce(group_concat(kind || value, ';'), '') FROM shown_drops
         WHERE campaign = id AND shown_drops.stage = stops.stage),
        CASE WHEN type = 10 THEN '2,2000;5,1000' WHEN type = 2 AND is_boss THEN '3,1000;6,1000'

@@ -229,5 +229,43 @@ TEST_F(BattleTest, ReadyPlayersCanWinTheStagesBeforeThem) {
     }
 }
 
+TEST_F(BattleTest, TheMeadowsFirstStagesMeetManyHeroesAndAreAsHardAsTheirCreaturesWere) {
+    std::set<int> families;
+    for (int stage = 1; stage <= 6; ++stage) {
+        for (const int legion : tables::stage(1, stage).numbers("legions", ';')) {
+            std::set<int> wave;
+            for (const Fighter& enemy : legionTeam(legion).fighters) {
+                const Row& card = tables::card(enemy.cardId);
+                EXPECT_EQ(card["type"], 1) << legion << " " << enemy.cardId;
+                EXPECT_TRUE(wave.insert(card["family_id"]).second) << legion << " " << enemy.cardId;
+                families.insert(card["family_id"]);
+            }
+        }
+    }
+    EXPECT_GE(families.size(), 10u);
+
+    // A lone first hero, as the creatures let it fare: the first stages are won, the sixth mostly, and the boss of the
+    // fifth holds a hero of level 6 up about half the time.
+    struct Hardness {
+        int stage, level;
+        double fewest, most;
+    };
+    for (const auto& [stage, level, fewest, most] :
+         {Hardness{1, 1, 0.98, 1}, {3, 1, 0.98, 1}, {4, 1, 0.95, 1}, {6, 1, 0.65, 0.95}, {5, 6, 0.25, 0.75}}) {
+        int won = 0, battles = 0;
+        for (const int firstCard : config::numbers("user.first_cards")) {
+            withPlayer([&](Player&) {
+                Player newcomer = Player::create(99, firstCard);
+                for (Value& card : newcomer.cards()) card["level"] = level;
+                for (std::uint64_t seed = 0; seed < 100; ++seed, ++battles)
+                    won += clears(playerTeam(newcomer), 1, stage, Chance(seed).next());
+            });
+        }
+        const double share = double(won) / battles;
+        EXPECT_GE(share, fewest) << "1-" << stage;
+        EXPECT_LE(share, most) << "1-" << stage;
+    }
+}
+
 }  // namespace
 }  // namespace server::battle
