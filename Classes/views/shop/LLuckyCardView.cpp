@@ -173,10 +173,13 @@ void LLuckyCardView::resetRewards(size_t count) {
     rewards.resize(CARD_COUNT);
     for (auto* unit : units) {
         LReward* reward = rewards[unit->index()];
+        const bool drawn = player->hasDrawed(itemId, unit->index());
+        // A card drawn here keeps the one received, so that its detail shows what the player owns.
+        if (!drawn) unit->received(nullptr);
         unit->setVisible(reward != nullptr);
-        unit->viewCard()->reloadFromReward(reward);
+        unit->viewCard()->reloadFromReward(reward && unit->received() ? unit->received() : reward);
         unit->viewCard()->setVisible(true);
-        unit->hasDrawed(player->hasDrawed(itemId, unit->index()));
+        unit->hasDrawed(drawn);
         unit->reloadData();
         playCardEffect(unit, true);
     }

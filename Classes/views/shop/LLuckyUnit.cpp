@@ -163,7 +163,8 @@ void LLuckyUnit::onCoverTapped() {
 void LLuckyUnit::onDrawn() {
     memory()->detailState(true);
     memory()->isDrawCardUseCoupon(false);
-    if (LReward* won = memory()->realRewards().first()) viewCard()->reloadFromReward(won);
+    received(memory()->realRewards().first());
+    if (received()) viewCard()->reloadFromReward(received());
     hasDrawed(true);
     const float flipSeconds = flipToFront(false);
     runAction(sequence(delay(flipSeconds / 2), call([this] { celebrate(); }), delay(flipSeconds / 2 + LOOK_SECONDS),

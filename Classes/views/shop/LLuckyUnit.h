@@ -10,6 +10,7 @@ class MControl;
 }
 class LCardViewMedium;
 class LHttpResponse;
+class LReward;
 
 /// One card of a card bag or of a lucky box. It turns over, sends its own draw, and tells its view by events.
 class LLuckyUnit : public FromLayout<LLuckyUnit, "LuckyUnit.ccbi">, public mlib::MEventDispatcher {
@@ -33,6 +34,8 @@ public:
     Property<bool> hasDrawed;
     Property<bool> isIgnoreTap;  ///< The next tap only clears this.
     Property<bool> isBox;
+    /// What this card's draw brought: the owned card, with its equipment, where the bag itself knows only the kind.
+    Property<Ref<LReward>> received;
 
     Property<Ref<LCardViewMedium>> viewCard;
     Property<Ref<mlib::MControl>> layerTips;

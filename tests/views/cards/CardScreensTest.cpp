@@ -3,6 +3,7 @@
 #include "Classes/module/LUserBraveArena.h"
 #include "Classes/module/LUserPartner.h"
 #include "Classes/specs/LPartnerSpec.h"
+#include "Classes/views/cardlist/LCardTableView.h"
 #include "Classes/views/cards/Collection.h"
 #include "Classes/views/cards/LCardDetailView.h"
 #include "Classes/views/cards/LCardFilterView.h"
@@ -12,6 +13,7 @@
 #include "Classes/views/cards/LPartnerCellView.h"
 #include "Classes/views/cards/LPartnerSmallView.h"
 #include "Classes/views/cards/SwipeRules.h"
+#include "Classes/views/growth/LEnhancePreviewView.h"
 #include "engine/base/Clock.h"
 #include "engine/render/ProgressTimer.h"
 #include "tests/views/cardlist/CardListTest.h"
@@ -119,6 +121,41 @@ TEST_F(CardScreens, SheetTakesTheWeaponOfABraveArenaCardFromItsSnapshot) {
     showSheet(fox);
     EXPECT_EQ(text("lblAttack"), engine::format("%d+%d", fox->damage(), snapshot->weapon()->attr()));
     EXPECT_EQ(text("lblHP"), std::to_string(fox->hp()));
+}
+
+// The lists count what the equipment adds, the detail shows the hero's part and the gear's apart, and the altar shows
+// only the hero's own part, which enhancing raises, under a caption that says so.
+TEST_F(CardScreens, ListsCountTheGearTheDetailSplitsItAndTheAltarNamesTheHerosOwnPart) {
+    LUserCard* fox = own(FOX, 5);
+    const int gear = arm(fox, 10)->attr();
+    fox->setTotalValue();
+    ASSERT_GT(gear, 0);
+    ASSERT_EQ(fox->total_damage_calculate(), fox->damage() + gear);
+
+    auto* list =
+        add(LCardTableView::create(LCardTableView::kCellModeTeam, LCardTableView::kSelectModeMulti, LIST_SIZE));
+    list->cards(memory.mainCards());
+    list->reloadData();
+    EXPECT_EQ(cast<engine::Label>(list->cellAt(0)->findByName("lblAttack"))->text(),
+              std::to_string(fox->total_damage_calculate()));
+    list->removeFromParent();
+
+    auto* sheet = add(LMainCardDetailView::createWithCCB(engine::winSize()));
+    sheet->userCard(fox);
+    sheet->reloadData();
+    EXPECT_EQ(text("lblAttack"), engine::format("%d+%d", fox->damage(), gear));
+    sheet->removeFromParent();
+
+    memory.enhanceTargetCard(fox);
+    add(LEnhancePreviewView::createWithCCB({640, 1004}))->reloadData();
+    EXPECT_EQ(text("lblDamage"), std::to_string(fox->damage()));
+    EXPECT_EQ(text("lblHp"), std::to_string(fox->hp()));
+    std::set<std::string> captions;
+    engine::director().runningScene()->forEachDescendant([&](Node* node) {
+        if (auto* label = cast<engine::Label>(node); label && label->isVisibleInTree()) captions.insert(label->text());
+    });
+    EXPECT_TRUE(captions.contains(tr("Own attack")) && captions.contains(tr("Own health")));
+    EXPECT_EQ(tr("Own attack"), "базовая");
 }
 
 TEST_F(CardScreens, SheetStacksLongTextsAndAShortSuitWithoutOverlap) {
