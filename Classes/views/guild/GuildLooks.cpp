@@ -5,9 +5,11 @@
 #include "Classes/specs/LGuildIconConfigSpec.h"
 #include "Classes/utils/CardLooks.h"
 #include "Classes/utils/Labels.h"
+#include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MRemoteSprite.h"
+#include "mlib/ccext/MScrollView.h"
 
 namespace guild {
 
@@ -15,6 +17,8 @@ namespace {
 constexpr engine::Color3 NAME_FILL{255, 255, 255};
 constexpr engine::Color3 NAME_STROKE{0, 0, 0};
 constexpr float NAME_STROKE_WIDTH = 2;
+constexpr float TIPS_MARGIN = 50;
+constexpr float TIPS_TOP = 10;
 }  // namespace
 
 unsigned memberLimit(const LGuild* guild) {
@@ -42,6 +46,22 @@ void showLeaderName(engine::Label* label, const std::string& name) {
 engine::Sprite* showBadge(mlib::MRemoteSprite* sprite, unsigned badgeId) {
     sprite->setSrc(LGuildIconConfigSpec::getSpecImageWithId(badgeId));
     return lutils::run_badge_effect_if_need(sprite, badgeId);
+}
+
+void layOutTips(MScrollView* scrollView, engine::Layer* content, engine::Label* tips) {
+    const engine::Size view = scrollView->viewSize();
+    const float textHeight = tips->height();
+    const float height = textHeight < view.height ? view.height : textHeight + TIPS_MARGIN;
+    tips->setPosition(view.width / 2, height - TIPS_TOP);
+    scrollView->setScroll(false);
+    // Laid out again on every reload; only the first time does the text move into the scroll view.
+    if (scrollView->container() != content) {
+        Ref<engine::Layer> kept = content;
+        content->removeFromParent();
+        scrollView->setContainer(content);
+    }
+    content->setContentSize({view.width, height});
+    content->setPosition(0, view.height - height);
 }
 
 }  // namespace guild

@@ -4,10 +4,12 @@
 
 namespace engine {
 class Label;
+class Layer;
 class Node;
 class Sprite;
 }  // namespace engine
 class LGuild;
+class MScrollView;
 namespace mlib {
 class MRemoteSprite;
 }
@@ -25,5 +27,8 @@ std::string levelInBrackets(unsigned level);
 void showLeaderName(engine::Label* label, const std::string& name);
 /// Puts the badge's picture in and answers its glow, which the caller removes before the next one.
 engine::Sprite* showBadge(mlib::MRemoteSprite* sprite, unsigned badgeId);
+/// Lays a page's long tips into its scroll view, which holds `content` from the first call on: a text shorter than the
+/// view stands at its top, a longer one starts there with room below it.
+void layOutTips(MScrollView* scrollView, engine::Layer* content, engine::Label* tips);
 
 }  // namespace guild

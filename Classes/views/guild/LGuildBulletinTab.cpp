@@ -11,6 +11,7 @@
 #include "Classes/specs/LConfig.h"
 #include "Classes/utils/Animations.h"
 #include "Classes/utils/Guild.h"
+#include "Classes/views/guild/GuildLooks.h"
 #include "Classes/views/guild/LGuildEventsView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewSmall.h"
@@ -33,8 +34,6 @@ namespace {
 
 constexpr int LONGEST_BULLETIN = 999;
 constexpr float EVENTS_CHECK_SECONDS = 3;
-constexpr float TEXT_MARGIN = 50;
-constexpr float TEXT_TOP = 10;
 constexpr float ARROW_BOB = 10;
 constexpr float ARROW_SECONDS = 0.5f;
 constexpr unsigned RENOWN = 24;
@@ -157,19 +156,7 @@ void LGuildBulletinView::reloadData() {
 }
 
 void LGuildBulletinView::setScrollView() {
-    Ref<Layer> content = layerControlView;
-    const Size view = scrollView->viewSize();
-    const float textHeight = lblTips->height();
-    const float height = textHeight < view.height ? view.height : textHeight + TEXT_MARGIN;
-    lblTips->setPosition(view.width / 2, height - TEXT_TOP);
-    scrollView->setScroll(false);
-    // Laid out again on every reload; only the first time does the text move into the scroll view.
-    if (scrollView->container() != content) {
-        content->removeFromParent();
-        scrollView->setContainer(content);
-    }
-    content->setContentSize({view.width, height});
-    content->setPosition(0, textHeight < view.height ? 0 : view.height - height);
+    guild::layOutTips(scrollView, layerControlView, lblTips);
 }
 
 void LGuildBulletinView::updateSpriteArrow() {

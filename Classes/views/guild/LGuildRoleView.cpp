@@ -7,6 +7,7 @@
 #include "Classes/specs/LConfig.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/common/LTextTooltipView.h"
+#include "Classes/views/guild/GuildLooks.h"
 #include "Classes/views/guild/LGuildMemeberFunctionView.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -19,9 +20,6 @@ const LayoutLoader<LGuildRoleView> LGuildRoleViewLoader;
 const LayoutLoader<LGuildRoleCellView> LGuildRoleCellViewLoader;
 
 namespace {
-
-constexpr float TEXT_MARGIN = 50;
-constexpr float TEXT_TOP = 10;
 
 LMemory& memory() {
     return *LMemory::SharedInstance();
@@ -79,19 +77,7 @@ void LGuildRoleView::onEnterTransitionFinished() {
 }
 
 void LGuildRoleView::setScrollView() {
-    Ref<Layer> content = layerControlView;
-    const Size view = scrollView->viewSize();
-    const float textHeight = lblTips->height();
-    const float height = textHeight < view.height ? view.height : textHeight + TEXT_MARGIN;
-    lblTips->setPosition(view.width / 2, height - TEXT_TOP);
-    scrollView->setScroll(false);
-    // Laid out again on every reload; only the first time does the text move into the scroll view.
-    if (scrollView->container() != content) {
-        content->removeFromParent();
-        scrollView->setContainer(content);
-    }
-    content->setContentSize({view.width, height});
-    content->setPosition(0, view.height - height);
+    guild::layOutTips(scrollView, layerControlView, lblTips);
 }
 
 void LGuildRoleView::reloadData() {
