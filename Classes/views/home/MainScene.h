@@ -146,6 +146,7 @@ private:
     void onSettingsTapped();
     void onServiceTapped();
     void onRaiderTapped();
+    void onLegendSummonTapped();
     void onEventsTapped();
 
     // MainSceneTimers.cpp
