@@ -95,7 +95,7 @@ void LFragmentFuseCellView::onLoaded() {
 
 void LFragmentFuseCellView::onEnter() {
     FromLayout::onEnter();
-    placeAfter(lblProgressSpecial, lblProgressSpecialLabel, 0);
+    placeAfter(lblProgressSpecial, lblProgressSpecialLabel, PROGRESS_GAP);
     reloadData();
 }
 
@@ -140,7 +140,7 @@ void LFragmentFuseCellView::reloadData() {
         lblUserMagicPropNum->setText(share.str());
     }
     placeAfter(lblProgress, lblProgressTheme, PROGRESS_GAP);
-    placeAfter(lblUserMagicPropNum, lblPropTheme, 0);
+    placeAfter(lblUserMagicPropNum, lblPropTheme, PROGRESS_GAP);
 }
 
 void LFragmentFuseCellView::showFuseView() {

@@ -308,7 +308,9 @@ void LGemAtomicMountView::reloadData(bool) {
         viewGem->data(row ? LReward::create(row) : nullptr);
         lblGemName->setText(row ? row->name() : std::string());
         lblGemDescription->setText(row ? row->desc() : std::string());
-        gemInformationBg->setPreferredSize({lblGemDescription->width(), gemInformationBg->height()});
+        // The text keeps the same margin on both sides of the panel.
+        const float margins = 2 * lblGemDescription->positionX();
+        gemInformationBg->setPreferredSize({lblGemDescription->width() + margins, gemInformationBg->height()});
     }
     if (closed && memory()->curConversationID() == CONVERSATION_DRILL) {
         if (auto* dialog = LDialogView::showConversation(CONVERSATION_DRILL, btnDrill))
