@@ -1,6 +1,7 @@
 #include "Classes/module/LGuildEvent.h"
 
 #include "Classes/memory/LMemory.h"
+#include "Classes/module/DisplayName.h"
 #include "Classes/module/GuildRole.h"
 #include "Classes/specs/LGuildBossSpec.h"
 #include "mlib/c++/MLocalizationManager.h"
@@ -49,10 +50,11 @@ void LGuildEvent::updateDatas(JsonView list) {
 
 std::string LGuildEvent::getFormattedMessage() const {
     switch (type()) {
-        case FOUNDED: return trf("%s 创建了新的zu村。", param1());
-        case JOINED: return trf("%s 加入了zu村。", param1());
-        case LEFT: return trf("%s 退出了zu村。", param1());
-        case LEFT_WITH_SUCCESSOR: return trf("%s 退出了zu村，%s 接替了他的位置。", param1(), param2());
+        case FOUNDED: return trf("%s 创建了新的zu村。", inlineName(param1()));
+        case JOINED: return trf("%s 加入了zu村。", inlineName(param1()));
+        case LEFT: return trf("%s 退出了zu村。", inlineName(param1()));
+        case LEFT_WITH_SUCCESSOR:
+            return trf("%s 退出了zu村，%s 接替了他的位置。", inlineName(param1()), inlineName(param2()));
         case GUILD_UPGRADED: return trf("zu村等级提升到 %s 级。", param1());
         case SHOP_UPGRADED: return trf("zu村商店提升到 %s 级。", param1());
         case LEADER_AWAY:
@@ -62,15 +64,15 @@ std::string LGuildEvent::getFormattedMessage() const {
         case LEADER_REPLACED:
             return trf(
                 "由于本zu村原“Sheveth”已经连续 %s 天没有登录游戏了，现在由除原“Sheveth”外贡献最高的活跃玩家—— %s 接任“Sheveth”的职务。",
-                param2(), param3());
+                param2(), inlineName(param3()));
         case BADGE_BOUGHT:
-            if (param3() == "0") return trf("%s 为zu村购买了 %s", param2(), param1());
-            return trf("%s 为zu村购买了 %s，zu村人数上限增加 %s。", param2(), param1(), param3());
+            if (param3() == "0") return trf("%s 为zu村购买了 %s", inlineName(param2()), param1());
+            return trf("%s 为zu村购买了 %s，zu村人数上限增加 %s。", inlineName(param2()), param1(), param3());
         case BADGE_UNLOCKED:
             return trf("%s 已经解锁，点击zu村首页上的zu村徽章可以查看本zu村拥有的所有徽章。", param1());
         case BADGES_OPENED: return tr("zu村徽章功能已经开放，点击zu村首页上的zu村徽章可查看本zu村拥有的所有徽章。");
         case APPOINTED:
-            return trf("%s 被“Sheveth”任命为“%s”。希望他可以再接再厉，为zu村做出更多的贡献。", param1(),
+            return trf("%s 被“Sheveth”任命为“%s”。希望他可以再接再厉，为zu村做出更多的贡献。", inlineName(param1()),
                        appointedRoleName(number(param2())));
         case SHRINE_UPGRADED: return trf("zu村圣地提升到 %u 级。", number(param1()));
         case RESEARCH_UPGRADED: return trf("zu村研究所提升到 %u 级。", number(param1()));
@@ -79,7 +81,7 @@ std::string LGuildEvent::getFormattedMessage() const {
         case BOSS_SUMMONED: return trf("%s 已经被召唤，请全体成员前往击杀。", bossName(*this));
         case BOSS_KILLED: return trf("%s 已经被成功击杀。奖励已发放。", bossName(*this));
         case BOSS_ESCAPED: return trf("%s 未击杀成功。", bossName(*this));
-        case TRANSFERRED: return trf("%s将zu村转让给%s。", param1(), param2());
+        case TRANSFERRED: return trf("%s将zu村转让给%s。", inlineName(param1()), inlineName(param2()));
         default: return "N/A";
     }
 }

@@ -55,7 +55,7 @@ bool nameTaken(const std::string& name, int exceptId = 0) {
     return false;
 }
 
-void addEvent(Value& guild, int type, std::initializer_list<std::string> params) {
+void addEvent(Value& guild, int type, const std::vector<std::string>& params) {
     Value event = object({{"record_id", store::nextId("guild_event")},
                           {"guild_id", guild["guild_id"]},
                           {"timestamp", static_cast<Json::Int64>(now())},
@@ -606,6 +606,11 @@ const Control setControl("guild_set", [](Call& call) {
         require(guild != nullptr, Code::BadRequest, "no such guild");
         for (const char* name : {"name", "bulletin", "introduction"})
             if (parameters.isMember(name)) (*guild)[name] = parameters[name].asString();
+        for (const Value& event : parameters["events"]) {
+            std::vector<std::string> params;
+            for (const Value& param : event["params"]) params.push_back(param.asString());
+            addEvent(*guild, event["type"].asInt(), params);
+        }
     }
     if (parameters.isMember("line")) addLine(call.player(), parameters["line"].asString());
 });

@@ -114,6 +114,7 @@ TEST_F(SocialTexts, GuildLogSentences) {
         {R"({"type": 13, "param2": "1"})", "任命为“精英”"},
         {R"({"type": 19, "param1": "404"})", " 未击杀成功。"},
         {R"({"type": 21})", "N/A"},
+        {R"({"type": 4, "param1": "a\nb", "param2": "c\r\nd"})", "a b 退出了zu村，c  d 接替了他的位置。"},
     };
     for (const auto& [record, text] : cases)
         EXPECT_THAT(parse<LGuildEvent>(record)->getFormattedMessage(), HasSubstr(text));

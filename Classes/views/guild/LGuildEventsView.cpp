@@ -16,6 +16,8 @@ constexpr float TEXT_TOP = 50;
 constexpr float TEXT_BOTTOM = 15;
 constexpr float TIME_INSET = 20;
 constexpr float TIME_TOP = 10;
+/// A record grows with its text up to this many lines; a member's endless name is cut there.
+constexpr std::size_t MOST_LINES = 6;
 
 const Array<LGuildEvent>& events() {
     return LMemory::SharedInstance()->guildEvents();
@@ -86,7 +88,11 @@ void LGuildEventCellView::onEnterTransitionFinished() {
 
 void LGuildEventCellView::reloadData() {
     setVisible(record != nullptr);
+    const float width = lblText->dimensions().width;
+    lblText->setDimensions({width, 0});
     lblText->setText(record ? record->getFormattedMessage() : "");
+    if (const std::size_t lines = lblText->lineCount(); lines > MOST_LINES)
+        lblText->setDimensions({width, lblText->height() / lines * MOST_LINES});
     lblTime->setText(record ? lutils::localTime(record->timestamp()) : "");
     adjust();
 }

@@ -86,6 +86,26 @@ void guild(Session& session, Arguments& arguments) {
     session.server().control("guild_set", call);
 }
 
+/// The guild's log tells of each text as a member who joins, and of the last two as one who leaves and his successor.
+void events(Session& session, Arguments& arguments) {
+    constexpr int JOINED = 2, LEFT_WITH_SUCCESSOR = 4;
+    Json::Value call;
+    call["guild_id"] = static_cast<int>(arguments.number());
+    Json::Value& events = call["events"];
+    for (const std::string& text : texts()) {
+        Json::Value event;
+        event["type"] = JOINED;
+        event["params"].append(text);
+        events.append(event);
+    }
+    Json::Value left;
+    left["type"] = LEFT_WITH_SUCCESSOR;
+    left["params"].append(texts()[texts().size() - 2]);
+    left["params"].append(texts().back());
+    events.append(left);
+    session.server().control("guild_set", call);
+}
+
 std::string shownBy(const engine::Node* node) {
     if (auto* label = dynamic_cast<const engine::Label*>(node)) return label->text();
     if (auto* rich = dynamic_cast<const engine::RichText*>(node)) return rich->text();
@@ -150,14 +170,15 @@ void hostile(Session& session, Arguments& arguments) {
     if (what == "rename") return rename(session, arguments);
     if (what == "say") return say(session, arguments);
     if (what == "guild") return guild(session, arguments);
+    if (what == "events") return events(session, arguments);
     if (what == "shown") return shown(session, arguments);
-    throw Failure("hostile rename, say, guild or shown, not " + what);
+    throw Failure("hostile rename, say, guild, events or shown, not " + what);
 }
 
 const Verb verbs[] = {
-    {"hostile", "rename FIRST | say FROM [chat] | guild ID TEXT | shown COUNT",
+    {"hostile", "rename FIRST | say FROM [chat] | guild ID TEXT | events ID | shown COUNT",
      "names residents FIRST onwards with the hostile texts, one each; has the resident send each as a notice and a "
-     "friend's letter, or write it in its guild's chat; gives a guild one as its name and bulletin; expects each on the "
+     "friend's letter, or write it in its guild's chat; gives a guild one as its name and bulletin, or tells of each in its log; expects each on the "
      "screen to show as text, within its box and the window, and COUNT of them at least",
      hostile},
 };
