@@ -185,7 +185,8 @@ const Action ignoreNotice("guild.guild_boss_active_notify_ignore", [](Call& call
 });
 
 // Summons a boss at once at an altar of the player's guild, its shrine raised to open it: {"altar": 1, "family": 1,
-// "level": 1}, and "hp_left" to wound it or "minutes_left" to shorten its life.
+// "level": 1}, and "hp_left" to wound it, "minutes_left" to shorten its life or "damages" ({"17": 900}) to rank those
+// players as having dealt so much.
 const Control summonControl("guild_boss", [](Call& call) {
     Player& player = call.player();
     Value& guild = requireGuild(player);
@@ -207,6 +208,9 @@ const Control summonControl("guild_boss", [](Call& call) {
     const int minutes = parameters.get("minutes_left", config::number("guild.boss_life")).asInt();
     boss["end_time"] = static_cast<Json::Int64>(now() + minutes * MINUTE);
     boss["end_of_day"] = static_cast<Json::Int64>(startOfDay() + DAY);
+    const Value& damages = parameters["damages"];
+    for (const std::string& userId : damages.getMemberNames())
+        boss["attack_records"][userId][TOTAL_DAMAGE] = damages[userId].asInt();
 });
 
 }  // namespace

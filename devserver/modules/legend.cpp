@@ -170,5 +170,8 @@ const Control setPhase("legend_phase", [](Call& call) {
     }
 });
 
+/// The player joins the records, as one who has beaten the legend just now.
+const Control recordControl("legend_record", [](Call& call) { addRecord(call.player()); });
+
 }  // namespace
 }  // namespace server

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Text.h"
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Font.h"
 
@@ -144,6 +145,7 @@ Rect Label::textBounds() const {
 
 void Label::layOut() {
     characters_ = shownCharacters(text_);
+    if (holdsOneLine() && characters_.find(U'\n') != std::u32string::npos && text_.find("\xd0\x96") == std::string::npos) log::error("PROBE one line: %s", text_.c_str());
     if (holdsOneLine()) std::replace(characters_.begin(), characters_.end(), U'\n', U' ');
     breakAt(fontSize_);
     while (needsShrinking() && fittedSize_ - SHRINK_STEP >= fontSize_ * SMALLEST_SHARE) {
@@ -185,12 +187,11 @@ void Label::cutToFit() {
     isCut_ = true;
 }
 
-/// A label limited in width but with no box to wrap in, and one whose box is too low for two lines even at the
-/// smallest size that it may take, are meant for one line: a name from outside that holds a line break keeps to it.
+/// A label limited in width but with no box to wrap in, and one whose box is too low for two lines of its size, are
+/// meant for one line: a name from outside that holds a line break keeps to it.
 bool Label::holdsOneLine() const {
     if (dimensions_.width <= 0) return maxWidth_ > 0;
-    const float smallest = shrinksToFit_ ? fontSize_ * SMALLEST_SHARE : fontSize_;
-    return dimensions_.height > 0 && dimensions_.height < font_->lineHeight(smallest) + smallest;
+    return dimensions_.height > 0 && dimensions_.height < font_->lineHeight(fontSize_) + fontSize_;
 }
 
 bool Label::needsShrinking() const {

@@ -110,13 +110,14 @@ TEST(Label, MeantForOneLineShowsALineBreakAsABlank) {
     EXPECT_FALSE(row->overflows());
     EXPECT_EQ(row->text(), "Лис\nлес") << "the text itself is kept";
 
-    // Where two lines fit, or may fit once shrunk, and where the text follows its lines, a line break stays one.
+    row->setShrinksToFit(true);
+    EXPECT_EQ(row->lineCount(), 1u) << "also where two small lines would fit";
+    EXPECT_EQ(row->fittedFontSize(), 24);
+
+    // Where two lines fit, and where the text follows its lines, a line break stays one.
     EXPECT_EQ(Label::create("Лис\nлес", "", 24, {300, 60})->lineCount(), 2u);
     EXPECT_EQ(Label::create("Лис\nлес", "", 24, {300, 0})->lineCount(), 2u);
     EXPECT_EQ(Label::create("Лис\nлес", 24)->lineCount(), 2u);
-    Label* shrinking = Label::create("Лис\nлес", "", 24, {300, 30});
-    shrinking->setShrinksToFit(true);
-    EXPECT_EQ(shrinking->lineCount(), 2u);
 }
 
 TEST(Font, ABrokenFileIsNamedAndStillMeasures) {
