@@ -7,8 +7,13 @@ find_file(MAIN_FONT Roboto-Medium.ttf REQUIRED NO_DEFAULT_PATH PATHS /usr/share/
           PATH_SUFFIXES truetype/roboto/unhinted/RobotoTTF truetype/roboto TTF)
 find_file(FALLBACK_FONT wqy-microhei.ttc REQUIRED NO_DEFAULT_PATH PATHS /usr/share/fonts
           PATH_SUFFIXES truetype/wqy wenquanyi/wqy-microhei)
+# Behind them, for other players' words: other scripts and symbols, then emoji.
+find_file(SCRIPTS_FONT DejaVuSans.ttf REQUIRED NO_DEFAULT_PATH PATHS /usr/share/fonts PATH_SUFFIXES truetype/dejavu)
+find_file(EMOJI_FONT NotoColorEmoji.ttf REQUIRED NO_DEFAULT_PATH PATHS /usr/share/fonts PATH_SUFFIXES truetype/noto)
 file(CREATE_LINK ${MAIN_FONT} ${RESOURCE_DIR}/fonts/main.ttf SYMBOLIC)
 file(CREATE_LINK ${FALLBACK_FONT} ${RESOURCE_DIR}/fonts/fallback.ttc SYMBOLIC)
+file(CREATE_LINK ${SCRIPTS_FONT} ${RESOURCE_DIR}/fonts/scripts.ttf SYMBOLIC)
+file(CREATE_LINK ${EMOJI_FONT} ${RESOURCE_DIR}/fonts/emoji.ttf SYMBOLIC)
 
 # The game asks for a layout by its bare name, so the feature folders are flattened.
 file(GLOB_RECURSE layouts CONFIGURE_DEPENDS assets/layouts/*.ccbi)

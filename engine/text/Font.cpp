@@ -7,6 +7,7 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -61,14 +62,57 @@ Font::Glyph toPicture(const FT_BitmapGlyphRec& glyph) {
     return {makeRef<Texture>(image), {static_cast<float>(glyph.left - 1), static_cast<float>(glyph.top - height - 1)}};
 }
 
+/// A coloured bitmap, premultiplied BGRA, scaled by averaging to `scale` of its size.
+Font::Glyph toColoredPicture(const FT_GlyphSlotRec& slot, float scale) {
+    const FT_Bitmap& bitmap = slot.bitmap;
+    const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
+    if (width == 0 || height == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || scale <= 0) return {};
+
+    const int shownWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
+    const int shownHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
+    auto image = makeRef<Image>(shownWidth + 2, shownHeight + 2, Color4{255, 255, 255, 0});
+    for (int y = 0; y < shownHeight; ++y) {
+        const int top = y * height / shownHeight, bottom = std::max(top + 1, (y + 1) * height / shownHeight);
+        for (int x = 0; x < shownWidth; ++x) {
+            const int left = x * width / shownWidth, right = std::max(left + 1, (x + 1) * width / shownWidth);
+            unsigned sum[4] = {};
+            for (int sy = top; sy < bottom; ++sy) {
+                const unsigned char* pixel = bitmap.buffer + sy * bitmap.pitch + left * 4;
+                for (int sx = left; sx < right; ++sx, pixel += 4)
+                    for (int channel = 0; channel < 4; ++channel) sum[channel] += pixel[channel];
+            }
+            const unsigned alpha = sum[3];
+            if (alpha == 0) continue;
+            // From premultiplied to straight colour, as the other pictures are.
+            const auto straight = [&](unsigned value) {
+                return static_cast<std::uint8_t>(std::min(255u, value * 255 / alpha));
+            };
+            const unsigned count = (bottom - top) * (right - left);
+            image->setPixel(
+                x + 1, y + 1,
+                {straight(sum[2]), straight(sum[1]), straight(sum[0]), static_cast<std::uint8_t>(alpha / count)});
+        }
+    }
+    const float left = slot.bitmap_left * scale, top = slot.bitmap_top * scale;
+    return {makeRef<Texture>(image), {std::round(left) - 1, std::round(top) - shownHeight - 1}, true};
+}
+
 }  // namespace
 
-/// One font file. An unreadable one has no characters and default metrics.
+/// One font file. An unreadable one has no characters and default metrics. A face of coloured bitmaps, as emoji come,
+/// is read at the largest size that it holds.
 class Font::Face {
 public:
     explicit Face(const std::string& file) {
         const std::string path = files::find(file);
-        if (FT_New_Face(library(), path.c_str(), 0, &face_) == 0 && FT_IS_SCALABLE(face_)) return;
+        if (FT_New_Face(library(), path.c_str(), 0, &face_) == 0) {
+            if (FT_IS_SCALABLE(face_)) return;
+            if (FT_HAS_COLOR(face_) && face_->num_fixed_sizes > 0 &&
+                FT_Select_Size(face_, face_->num_fixed_sizes - 1) == 0) {
+                strikeSize_ = static_cast<float>(face_->size->metrics.y_ppem);
+                return;
+            }
+        }
         log::error("Cannot read the font %s", file.c_str());
         FT_Done_Face(face_);
         face_ = nullptr;
@@ -82,11 +126,20 @@ public:
 
     float advance(unsigned index) const {
         FT_Fixed units = 0;
+        if (isColored()) {
+            if (FT_Load_Glyph(face_, index, FT_LOAD_COLOR) != 0) return DEFAULT_ADVANCE;
+            return static_cast<float>(face_->glyph->advance.x) / UNITS_PER_PIXEL / strikeSize_;
+        }
         if (!face_ || FT_Get_Advance(face_, index, FT_LOAD_NO_SCALE, &units) != 0) return DEFAULT_ADVANCE;
         return perEm(units);
     }
 
     Glyph rasterise(unsigned index, const GlyphKey& key) {
+        if (isColored()) {
+            // A coloured picture has no outline to grow.
+            if (key.outline > 0 || FT_Load_Glyph(face_, index, FT_LOAD_COLOR) != 0) return {};
+            return toColoredPicture(*face_->glyph, static_cast<float>(key.size) / UNITS_PER_PIXEL / strikeSize_);
+        }
         constexpr unsigned ONE_PIXEL_PER_POINT = 72;
         FT_Glyph glyph = nullptr;
         // Light hinting moves outlines only vertically, so the unhinted advances stay true.
@@ -107,8 +160,11 @@ public:
 
 private:
     float perEm(long units) const { return static_cast<float>(units) / face_->units_per_EM; }
+    bool isColored() const { return strikeSize_ > 0; }
 
     FT_Face face_ = nullptr;
+    /// Pixels per em of the bitmaps of a coloured face; 0 for outlines.
+    float strikeSize_ = 0;
 };
 
 Font& Font::named(const std::string& name) {
@@ -125,9 +181,10 @@ Font::Font(const std::string& file) : face_(std::make_unique<Face>(file)) {}
 
 Font::~Font() = default;
 
-Font::Face& Font::fallback() {
-    static auto& face = *new Face(FALLBACK_FILE);
-    return face;
+const std::vector<Font::Face*>& Font::fallbacks() {
+    static const auto& faces =
+        *new std::vector<Face*>{new Face(FALLBACK_FILE), new Face(SCRIPTS_FILE), new Face(EMOJI_FILE)};
+    return faces;
 }
 
 const Font::Character& Font::lookUp(char32_t character) {
@@ -137,7 +194,12 @@ const Font::Character& Font::lookUp(char32_t character) {
     if (isInvisible(character)) return entry->second;
 
     Face* face = face_.get();
-    if (face->indexOf(character) == 0 && fallback().indexOf(character) != 0) face = &fallback();
+    if (face->indexOf(character) == 0) {
+        const auto& others = fallbacks();
+        const auto found =
+            std::find_if(others.begin(), others.end(), [&](Face* other) { return other->indexOf(character) != 0; });
+        if (found != others.end()) face = *found;
+    }
     const unsigned index = face->indexOf(character);
     return entry->second = {face, index, face->advance(index)};
 }

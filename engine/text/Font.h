@@ -13,19 +13,24 @@
 
 namespace engine {
 
-/// A typeface and the fallback face behind it. Metrics come from the outlines alone, so they are the same at every
-/// window size and cost no rasterising.
+/// A typeface and the fallback faces behind it, asked in turn for a character that the one before lacks: CJK, then
+/// other scripts and symbols, then emoji. Metrics come from the outlines alone, so they are the same at every window
+/// size and cost no rasterising; an emoji is a coloured picture scaled from the size that its face holds.
 class Font {
 public:
     static constexpr const char* MAIN_FILE = "fonts/main.ttf";
     static constexpr const char* FALLBACK_FILE = "fonts/fallback.ttc";
+    static constexpr const char* SCRIPTS_FILE = "fonts/scripts.ttf";
+    static constexpr const char* EMOJI_FILE = "fonts/emoji.ttf";
     /// Glyphs are rasterised at this many positions within a pixel, which keeps small text evenly spaced.
     static constexpr int PHASES = 3;
 
-    /// A white picture of a character, and its bottom left corner in pixels from the pen. A blank has no texture.
+    /// A white picture of a character, or a coloured one that takes no tint, and its bottom left corner in pixels from
+    /// the pen. A blank has no texture.
     struct Glyph {
         Ref<Texture> texture;
         Point offset;
+        bool isColored = false;
     };
 
     /// The font file of that name when there is one, else the main face.
@@ -56,7 +61,7 @@ private:
         auto operator<=>(const GlyphKey&) const = default;
     };
 
-    static Face& fallback();
+    static const std::vector<Face*>& fallbacks();
     const Character& lookUp(char32_t character);
 
     std::unique_ptr<Face> face_;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/Text.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Font.h"
 
@@ -52,6 +52,7 @@ std::u32string shownCharacters(const std::string& text) {
 struct Label::PlacedGlyph {
     Ref<Texture> texture;
     Point corner;
+    bool isColored;
 };
 
 Label* Label::create(const std::string& text, float fontSize) {
@@ -145,7 +146,9 @@ Rect Label::textBounds() const {
 
 void Label::layOut() {
     characters_ = shownCharacters(text_);
-    if (holdsOneLine() && characters_.find(U'\n') != std::u32string::npos && text_.find("\xd0\x96") == std::string::npos) log::error("PROBE one line: %s", text_.c_str());
+    if (holdsOneLine() && characters_.find(U'\n') != std::u32string::npos &&
+        text_.find("\xd0\x96") == std::string::npos)
+        log::error("PROBE one line: %s", text_.c_str());
     if (holdsOneLine()) std::replace(characters_.begin(), characters_.end(), U'\n', U' ');
     breakAt(fontSize_);
     while (needsShrinking() && fittedSize_ - SHRINK_STEP >= fontSize_ * SMALLEST_SHARE) {
@@ -226,7 +229,7 @@ std::vector<Label::PlacedGlyph> Label::placeGlyphs(float outline) const {
             const Point pixel{std::floor(exact), std::round(baseline * rasterScale_)};
             const int phase = static_cast<int>((exact - pixel.x) * Font::PHASES);
             const Font::Glyph glyph = font_->glyph(characters_[i], fittedSize_ * rasterScale_, outline, phase);
-            if (glyph.texture) placed.push_back({glyph.texture, pixel + glyph.offset});
+            if (glyph.texture) placed.push_back({glyph.texture, pixel + glyph.offset, glyph.isColored});
             pen += font_->advance(characters_[i], fittedSize_);
         }
         baseline -= font_->lineHeight(fittedSize_);
@@ -247,17 +250,19 @@ void Label::draw(Renderer& renderer) {
     const float scale = rasterScaleFor(screenScale);
     if (rasterScale_ == 0 || !isNear(scale / rasterScale_, 1)) rasterise(scale);
     const LocalSpace space(renderer, rasterToLabel(toPixels, rasterScale_));
-    const auto drawGlyphs = [&](const std::vector<PlacedGlyph>& glyphs, Color4 color, Point offset) {
+    // A coloured glyph keeps its colours in the letters' place; a shadow darkens it as it does the letters.
+    const auto drawGlyphs = [&](const std::vector<PlacedGlyph>& glyphs, Color4 color, Point offset, bool isFill) {
         const Paint tinted{modulate(color, paint.color), paint.blend};
-        for (const auto& [texture, corner] : glyphs) {
-            renderer.drawImage(*texture, texture->bounds(), {corner + offset, texture->size()}, tinted);
+        for (const auto& [texture, corner, isColored] : glyphs) {
+            renderer.drawImage(*texture, texture->bounds(), {corner + offset, texture->size()},
+                               isColored && isFill ? paint : tinted);
         }
     };
     if (shadowColor_.a > 0) {
-        drawGlyphs(strokeSize_ > 0 ? strokeGlyphs_ : fillGlyphs_, shadowColor_, shadowOffset_ * rasterScale_);
+        drawGlyphs(strokeSize_ > 0 ? strokeGlyphs_ : fillGlyphs_, shadowColor_, shadowOffset_ * rasterScale_, false);
     }
-    drawGlyphs(strokeGlyphs_, strokeColor_, {});
-    drawGlyphs(fillGlyphs_, fillColor_, {});
+    drawGlyphs(strokeGlyphs_, strokeColor_, {}, false);
+    drawGlyphs(fillGlyphs_, fillColor_, {}, true);
 }
 
 }  // namespace engine

@@ -120,6 +120,19 @@ TEST(Label, MeantForOneLineShowsALineBreakAsABlank) {
     EXPECT_EQ(Label::create("Лис\nлес", 24)->lineCount(), 2u);
 }
 
+TEST(Font, OtherScriptsAndEmojiComeFromTheFacesBehind) {
+    Font& font = Font::named(Font::MAIN_FILE);
+    for (const char32_t character : {U'ש', U'\U0001F409'}) {
+        EXPECT_GT(font.advance(character, 20), 10);
+        EXPECT_TRUE(font.glyph(character, 20, 0, 0).texture);
+    }
+    EXPECT_FALSE(font.glyph(U'ש', 20, 0, 0).isColored);
+    const Font::Glyph dragon = font.glyph(U'\U0001F409', 20, 0, 0);
+    EXPECT_TRUE(dragon.isColored);
+    EXPECT_NEAR(dragon.texture->size().width - 2, font.advance(U'\U0001F409', 20), 2) << "scaled to the size asked for";
+    EXPECT_FALSE(font.glyph(U'\U0001F409', 20, 2, 0).texture) << "a picture has no outline";
+}
+
 TEST(Font, ABrokenFileIsNamedAndStillMeasures) {
     support::TemporaryFolder folder;
     support::LogCapture log;
