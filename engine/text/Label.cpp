@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Font.h"
@@ -146,9 +145,6 @@ Rect Label::textBounds() const {
 
 void Label::layOut() {
     characters_ = shownCharacters(text_);
-    if (holdsOneLine() && characters_.find(U'\n') != std::u32string::npos &&
-        text_.find("\xd0\x96") == std::string::npos)
-        log::error("PROBE one line: %s", text_.c_str());
     if (holdsOneLine()) std::replace(characters_.begin(), characters_.end(), U'\n', U' ');
     breakAt(fontSize_);
     while (needsShrinking() && fittedSize_ - SHRINK_STEP >= fontSize_ * SMALLEST_SHARE) {
