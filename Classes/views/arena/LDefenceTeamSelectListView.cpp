@@ -14,6 +14,7 @@
 #include "Classes/views/cards/LCardFilterView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LTabTop.h"
+#include "Classes/views/team/TeamBoard.h"
 #include "Classes/views/team/TeamRules.h"
 #include "mlib/c++/mlib_utils.h"
 
@@ -84,10 +85,7 @@ void LDefenceTeamSelectListView::createTable() {
 }
 
 void LDefenceTeamSelectListView::showInfoBar() {
-    viewInfoBar = LInfoBarForSelectCards::createWithCCB(engine::winSize());
-    lutils::popup_info_bar(viewInfoBar);
-    onSelectionChanged();
-    viewInfoBar->addEventListener(LInfoBarForSelectCards::EVENT_OK_TAPPED, this, &LDefenceTeamSelectListView::save);
+    viewInfoBar = team::openPickerBar(tableView, this, [this] { save(); });
 }
 
 void LDefenceTeamSelectListView::closeInfoBar() {
@@ -105,9 +103,7 @@ void LDefenceTeamSelectListView::reloadData() {
 }
 
 void LDefenceTeamSelectListView::onSelectionChanged() {
-    if (!viewInfoBar) return;
-    viewInfoBar->supply(team::supplyOf(tableView->selectedCards()));
-    viewInfoBar->reloadData();
+    team::showPickedSupply(viewInfoBar, tableView);
 }
 
 void LDefenceTeamSelectListView::onFilterTapped() {

@@ -17,6 +17,7 @@
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LTabTop.h"
+#include "Classes/views/team/TeamBoard.h"
 #include "Classes/views/team/TeamRules.h"
 #include "mlib/c++/mlib_utils.h"
 
@@ -83,10 +84,7 @@ void LDreamlandTeamSelectListView::createTable() {
 }
 
 void LDreamlandTeamSelectListView::showInfoBar() {
-    viewInfoBar(LInfoBarForSelectCards::createWithCCB(engine::winSize()));
-    lutils::popup_info_bar(viewInfoBar());
-    onSelectionChanged();
-    viewInfoBar()->addEventListener(LInfoBarForSelectCards::EVENT_OK_TAPPED, this, &LDreamlandTeamSelectListView::save);
+    viewInfoBar(team::openPickerBar(tableView(), this, [this] { save(); }));
 }
 
 void LDreamlandTeamSelectListView::closeInfoBar() {
@@ -106,9 +104,7 @@ void LDreamlandTeamSelectListView::reloadData() {
 }
 
 void LDreamlandTeamSelectListView::onSelectionChanged() {
-    if (!viewInfoBar()) return;
-    viewInfoBar()->supply(team::supplyOf(tableView()->selectedCards()));
-    viewInfoBar()->reloadData();
+    team::showPickedSupply(viewInfoBar(), tableView());
 }
 
 void LDreamlandTeamSelectListView::onCellTapped() {

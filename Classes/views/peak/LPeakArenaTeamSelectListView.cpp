@@ -19,6 +19,7 @@
 #include "Classes/views/peak/PeakRetFun.h"
 #include "Classes/views/peak/PeakRules.h"
 #include "Classes/views/shared/LTabTop.h"
+#include "Classes/views/team/TeamBoard.h"
 #include "Classes/views/team/TeamRules.h"
 #include "mlib/c++/mlib_utils.h"
 
@@ -93,10 +94,7 @@ void LPeakArenaTeamSelectListView::createTable() {
 }
 
 void LPeakArenaTeamSelectListView::showInfoBar() {
-    viewInfoBar = LInfoBarForSelectCards::createWithCCB(engine::winSize());
-    lutils::popup_info_bar(viewInfoBar);
-    onSelectionChanged();
-    viewInfoBar->addEventListener(LInfoBarForSelectCards::EVENT_OK_TAPPED, this, &LPeakArenaTeamSelectListView::save);
+    viewInfoBar = team::openPickerBar(tableView, this, [this] { save(); });
 }
 
 void LPeakArenaTeamSelectListView::closeInfoBar() {
@@ -115,9 +113,7 @@ void LPeakArenaTeamSelectListView::reloadData() {
 }
 
 void LPeakArenaTeamSelectListView::onSelectionChanged() {
-    if (!viewInfoBar || !tableView) return;
-    viewInfoBar->supply(team::supplyOf(tableView->selectedCards()));
-    viewInfoBar->reloadData();
+    team::showPickedSupply(viewInfoBar, tableView);
 }
 
 void LPeakArenaTeamSelectListView::onFilterTapped() {

@@ -17,6 +17,7 @@
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LTabTop.h"
+#include "Classes/views/team/TeamBoard.h"
 #include "Classes/views/team/TeamGuide.h"
 #include "Classes/views/team/TeamRules.h"
 #include "mlib/c++/MLocalizationManager.h"
@@ -90,10 +91,7 @@ void LTeamSelectListView::createTable() {
 }
 
 void LTeamSelectListView::showInfoBar() {
-    viewInfoBar = LInfoBarForSelectCards::createWithCCB(engine::winSize());
-    lutils::popup_info_bar(viewInfoBar);
-    onSelectionChanged();
-    viewInfoBar->addEventListener(LInfoBarForSelectCards::EVENT_OK_TAPPED, this, &LTeamSelectListView::save);
+    viewInfoBar = team::openPickerBar(tableView, this, [this] { save(); });
 }
 
 void LTeamSelectListView::closeInfoBar() {
@@ -111,9 +109,7 @@ void LTeamSelectListView::reloadData() {
 }
 
 void LTeamSelectListView::onSelectionChanged() {
-    if (!viewInfoBar) return;
-    viewInfoBar->supply(team::supplyOf(tableView->selectedCards()));
-    viewInfoBar->reloadData();
+    team::showPickedSupply(viewInfoBar, tableView);
 }
 
 void LTeamSelectListView::onFilterTapped() {

@@ -7,10 +7,14 @@
 #include "Classes/module/LUserFormation.h"
 #include "Classes/specs/LInfluenceSpec.h"
 #include "Classes/utils/CardLooks.h"
+#include "Classes/utils/InfoBars.h"
 #include "Classes/utils/Labels.h"
 #include "Classes/utils/Nodes.h"
+#include "Classes/views/cardlist/LCardTableView.h"
+#include "Classes/views/cardlist/LInfoBarForSelectCards.h"
 #include "Classes/views/common/LIconTooltipView.h"
 #include "Classes/views/shared/LUserCardViewMedium.h"
+#include "Classes/views/team/TeamRules.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MControl.h"
 #include "mlib/ccext/MGrid.h"
@@ -144,6 +148,20 @@ void showTotals(const Totals& totals, const LUserFormation& formation, unsigned 
     totals.supplyLayer->tooltip(LIconTooltipView::create(mlib::tr("可携带卡牌的总领导力。"), "icon_cost.png"));
     totals.lblInfluence->setVisible(true);
     showCaptainSkill(totals.lblInfluence, skill);
+}
+
+LInfoBarForSelectCards* openPickerBar(const LCardTableView* list, engine::Object* owner, std::function<void()> onOk) {
+    auto* bar = LInfoBarForSelectCards::createWithCCB(engine::winSize());
+    lutils::popup_info_bar(bar);
+    showPickedSupply(bar, list);
+    bar->addEventListener(LInfoBarForSelectCards::EVENT_OK_TAPPED, std::move(onOk), owner);
+    return bar;
+}
+
+void showPickedSupply(LInfoBarForSelectCards* bar, const LCardTableView* list) {
+    if (!bar || !list) return;
+    bar->supply(supplyOf(list->selectedCards()));
+    bar->reloadData();
 }
 
 }  // namespace team

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -10,7 +11,9 @@ class MControl;
 class MEvent;
 class MGrid;
 }  // namespace mlib
+class LCardTableView;
 class LInfluenceSpec;
+class LInfoBarForSelectCards;
 class LUserCard;
 class LUserCardViewMedium;
 class LUserFormation;
@@ -48,6 +51,12 @@ std::optional<Drop> landCard(mlib::MGrid* grid, mlib::MEvent* event);
 
 /// The skill's name in its star's colour, or that there is none.
 void showCaptainSkill(engine::Label* label, const LInfluenceSpec* skill);
+
+/// The bar beside a list of cards to pick for a team, slid in: it shows the supply of the picks and calls `onOk`, for
+/// `owner`, when its button is tapped.
+LInfoBarForSelectCards* openPickerBar(const LCardTableView* list, engine::Object* owner, std::function<void()> onOk);
+/// The supply of the list's picks on the bar; nothing without a bar or a list.
+void showPickedSupply(LInfoBarForSelectCards* bar, const LCardTableView* list);
 
 /// The figures under a board, as the team screens bind them.
 struct Totals {
