@@ -160,6 +160,13 @@ void LDailyLogin::reloadData() {
     if (days > 1) spriteCard2()->setVisible(true);
     if (days > 2) spriteCard3()->setVisible(true);
 
+    dealFakes([](LDailyLoginUnit* card) {
+        card->spriteBack()->setVisible(false);
+        card->bFake(true);
+    });
+}
+
+void LDailyLogin::dealFakes(const std::function<void(LDailyLoginUnit*)>& show) {
     const auto fakes = LMemory::SharedInstance()->dailyFakeRewards();
     if (!fakes || !cards) return;
     size_t shown = 0;
@@ -169,8 +176,7 @@ void LDailyLogin::reloadData() {
         LComplexReward* fake = fakes.at(shown++);
         if (!fake || !fake->reward()) continue;
         giveCard(card, fake);
-        card->spriteBack()->setVisible(false);
-        card->bFake(true);
+        show(card);
     }
 }
 
@@ -216,17 +222,7 @@ void LDailyLogin::FinalOther(mlib::MEvent* event) {
 }
 
 void LDailyLogin::flipOther(mlib::MEvent*) {
-    const auto fakes = LMemory::SharedInstance()->dailyFakeRewards();
-    if (!fakes || !cards) return;
-    size_t shown = 0;
-    for (LDailyLoginUnit* card : cards) {
-        if (shown >= fakes.size()) break;
-        if (card->viewCard()->data()) continue;
-        LComplexReward* fake = fakes.at(shown++);
-        if (!fake || !fake->reward()) continue;
-        giveCard(card, fake);
-        card->runFlipAction(true);
-    }
+    dealFakes([](LDailyLoginUnit* card) { card->runFlipAction(true); });
 }
 
 void LDailyLogin::onGrowthViewTapped() {

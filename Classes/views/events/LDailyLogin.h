@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ public:
 private:
     void bind(engine::Bindings& layout) override;
     void onLoaded() override;
+    /// Gives the rewards that could have been won to the cards left unturned, in order, and shows each with `show`.
+    void dealFakes(const std::function<void(LDailyLoginUnit*)>& show);
 
     Array<LDailyLoginUnit> cards;
     std::vector<std::string> flippedPositions;
