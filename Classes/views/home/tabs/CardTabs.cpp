@@ -22,12 +22,16 @@ engine::Node* buildSale(const TabRequest& request) {
     return numberedTab<LCardsSellView, &LCardsSellView::type>(request);
 }
 
+/// Alone, the card bag fills its table at once, as the bag does each time it shows it as its page.
+engine::Node* buildCards(const TabRequest& request) {
+    auto* view = cast<LCardsView>(numberedTab<LCardsView, &LCardsView::type>(request));
+    if (view) view->firstLoad();
+    return view;
+}
+
 const TabRow rows[] = {
-    {TAB_GALLERY, plainTab<LGalleryView>},
-    {TAB_GALLERY_DETAIL, buildGalleryDetail},
-    {TAB_CARDS, numberedTab<LCardsView, &LCardsView::type>},
-    {TAB_CARDS_SELL, buildSale},
-    {TAB_BAG, plainTab<LMainSceneBagView>},
+    {TAB_GALLERY, plainTab<LGalleryView>}, {TAB_GALLERY_DETAIL, buildGalleryDetail}, {TAB_CARDS, buildCards},
+    {TAB_CARDS_SELL, buildSale},           {TAB_BAG, plainTab<LMainSceneBagView>},
 };
 
 }  // namespace
