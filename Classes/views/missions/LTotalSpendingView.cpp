@@ -11,6 +11,7 @@
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/views/activity/LDailySpendView.h"
+#include "Classes/views/activity/RewardIcons.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LCardViewSmallWithNum.h"
 #include "Classes/views/shared/LRewardsPreview.h"
@@ -73,12 +74,7 @@ void LTotalSpendingCellView::reloadData() {
     for (auto& counted : cardViews) counted->setVisible(false);
 
     // Four slots; a tier's further rewards are not shown.
-    const Array<LReward> rewards = act()->rewards();
-    for (std::size_t i = 0; rewards && i < std::min(rewards.size(), SLOTS); ++i) {
-        cardViews[i]->setVisible(true);
-        cardViews[i]->reward(rewards[i]);
-        cardViews[i]->reloadData();
-    }
+    activity_rows::showRewards(cardViews, act()->rewards());
     lblTitle()->setText(mlib::trf("今日消费%u金币", spentIn(userAct()->context())));
     const SpendTierLook look = lookOfSpendTier(act()->expect(), userAct()->context(), userAct()->received());
     switch (look.state) {

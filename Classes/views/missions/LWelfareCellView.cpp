@@ -7,6 +7,7 @@
 #include "Classes/module/LWelfareActivity.h"
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LMessageCenter.h"
+#include "Classes/views/activity/RewardIcons.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LCardViewSmallWithNum.h"
 #include "Classes/views/shared/LRewardsPreview.h"
@@ -77,12 +78,7 @@ void LWelfareCellView::reloadData() {
     setVisible(true);
     hide();
     // Four slots; an offer's further rewards are not shown.
-    const Array<LReward> rewards = activity_->rewards();
-    for (std::size_t i = 0; rewards && i < rewards.size() && i < SLOTS; ++i) {
-        cardViews[i]->setVisible(true);
-        cardViews[i]->reward(rewards[i]);
-        cardViews[i]->reloadData();
-    }
+    activity_rows::showRewards(cardViews, activity_->rewards());
     // A reused row keeps no claim of the offer that it showed before.
     const unsigned shown = state();
     btnAward_->setVisible(shown == LUserWelfare::CLAIMABLE);
