@@ -14,12 +14,15 @@ namespace {
 
 constexpr float BUBBLE_PADDING = 20;
 constexpr float EXTRA_ROOM = 5;
-constexpr float NAME_WITHOUT_BADGE = 5;
+constexpr float NAME_WITHOUT_BADGE = 20;
 constexpr float LONGEST_INPUT_HEIGHT = 115;
 constexpr float INPUT_BAR_MARGIN = 50;
 constexpr Color3 NAME_FILL{255, 255, 255};
 constexpr Color3 NAME_STROKE{0, 0, 0};
 constexpr float NAME_STROKE_WIDTH = 2;
+/// A line is at most as long as its input allows, but one from elsewhere may be of any length: its bubble grows to this
+/// many lines, and the rest is cut.
+constexpr std::size_t MOST_LINES = 8;
 const Rect BUBBLE_INSETS{0, 0, 40, 10};
 
 }  // namespace
@@ -62,7 +65,7 @@ void LChatCellView::showLine(const Line& line) {
     lblName()->enableStroke(NAME_STROKE, NAME_STROKE_WIDTH);
     lutils::set_legend_name_color(lblName(), line.name, false);
     if (line.isLegend) lutils::set_legend_name_color(lblName(), "", true);
-    lblText()->setText(line.text);
+    showText(line.text);
     const float bubbleHeight = lblText()->height() + BUBBLE_PADDING;
     Layer* dialog = chatCellViewDialogLayer();
     dialog->setContentSize({dialog->width(), bubbleHeight});
@@ -74,8 +77,17 @@ void LChatCellView::showLine(const Line& line) {
     lblTime()->setText(lutils::localTime(line.time));
 }
 
+void LChatCellView::showText(const std::string& text) {
+    Label* label = lblText();
+    const float width = label->dimensions().width;
+    label->setDimensions({width, 0});
+    label->setText(text);
+    if (const std::size_t lines = label->lineCount(); lines > MOST_LINES)
+        label->setDimensions({width, label->height() / lines * MOST_LINES});
+}
+
 Size LChatCellView::getCellViewSize(const std::string& text) {
-    lblText()->setText(text);
+    showText(text);
     const float needed = lblText()->height() + BUBBLE_PADDING;
     const float extra = needed > loadedDialog.height ? needed - loadedDialog.height + EXTRA_ROOM : 0;
     return {loadedSize.width, loadedSize.height + extra};

@@ -36,6 +36,7 @@ protected:
     void onLoaded() override;
 
 private:
+    void showText(const std::string& text);
     Point nameHome;
     Size loadedSize, loadedDialog, loadedBubble;
 };
@@ -82,6 +83,7 @@ protected:
     virtual void prepareCell(LChatCellView* /*cell*/, std::size_t /*index*/) {}
 
 private:
+    void showText(const std::string& text);
     size_t tableCellCount(engine::TableView* table) override;
     Size tableCellSizeAt(engine::TableView* table, size_t index) override;
     engine::TableViewCell* tableCellAt(engine::TableView* table, size_t index) override;
