@@ -42,6 +42,9 @@ constexpr Color3 WHITE{255, 255, 255};
 constexpr float PROMPT_FADE_SECONDS = 1;
 constexpr float UPGRADE_BLOCK_SECONDS = 0.3f;
 constexpr float ACTIVATION_BLOCK_SECONDS = 2;
+/// Where the level-up buttons stand across the page, as a share of its width.
+constexpr float LEVEL_UP_BESIDE_DEVOUR = 0.3f;
+constexpr float LEVEL_UP_ALONE = 0.5f;
 constexpr int ACTIVATION_FPS = 8;
 constexpr unsigned CONVERSATION_SPIRIT_CARD = 61;
 constexpr unsigned CONVERSATION_SELECTION = 62;
@@ -178,6 +181,12 @@ void LSpiritView::showSpirit() {
     layerSketch()->setVisible(devours);
     btnDevour()->setVisible(devours);
     if (devours) viewDevouredSpirits->uSpirit(spirit_.get());
+    // Beside the devour button the level-up buttons make room for it; alone they stand in the middle.
+    const float across = devours ? LEVEL_UP_BESIDE_DEVOUR : LEVEL_UP_ALONE;
+    for (engine::Node* button :
+         {static_cast<engine::Node*>(btnUpgrade()), static_cast<engine::Node*>(btnUpgradeDisable()),
+          static_cast<engine::Node*>(btnUpgradeClear())})
+        button->setPositionX(width() * across);
 }
 
 void LSpiritView::showEmpty() {
