@@ -80,4 +80,17 @@ TEST(Monkey, ReachesWhatALayerHoldsAndLetsThrough) {
     EXPECT_THAT(monkeyScript("1", "12"), testing::HasSubstr("MainScene > LHomeStage > "));
 }
 
+// What it prints is a script, its remarks on the tabs reached too, and playing it passes again.
+TEST(Monkey, PrintsAScriptThatPlaysAgain) {
+    const std::string script = monkeyScript("3", "40");
+    EXPECT_THAT(script, testing::HasSubstr("\n# on tab 0 for the first time\n"));
+    const support::TemporaryFolder folder;
+    const std::string file = folder.write("replay.drive", script);
+    std::FILE* output = std::fopen((folder.path() / "output").c_str(), "w");
+    int status = 0;
+    waitpid(host::startChild({support::buildFolder() / "bin/drive", file}, fileno(output)), &status, 0);
+    std::fclose(output);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << support::readFile(folder.path() / "output");
+}
+
 }  // namespace
