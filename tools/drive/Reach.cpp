@@ -5,6 +5,7 @@
 #include "engine/controls/Control.h"
 #include "engine/controls/TableView.h"
 #include "engine/scene/Director.h"
+#include "mlib/ccext/MScreenManager.h"
 
 namespace drive {
 
@@ -19,6 +20,8 @@ struct Receiver {
     int priority;
     bool swallows;
     bool scrolls;
+    /// A finger can aim at it; otherwise it only keeps touches from what lies behind its box.
+    bool isHandle = true;
 };
 
 const Layer* listAround(const Node* node) {
@@ -36,6 +39,12 @@ std::optional<Receiver> asReceiver(Node* node) {
     auto* layer = dynamic_cast<Layer*>(node);
     auto* control = dynamic_cast<Control*>(node);
     if (!layer || !layer->isTouchEnabled() || (control && !control->isEnabled())) return std::nullopt;
+    // A popup that leaves the screen open, such as an info bar, claims the touches on what it shows and no others.
+    if (auto* popup = dynamic_cast<mlib::MPopupContainer*>(node); popup && !popup->modal()) {
+        const Node* content = popup->content();
+        if (!content) return std::nullopt;
+        return Receiver{node, content->worldBoundingBox(), layer->touchPriority(), true, false, false};
+    }
     const bool swallows = layer->swallowsTouches() && (control || isBlocker(layer));
     return Receiver{node, node->worldBoundingBox(), layer->touchPriority(), swallows, layer->isScroller()};
 }
@@ -81,9 +90,10 @@ std::vector<Handle> handlesInReach(const Nodes& roots) {
             // A layer that holds controls lets them have their touches: a popup asks its content first, and a
             // scene that takes touches only to pass them on claims none.
             if (each->node->isDescendantOf(earlier.node) && !dynamic_cast<const Control*>(earlier.node)) return false;
-            return earlier.swallows && earlier.box.contains(*point) && exposedPoint(earlier.node);
+            return earlier.swallows && earlier.box.contains(*point) &&
+                   (!earlier.isHandle || exposedPoint(earlier.node));
         };
-        if (point && std::none_of(receivers.begin(), each, takesItFirst))
+        if (each->isHandle && point && std::none_of(receivers.begin(), each, takesItFirst))
             handles.push_back({*point, nameOf(each->node), each->scrolls, !each->scrolls && isBlocker(each->node)});
     }
     return handles;

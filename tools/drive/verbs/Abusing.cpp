@@ -7,6 +7,7 @@
 
 #include "engine/files/Files.h"
 #include "tools/drive/Finger.h"
+#include "tools/drive/Reach.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Target.h"
 #include "tools/drive/Verb.h"
@@ -68,12 +69,24 @@ void die(Session& session, Arguments& arguments) {
         throw Failure("say change or byte, and a number");
 }
 
+/// What the monkey sees, for telling why it does not get somewhere.
+void expectReachable(Session& session, Arguments& arguments) {
+    const std::string part = arguments.text();
+    std::string names;
+    for (const Handle& handle : handlesInReach(session.host().roots())) {
+        if (handle.name.find(part) != std::string::npos) return;
+        names += "\n  " + handle.name;
+    }
+    throw Failure("the monkey has no " + quoted(part) + " in reach, only:" + names);
+}
+
 const Verb verbs[] = {
     {"abuse", "", "from here on, errors in the log pass, and a screen that is stuck fails",
      [](Session& session, Arguments&) { session.plan().isAbused = true; }},
     {"jab", "TARGET", "taps, and gives the game no time afterwards", jab},
     {"draw", "", "draws a frame", [](Session& session, Arguments&) { session.draw(); }},
     {"faults", "SEED PERCENT | off", "has the server spoil that share of its replies", setFaults},
+    {"reachable", "TEXT", "expects the monkey to have in reach a handle whose name holds that text", expectReachable},
     {"die", "change N | byte N", "has the process killed at the Nth change to its files, or the Nth byte of one", die},
 };
 
