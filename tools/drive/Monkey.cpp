@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <iostream>
+#include <set>
 
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/home/tabs/TabRow.h"
@@ -27,6 +28,9 @@ constexpr int FAULT_PERCENT = 20;
 constexpr double FORESIGHT = 0.6;
 /// A handle that sends a request stays interesting for longer: each reply may be another.
 constexpr double WEAR_WITH_REQUEST = 0.2;
+/// A handle after whose touch the same handles are in reach, and nothing was asked of the server, most likely does
+/// nothing, or only shows a tip: many controls of a detail are such.
+constexpr double WEAR_WHEN_INERT = 3;
 /// Few backdrops do anything with a touch.
 constexpr double BACKDROP_SHARE = 0.1;
 /// Every other copy of the account belongs to a guild of residents that has seats free, whose rooms a player outside
@@ -175,9 +179,13 @@ double Monkey::appealOf(const std::string& name) const {
 void Monkey::learnFrom(const std::vector<Handle>& handles) {
     const std::string cause = std::exchange(lastUsed_, "");
     const bool hasSentRequest = std::exchange(answeredInputs_, session_.answeredInputs()) != session_.answeredInputs();
+    std::set<std::string> names;
+    for (const Handle& handle : handles) names.insert(handle.name);
+    const bool hasChangedNothing = names == namesInReach_ && !hasSentRequest;
+    namesInReach_ = std::move(names);
     if (cause.empty()) return;
     auto& experience = session_.plan().romp.experience;
-    experience[cause].wear += hasSentRequest ? WEAR_WITH_REQUEST : 1;
+    experience[cause].wear += hasSentRequest ? WEAR_WITH_REQUEST : hasChangedNothing ? WEAR_WHEN_INERT : 1;
 
     double best = 0;
     for (const Handle& handle : handles) best = std::max(best, appealOf(handle.name));

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ private:
     Session& session_;
     std::mt19937 dice_;
     std::string lastUsed_;
+    /// The names of the handles that were in reach when it last used one.
+    std::set<std::string> namesInReach_;
     int answeredInputs_ = 0;
     bool hasReported_ = false;
 };
