@@ -5,9 +5,8 @@
 #include "Classes/module/LOperationalActivity.h"
 #include "Classes/module/LUserActivity.h"
 #include "Classes/network/LMessageCenter.h"
-#include "Classes/utils/TimeFormat.h"
-#include "Classes/utils/ViewEvents.h"
 #include "Classes/views/activity/LActivityCellView.h"
+#include "Classes/views/activity/TimeLeft.h"
 #include "mlib/c++/MLocalizationManager.h"
 
 const LayoutLoader<LActDailyDepositView> LActDailyDepositViewLoader;
@@ -81,12 +80,9 @@ void LActDailyDepositView::getOperationalActivities() {
 }
 
 void LActDailyDepositView::countDown() {
-    if (secondsTo(dailyEndTime) < 0 || secondsTo(continueEndTime) < 0) {
-        unschedule(COUNT_DOWN);
-        memory().dispatchEvent(events::OPERATIONAL_ACT_TIME_OVER);
-        return;
-    }
-    lblTime()->setText(lutils::get_full_count_down(static_cast<unsigned>(secondsTo(continueEndTime))));
+    // The page ends with the first of its two activities.
+    const long left = secondsTo(dailyEndTime) < 0 ? -1 : secondsTo(continueEndTime);
+    activity_rows::showTimeLeft(lblTime(), left, [this] { unschedule(COUNT_DOWN); });
 }
 
 void LActDailyDepositView::reloadData() {
@@ -161,11 +157,5 @@ void LActFirstRechargeView::reloadData() {
 }
 
 void LActFirstRechargeView::showCountDown() {
-    const long left = secondsTo(endTime);
-    if (left < 0) {
-        unschedule(COUNT_DOWN);
-        memory().dispatchEvent(events::OPERATIONAL_ACT_TIME_OVER);
-        return;
-    }
-    lblTime()->setText(lutils::get_full_count_down(static_cast<unsigned>(left)));
+    activity_rows::showTimeLeft(lblTime(), secondsTo(endTime), [this] { unschedule(COUNT_DOWN); });
 }

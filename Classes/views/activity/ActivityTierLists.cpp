@@ -9,9 +9,8 @@
 #include "Classes/module/LOperationalActivity.h"
 #include "Classes/module/LUserActivity.h"
 #include "Classes/network/LMessageCenter.h"
-#include "Classes/utils/TimeFormat.h"
-#include "Classes/utils/ViewEvents.h"
 #include "Classes/views/activity/LActivityCellView.h"
+#include "Classes/views/activity/TimeLeft.h"
 #include "mlib/c++/MLocalizationManager.h"
 
 const LayoutLoader<LActDailyAccumulativeDepositView> LActDailyAccumulativeDepositViewLoader;
@@ -125,12 +124,7 @@ void LActivityTierList::getOperationalActivities() {
 
 void LActivityTierList::countDown() {
     const long left = static_cast<long>(endTime()) - memory().serverTime();
-    if (left < 0) {
-        unschedule(COUNT_DOWN);
-        memory().dispatchEvent(events::OPERATIONAL_ACT_TIME_OVER);
-        return;
-    }
-    lblTime()->setText(lutils::get_full_count_down(static_cast<unsigned>(left)));
+    activity_rows::showTimeLeft(lblTime(), left, [this] { unschedule(COUNT_DOWN); });
 }
 
 void LActivityTierList::reloadData() {

@@ -3,8 +3,7 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LWelfareActivity.h"
 #include "Classes/network/LMessageCenter.h"
-#include "Classes/utils/TimeFormat.h"
-#include "Classes/utils/ViewEvents.h"
+#include "Classes/views/activity/TimeLeft.h"
 #include "Classes/views/missions/LWelfareCellView.h"
 
 const LayoutLoader<LActWelfareView> LActWelfareViewLoader;
@@ -70,12 +69,7 @@ void LActWelfareView::countDown() {
         auto* row = dynamic_cast<LWelfareCellView*>(tableView()->cellAt(i));
         if (!row) continue;
         const long left = static_cast<long>(activities()[i]->endTime()) - memory().serverTime();
-        if (left < 0) {
-            unschedule(COUNT_DOWN);
-            memory().dispatchEvent(events::OPERATIONAL_ACT_TIME_OVER);
-            continue;
-        }
-        row->lblTime()->setText(lutils::get_full_count_down(static_cast<unsigned>(left)));
+        activity_rows::showTimeLeft(row->lblTime(), left, [this] { unschedule(COUNT_DOWN); });
     }
 }
 

@@ -9,9 +9,8 @@
 #include "Classes/module/LReward.h"
 #include "Classes/module/LUserActivity.h"
 #include "Classes/network/LMessageCenter.h"
-#include "Classes/utils/TimeFormat.h"
-#include "Classes/utils/ViewEvents.h"
 #include "Classes/views/activity/RewardIcons.h"
+#include "Classes/views/activity/TimeLeft.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LCardViewSmallWithNum.h"
 #include "Classes/views/shared/LRewardsPreview.h"
@@ -169,13 +168,9 @@ void LDailySpendView::getOperationalActivities() {
 
 void LDailySpendView::countDown() {
     const long now = memory().serverTime();
-    const long left = static_cast<long>(replyEndTime) - now;
-    if (static_cast<long>(recordEndTime) - now < 0 || left < 0) {
-        unschedule(COUNT_DOWN);
-        memory().dispatchEvent(events::OPERATIONAL_ACT_TIME_OVER);
-        return;
-    }
-    lblTime()->setText(lutils::get_full_count_down(static_cast<unsigned>(left)));
+    // The player's own record may end before the activity does.
+    const long left = static_cast<long>(recordEndTime) - now < 0 ? -1 : static_cast<long>(replyEndTime) - now;
+    activity_rows::showTimeLeft(lblTime(), left, [this] { unschedule(COUNT_DOWN); });
 }
 
 void LDailySpendView::reloadData() {

@@ -4,8 +4,7 @@
 #include "Classes/module/LActivityExchange.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LConfig.h"
-#include "Classes/utils/TimeFormat.h"
-#include "Classes/utils/ViewEvents.h"
+#include "Classes/views/activity/TimeLeft.h"
 #include "Classes/views/events/LItemExchangeCellView.h"
 #include "mlib/ccext/MRemoteSprite.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -64,12 +63,7 @@ void LItemExchangeView::reloadData() {
 
 void LItemExchangeView::countDown(float) {
     const int32_t remaining = static_cast<int32_t>(exchangeEndTime - LMemory::SharedInstance()->serverTime());
-    if (remaining < 0) {
-        unschedule(&LItemExchangeView::countDown);
-        LMemory::SharedInstance()->dispatchEvent(events::OPERATIONAL_ACT_TIME_OVER);
-        return;
-    }
-    lblActiveTime()->setText(lutils::get_full_count_down(static_cast<unsigned>(remaining)));
+    activity_rows::showTimeLeft(lblActiveTime(), remaining, [this] { unschedule(&LItemExchangeView::countDown); });
 }
 
 size_t LItemExchangeView::tableCellCount(TableView*) {
