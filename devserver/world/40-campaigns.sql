@@ -64,8 +64,8 @@ UPDATE stops SET ruler = creature WHERE stage = 5;  -- halfway, the boss is an o
 
 -- The meadow's first six stages are held by woodland folk whom the Gloom has led astray, a different few on each wave,
 -- so that a new player meets many faces and skills before the creatures take over. A list is one wave, front row
--- first, and a boss stands behind the last. Heroes bring their skills and their profession's finesse, so `might` takes
--- their hit points and damage down to keep each stage as hard as the creatures made it.
+-- first, and a boss stands behind the last. Heroes bring their skills and their profession's finesse, and healers hit
+-- nobody, so `might` scales their hit points and damage to keep each stage as hard as the creatures made it.
 CREATE TEMP TABLE first_cast (stage, wave, families, boss, might);
 INSERT INTO first_cast VALUES
     (1, 1, '[113,105]', NULL, 1), (1, 2, '[131,118]', NULL, 1),
