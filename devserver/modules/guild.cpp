@@ -569,7 +569,7 @@ const OnPopulate foundResidentGuilds([] {
     Value& grove = found(all[23], "Дубрава", 3);
     join(grove, all[21], ROLE_CONSULTANT);
     grove["bulletin"] = "Новичкам рады! Отмечайтесь каждый день.";
-    grove["introduction"] = "Старейшая гильдия леса. Ищем смелых зу.";
+    grove["introduction"] = "Старейшая гильдия леса. Ищем смелых зверей.";
     grove["wealth"] = 1200;
     grove["used_badge_id"] = 3;
     grove["badges"] = array({1, 2, 3});
