@@ -592,6 +592,18 @@ const Control acceptControl("guild_accept", [](Call& call) {
     refuse(Code::BadRequest, "no application of that player");
 });
 
+/// The player founds a guild of that level, for nothing, and leads it.
+const Control foundControl("guild_found", [](Call& call) {
+    Player& player = call.player();
+    require(membership(player)["guild_id"].asInt() == 0, ALREADY_IN_GUILD);
+    const std::string name = call.text("name");
+    require(!nameTaken(name), Code::NameTaken);
+    const int level = call.number("level", 1);
+    require(!tables::rows("guild_configs WHERE type = 1 AND level = ?", level).empty(), Code::BadRequest,
+            "no such level");
+    found(player, name, level);
+});
+
 /// As after two guilds came to share a name: the leader may choose a new one, once.
 const Control renameControl("guild_offer_rename",
                             [](Call& call) { requireGuild(call.player())["can_change_name"] = true; });

@@ -51,6 +51,18 @@ TEST_F(Guild, FoundingChargesOnceAndRefusesATakenName) {
     EXPECT_EQ(send("user.get_all_infos")["guild"]["name"], "Лисья нора");
 }
 
+TEST_F(Guild, TheFoundingControlLeadsAGuildOfThatLevelForNothing) {
+    const int cash = profile()["cash"].asInt();
+    EXPECT_THROW(api::control("guild_found", object({{"name", "Дубрава"}, {"level", 3}})), Refusal);
+    EXPECT_THROW(api::control("guild_found", object({{"name", "Обезьянник"}, {"level", 99}})), Refusal);
+    api::control("guild_found", object({{"name", "Обезьянник"}, {"level", 3}}));
+    EXPECT_EQ(role(), guilds::ROLE_LEADER);
+    EXPECT_EQ(send("user.get_all_infos")["guild"]["level"], 3);
+    EXPECT_GT(send("user.get_all_infos")["guild"]["shrine_level"].asInt(), 0);
+    EXPECT_EQ(profile()["cash"].asInt(), cash);
+    EXPECT_THROW(api::control("guild_found", object({{"name", "Другая"}, {"level", 1}})), Refusal);
+}
+
 TEST_F(Guild, AnApplicantWaitsForAnOfficerAndMayNotAnswerItself) {
     EXPECT_EQ(codeOf("guild.apply", object({{"g", FULL_GUILD}})), Code::NotAllowed);
     EXPECT_EQ(codeOf("guild.get_applications"), NOT_IN_GUILD);
