@@ -33,9 +33,10 @@ constexpr double WEAR_WITH_REQUEST = 0.2;
 constexpr double WEAR_WHEN_INERT = 3;
 /// Few backdrops do anything with a touch.
 constexpr double BACKDROP_SHARE = 0.1;
-/// Every other copy of the account belongs to a guild of residents that has seats free, whose rooms a player outside
-/// one never sees.
+/// Every other copy of the account belongs to a guild, whose rooms a player outside one never sees: one of residents
+/// with seats free, or one of its own that it leads, which opens what only a leader may do.
 constexpr unsigned GUILD_OF_RESIDENTS = 2;
+constexpr int LEVEL_OF_ITS_GUILD = 3;
 /// How often it goes home when it can, from where the ways to most screens start.
 constexpr int HOMESICKNESS = 40;
 /// With nothing in reach more inviting than a handle used this often and leading nowhere new, it is time to go back.
@@ -106,9 +107,12 @@ Monkey::Lines Monkey::newAccount() {
     Lines lines{"faults off", "release"};
     if (!session_.hasStarted()) lines = {format("size %.0fx%.0f", plan.screen.width, plan.screen.height), "abuse"};
     lines.push_back("account " + plan.romp.account);
-    if (plan.romp.stepsTaken / STEPS_PER_ACCOUNT % 2 == 1) {
+    const unsigned copy = plan.romp.stepsTaken / STEPS_PER_ACCOUNT;
+    if (copy % 4 == 1) {
         lines.push_back(format(R"(server guild_apply {"guild_id": %u})", GUILD_OF_RESIDENTS));
         lines.push_back("server guild_accept {}");
+    } else if (copy % 4 == 3) {
+        lines.push_back(format(R"(server guild_found {"name": "Обезьянник", "level": %d})", LEVEL_OF_ITS_GUILD));
     }
     if (plan.romp.hasFaults) lines.push_back(format("faults %d %d", below(1'000'000), FAULT_PERCENT));
     return lines;
