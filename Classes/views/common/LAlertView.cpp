@@ -1,5 +1,7 @@
 #include "Classes/views/common/LAlertView.h"
 
+#include <algorithm>
+
 #include "Classes/views/common/LAlertDecoratorCashView.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -13,6 +15,8 @@ const LayoutLoader<LAlertView> LAlertViewLoader;
 
 /// The room for the text in the layout; a taller text makes the alert grow.
 constexpr float TEXT_BOX_HEIGHT = 150;
+/// What the grown alert leaves free above and below it, room for its title's ribbon and close button.
+constexpr float WINDOW_MARGIN = 50;
 constexpr int HIGHEST_PRIORITY = -200;
 
 void heighten(engine::Node* node, float extra) {
@@ -125,11 +129,15 @@ void LAlertView::fillBody(const Parameters& parameters) {
     lblText->setVisible(!decorator);
     layerDecoratorHolder->addChild(decorator);
 
-    const float bodyHeight = decorator ? decorator->positionY() + decorator->height() : lblText->height();
-    if (bodyHeight > TEXT_BOX_HEIGHT)
-        growBy(bodyHeight - TEXT_BOX_HEIGHT);
-    else
-        lblText->setDimensions({lblText->width(), TEXT_BOX_HEIGHT});
+    float bodyHeight = decorator ? decorator->positionY() + decorator->height() : lblText->height();
+    if (!decorator) {
+        // A text of any length, such as another player's name, grows the alert no taller than the window: the rest
+        // is cut, and the buttons stay within reach.
+        const float tallest = TEXT_BOX_HEIGHT + std::max(0.0f, engine::winSize().height - height() - 2 * WINDOW_MARGIN);
+        bodyHeight = std::clamp(bodyHeight, TEXT_BOX_HEIGHT, tallest);
+        lblText->setDimensions({lblText->width(), bodyHeight});
+    }
+    if (bodyHeight > TEXT_BOX_HEIGHT) growBy(bodyHeight - TEXT_BOX_HEIGHT);
 }
 
 void LAlertView::growBy(float extra) {

@@ -17,6 +17,7 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
 #include "mlib/ccext/MScreenManager.h"
 #include "tests/support/ViewTest.h"
 
@@ -107,6 +108,22 @@ TEST_F(CommonWidgets, AlertGrowsForATallBody) {
     for (const char* name : {"spriteBg", "nodeTitleLabelBg", "lblTitle", "btnClose"})
         EXPECT_EQ(tall->findByName(name)->boundingBox().maxY(), plain->findByName(name)->boundingBox().maxY() + 40);
     EXPECT_EQ(tall->boundingBox().center(), engine::winSize().center());
+}
+
+TEST_F(CommonWidgets, AlertOfEndlessTextStaysInTheWindowAndCutsIt) {
+    std::string endless;
+    while (endless.size() < 10000) endless += "Бесконечно длинное имя ";
+    const LAlertView* alert = LAlertView::ShowAlert(endless, "", "Нет", "Да");
+    const auto* text = dynamic_cast<const engine::Label*>(alert->findByName("lblText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->overflows());
+    run(0.5f);
+    for (const char* name : {"spriteBg", "lblTitle", "btnClose", "btn1", "btn2"}) {
+        const engine::Node* node = alert->findByName(name);
+        const engine::Rect box = node->nodeToWorld().apply(engine::Rect{{0, 0}, node->contentSize()});
+        EXPECT_GE(box.minY(), 0) << name;
+        EXPECT_LE(box.maxY(), engine::winSize().height) << name;
+    }
 }
 
 TEST_F(CommonWidgets, RaisedAlertAnswersThroughLaterPopups) {
