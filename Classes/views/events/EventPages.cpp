@@ -20,7 +20,11 @@ engine::Node* makeEventPage(unsigned eventIdx, Size size) {
         case EVENT_SLOT_PROTECT: return LProtectTinaView::createWithCCB(size);
         case EVENT_SLOT_DUEL: return LCardsDuelView::createWithCCB(size);
         case EVENT_SLOT_MISSIONS: return LMissionView::createWithCCB(size);
-        case EVENT_SLOT_QUESTS: return LQuestsView::createWithCCB(size);
+        case EVENT_SLOT_QUESTS: {
+            LQuestsView* page = LQuestsView::createWithCCB(size);
+            if (page) page->showAsHubPage();
+            return page;
+        }
         case EVENT_SLOT_LEVY: return LLevyView::createWithCCB(size);
         default: return nullptr;
     }

@@ -147,6 +147,7 @@ mlib::MToolTipPlacement LQuestCellView::onPrepareShowToolTip(mlib::MControl* con
 
 void LQuestsView::bind(Bindings& layout) {
     layout.member("placeholderList", placeholderList_);
+    layout.member("layerTitleBar", layerTitleBar_);
     layout.tap("onBackTapped", this, &LQuestsView::onBackTapped);
 }
 
@@ -169,6 +170,16 @@ void LQuestsView::onEnterTransitionFinished() {
 
 void LQuestsView::reloadData() {
     dispatchEvent(LMainSceneFriendMailView::EVENT_RELOAD_QUEST);
+    table()->reloadData();
+}
+
+void LQuestsView::showAsHubPage() {
+    if (!layerTitleBar_->isVisible()) return;
+    layerTitleBar_->setVisible(false);
+    const Size list = placeholderList_->contentSize();
+    placeholderList_->setContentSize({list.width, list.height + layerTitleBar_->height()});
+    table()->setContentSize(placeholderList_->contentSize());
+    table()->setPosition(placeholderList_->contentCenter());
     table()->reloadData();
 }
 

@@ -51,6 +51,8 @@ public:
     engine::Layer* placeholderList() const { return placeholderList_; }
     void reloadData();
     void onBackTapped();
+    /// As a page of the events hub, under the hub's own title and close button: the list takes the page's height.
+    void showAsHubPage();
 
     void onEnterTransitionFinished() override;
     size_t tableCellCount(engine::TableView* table) override;
@@ -69,6 +71,7 @@ private:
     void closeBlocker();
 
     Ref<engine::Layer> placeholderList_;
+    Ref<engine::Layer> layerTitleBar_;
     Ref<engine::Node> completionBlocker;
     Size lastRowSize;
 };
