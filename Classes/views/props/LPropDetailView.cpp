@@ -29,6 +29,8 @@ constexpr float HALF_GAP = 5;
 constexpr float SCROLL_MARGIN = 40;
 constexpr float ARROW_BOB = 10;
 constexpr Color3 SUPPORTER_COLOR{225, 107, 255};
+/// A giver's name is a name, not a text to scroll through: what is longer is cut.
+constexpr std::size_t SUPPORTER_LINES = 2;
 
 std::string orNone(const std::string& text) {
     return text.empty() ? tr("无") : text;
@@ -127,7 +129,12 @@ void LPropDetailInfoView::reloadData() {
     layerSupportContent->setVisible(hasSupport());
     if (hasSupport()) {
         lblSupportDesc->setFillColor(SUPPORTER_COLOR);
+        const float width = lblSupportDesc->dimensions().width;
+        lblSupportDesc->setShrinksToFit(false);
+        lblSupportDesc->setDimensions({width, 0});
         lblSupportDesc->setText(orNone(supportNickname()));
+        if (const std::size_t lines = lblSupportDesc->lineCount(); lines > SUPPORTER_LINES)
+            lblSupportDesc->setDimensions({width, lblSupportDesc->height() / lines * SUPPORTER_LINES});
         if (!supportNickname().empty()) lutils::set_legend_name_color(lblSupportDesc, supportNickname(), false);
         supportBlock = layerSupportTitle->height() + fillBlock(layerSupportDesc, lblSupportDesc, spriteSupportDescBG);
     }
@@ -196,6 +203,7 @@ void LPropDetailView::prop(LPropSpec* row) {
 void LPropDetailView::setSupport(bool hasSupport, const std::string& nickname) {
     page->hasSupport(hasSupport);
     page->supportNickname(nickname);
+    page->reloadData();
 }
 
 void LPropDetailView::onCloseTapped() {
