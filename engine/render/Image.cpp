@@ -38,19 +38,33 @@ Image* Image::load(const std::string& file) {
 }
 
 Image* Image::decode(std::string_view bytes) {
+    std::optional<Pixels> pixels = decodePixels(bytes);
+    return pixels ? create(std::move(*pixels)) : nullptr;
+}
+
+std::optional<Image::Pixels> Image::decodePixels(std::string_view bytes) {
     Surface decoded = decodeKnownFormat(bytes);
-    if (!decoded || decoded->w > MAX_SIDE || decoded->h > MAX_SIDE) return nullptr;
+    if (!decoded || decoded->w > MAX_SIDE || decoded->h > MAX_SIDE) return std::nullopt;
     const bool isRgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
     const Surface rgba =
         isRgba ? std::move(decoded) : own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return nullptr;
+    if (!rgba) return std::nullopt;
 
-    Image* image = create(rgba->w, rgba->h);
+    Pixels pixels{rgba->w, rgba->h, {}};
     const std::size_t rowLength = std::size_t(rgba->w) * BYTES_PER_PIXEL;
+    pixels.bytes.resize(rowLength * rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image->bytes_[y * rowLength], static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rowLength);
+        std::memcpy(&pixels.bytes[y * rowLength], static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rowLength);
     }
-    return image;
+    return pixels;
+}
+
+Image* Image::create(Pixels pixels) {
+    return make<Image>(std::move(pixels));
+}
+
+void Image::prepareDecoders() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF | IMG_INIT_WEBP);
 }
 
 Image* Image::create(int width, int height, Color4 fill) {
@@ -66,6 +80,8 @@ Image::Image(int width, int height, Color4 fill)
         for (int x = 0; x < width_; ++x) setPixel(x, y, fill);
     }
 }
+
+Image::Image(Pixels pixels) : width_(pixels.width), height_(pixels.height), bytes_(std::move(pixels.bytes)) {}
 
 Color4 Image::pixel(int x, int y) const {
     if (!contains(x, y)) return {0, 0, 0, 0};

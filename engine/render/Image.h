@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,7 +25,20 @@ public:
     static Image* decode(std::string_view bytes);
     static Image* create(int width, int height, Color4 fill = {0, 0, 0, 0});
 
+    /// Decoded pixels before they become an image, in the same layout.
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> bytes;
+    };
+    /// What `decode` does, safe on any thread: it makes no object. Nothing when the bytes are not an image.
+    static std::optional<Pixels> decodePixels(std::string_view bytes);
+    static Image* create(Pixels pixels);
+    /// Before pictures are decoded on other threads: the decoders of all four formats are made ready.
+    static void prepareDecoders();
+
     Image(int width, int height, Color4 fill);
+    explicit Image(Pixels pixels);
 
     int width() const { return width_; }
     int height() const { return height_; }

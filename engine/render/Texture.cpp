@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/render/Image.h"
+#include "engine/render/Prefetch.h"
 
 namespace engine {
 namespace {
@@ -118,7 +119,9 @@ Texture::~Texture() {
 const Image* Texture::image() {
     if (path_.empty() || isBroken_) return image_;
     if (!image_) {
-        image_ = Image::load(path_);
+        // A prefetched file may be decoded already, or half-way.
+        image_ = prefetch::take(*this);
+        if (!image_) image_ = Image::load(path_);
         if (image_ && image_->size() != size_) {
             log::error("The image %s changed its size while in use", path_.c_str());
             image_ = nullptr;
@@ -129,6 +132,12 @@ const Image* Texture::image() {
     }
     DecodedFiles::shared().use(*this);
     return image_;
+}
+
+void Texture::adopt(Image* decoded) {
+    if (!needsDecoding() || !decoded || decoded->size() != size_) return;
+    image_ = decoded;
+    DecodedFiles::shared().use(*this);
 }
 
 TextureCache& TextureCache::shared() {

@@ -44,6 +44,13 @@ public:
     const Image* image();
     /// Never repeats within the process.
     std::uint64_t id() const { return id_; }
+    /// Whether the pixels have to be read from the file before they are used.
+    bool needsDecoding() const { return !path_.empty() && !isBroken_ && !image_; }
+    /// Where the pixels are read from; empty for an image made in memory.
+    const std::string& path() const { return path_; }
+    /// Gives a file's texture its pixels, decoded elsewhere. Ignored when it has them already, or when they are not of
+    /// the file's size.
+    void adopt(Image* decoded);
 
 private:
     class DecodedFiles;

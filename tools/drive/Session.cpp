@@ -17,6 +17,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/Image.h"
+#include "engine/render/Prefetch.h"
 #include "engine/render/Renderer.h"
 #include "host/Configuration.h"
 #include "host/Process.h"
@@ -156,6 +157,8 @@ void Session::step() {
     shareClock();
     // What a touch has sent must not race with this frame.
     awaitReplies();
+    // Nor may the pictures that the last frame drawn asked for, which a phone decodes meanwhile.
+    engine::prefetch::awaitDecoding();
     gameCpu.count([this] { host().frame(FRAME_SECONDS); });
     watchdog.addTime(FRAME_SECONDS);
     awaitReplies();

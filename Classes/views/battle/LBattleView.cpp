@@ -250,6 +250,8 @@ void LBattleView::reloadTroops() {
     }
     gridAttackers()->reloadData();
     seatDefenders();
+    // The cards fade in after the dash, all in one frame.
+    for (LBattleCardView* unit : allUnits()) engine::prefetch::requestTree(unit);
 }
 
 void LBattleView::seatDefenders() {

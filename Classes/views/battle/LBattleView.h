@@ -145,6 +145,8 @@ public:
 
     void startBattle();
     void playNextAction();
+    /// Has the pictures of the next few skills of the queue decoded, each once.
+    void preloadComingSkills();
     /// Skips to the end: every unit takes its final hit points at once, and the fight ends when they have settled.
     void createFinishAction();
     void endFight();
@@ -303,6 +305,8 @@ private:
     Array<LBattleActionLog> actionLogs;
     HitPoints startingHitPoints;
     unsigned nextActionIndex = 0;
+    /// The first entry of the queue whose pictures have not been asked for.
+    std::size_t preloadCursor = 0;
     unsigned lastShownRound = 0;
     /// Raised to call off the hits that are still in the air.
     unsigned hitEpoch = 0;

@@ -24,10 +24,19 @@ using namespace battle;
 namespace {
 
 constexpr float TICK_SECONDS = 0.2f;
+/// Skills whose pictures are decoded before their turn: enough to cover the time that decoding takes, and few enough
+/// that the decoded files' budget keeps them all until they are shown.
+constexpr unsigned SKILLS_AHEAD = 3;
 
-void preloadSheetsOf(const LSkillSpec& skill) {
+void preloadSheetsOf(const LSkillSpec& skill, bool isDecoded) {
     for (const auto* period : {&skill.prepare(), &skill.castSpell(), &skill.hit(), &skill.recover()}) {
-        for (const LSkillSpec::Step& entry : *period) SheetEffect::preload(entry.name);
+        for (const LSkillSpec::Step& entry : *period) {
+            if (isDecoded) {
+                SheetEffect::preload(entry.name);
+            } else {
+                SheetEffect::load(entry.name);
+            }
+        }
     }
 }
 
@@ -37,7 +46,8 @@ void preloadCommonPictures() {
         SheetEffect::preload(sheet);
     for (const char* image :
          {"misc_miss.png", "misc_critical.png", "kill2.png", "kill3.png", "2bg/bg_battle_spirit_psychic_surgery.png",
-          "2misc/battle_drop_box_lock.png", "2misc/battle_drop_box_open.png", "2misc/battle_drop_prop.png"})
+          "2misc/misc_psychic_surgery.png", "2misc/battle_drop_box_lock.png", "2misc/battle_drop_box_open.png",
+          "2misc/battle_drop_prop.png"})
         engine::prefetch::request(engine::TextureCache::shared().load(image));
     for (const char* file : {"font_red.fnt", "font_green.fnt", "font_critical.fnt"}) {
         if (const auto* font = engine::BitmapFont::named(file)) engine::prefetch::request(&font->texture());
@@ -88,8 +98,23 @@ void LBattleView::startBattle() {
         if (unit->isOccupied()) startingHitPoints[unit] = unit->isAlive() ? unit->troop()->leftHp() : 0;
     }
     nextActionIndex = 0;
+    preloadCursor = 0;
+    preloadComingSkills();
     lastShownRound = 0;
     schedule(&LBattleView::playNextAction, TICK_SECONDS);
+}
+
+void LBattleView::preloadComingSkills() {
+    preloadCursor = std::max<std::size_t>(preloadCursor, nextActionIndex);
+    unsigned ahead = 0;
+    for (std::size_t index = nextActionIndex; index < preloadCursor; ++index)
+        ahead += actionLogs[index]->effects() ? 1 : 0;
+    for (; preloadCursor < actionLogs.size() && ahead < SKILLS_AHEAD; ++preloadCursor) {
+        const LBattleActionLog* entry = actionLogs[preloadCursor];
+        if (!entry->effects()) continue;
+        if (const LSkillSpec* skill = entry->unitLog()->getSkill()) preloadSheetsOf(*skill, true);
+        ++ahead;
+    }
 }
 
 void LBattleView::queueUnitLog(LBattleUnitLog* unitLog, unsigned round) {
@@ -108,7 +133,8 @@ void LBattleView::queueUnitLog(LBattleUnitLog* unitLog, unsigned round) {
         if (effects.empty() || effects.size() != unitLog->effects().size())
             mlib::logError("Battle report: skill %u lacks a target in round %u", skill->skillId(), round);
         if (!effects.empty()) queue(effects.object());
-        preloadSheetsOf(*skill);
+        // Their pictures are decoded a few skills ahead, within the budget of decoded files.
+        preloadSheetsOf(*skill, false);
     }
     for (LPostSkillLog* post : unitLog->postSkillLogs()) queue(post);
     for (LAddBufferLog* buff : unitLog->addBufferLogs()) queue(buff);
@@ -149,6 +175,7 @@ void LBattleView::playNextAction() {
     play(entry, actor);
     showRoundNumber(entry->round());
     ++nextActionIndex;
+    preloadComingSkills();
     countRound(entry->round());
     dispatchEvent(mlib::MEvent(EVENT_BATTLE_NEXT_ROUND).with(entry->round()));
 }

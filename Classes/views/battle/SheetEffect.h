@@ -20,8 +20,10 @@ struct SheetEffect {
 
     explicit SheetEffect(const std::string& name, int framesPerSecond = RATE, float scale = SCALE);
 
-    /// Loads the sheet ahead of its use.
+    /// Loads the sheet ahead of its use, and has its picture decoded.
     static void preload(const std::string& name);
+    /// Only reads the sheet's list of frames, which is quick beside decoding its picture.
+    static void load(const std::string& name);
 
     SheetEffect& anchored(engine::Point anchor);
     SheetEffect& scaledBy(float factor);

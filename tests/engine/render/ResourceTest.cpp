@@ -3,6 +3,7 @@
 #include "engine/files/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Prefetch.h"
 #include "engine/render/Skeleton.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/BitmapLabel.h"
@@ -79,6 +80,39 @@ TEST_F(Resources, DecodedFilesShareABudgetAndAreReadAgainWhenNeeded) {
     TextureCache::shared().clear();
     drainAutoreleasePool();
     EXPECT_EQ(Texture::filePixelBytes(), 0u);
+    Texture::setFilePixelBudget(Texture::DEFAULT_FILE_PIXEL_BUDGET);
+}
+
+TEST_F(Resources, PrefetchedFilesAreDecodedMeanwhileAndTakenWhenNeeded) {
+    writeImage("early.png", 40, 30);
+    writeImage("late.png", 20, 10);
+    folder.write("broken.png", support::readFile(writeImage("broken.png", 20, 10)).substr(0, 40));
+    Ref<Texture> early = TextureCache::shared().load("early.png");
+    Ref<Texture> late = TextureCache::shared().load("late.png");
+    Ref<Texture> broken = TextureCache::shared().load("broken.png");
+
+    for (Texture* texture : {early.get(), late.get(), broken.get()}) prefetch::request(texture);
+    EXPECT_TRUE(early->needsDecoding()) << "nothing is decoded before a frame is drawn";
+    prefetch::decodeRequested();
+    prefetch::awaitDecoding();
+    prefetch::decodeRequested();
+    EXPECT_FALSE(early->needsDecoding());
+    EXPECT_FALSE(late->needsDecoding());
+    EXPECT_EQ(late->image()->pixel(19, 9), Color4(10, 20, 30, 40));
+    EXPECT_TRUE(log.errors().empty());
+    // A broken file is left to the texture, which names it when it is needed.
+    EXPECT_TRUE(broken->needsDecoding());
+    EXPECT_EQ(broken->image(), nullptr);
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("broken.png")));
+
+    // One that is needed before its pixels were handed over takes them then, or decodes them itself.
+    Texture::setFilePixelBudget(0);
+    early->image();
+    EXPECT_TRUE(late->needsDecoding());
+    prefetch::request(late);
+    prefetch::decodeRequested();
+    EXPECT_EQ(late->image()->pixel(0, 0), Color4(10, 20, 30, 40));
+    EXPECT_EQ(late->image()->size(), Size(20, 10));
     Texture::setFilePixelBudget(Texture::DEFAULT_FILE_PIXEL_BUDGET);
 }
 
