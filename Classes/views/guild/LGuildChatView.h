@@ -34,6 +34,7 @@ private:
 
     std::size_t lineCount() const override { return messages().size(); }
     LChatCellView::Line lineAt(std::size_t index) const override;
+    std::string textAt(std::size_t index) const override { return messages()[index]->message(); }
     LChatCellView* createCell() override;
     void prepareCell(LChatCellView* cell, std::size_t index) override;
 

@@ -165,7 +165,12 @@ size_t LChatListView::tableCellCount(TableView*) {
 }
 
 Size LChatListView::tableCellSizeAt(TableView*, size_t index) {
-    return tmpCellView()->getCellViewSize(lineAt(index).text);
+    std::string text = textAt(index);
+    if (index < measuredRows.size() && measuredRows[index].first == text) return measuredRows[index].second;
+    const Size size = tmpCellView()->getCellViewSize(text);
+    if (index >= measuredRows.size()) measuredRows.resize(index + 1);
+    measuredRows[index] = {std::move(text), size};
+    return size;
 }
 
 TableViewCell* LChatListView::tableCellAt(TableView* table, size_t index) {

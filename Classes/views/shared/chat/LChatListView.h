@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Classes/views/common/View.h"
 #include "engine/controls/TableView.h"
@@ -77,6 +79,8 @@ protected:
 
     virtual std::size_t lineCount() const = 0;
     virtual LChatCellView::Line lineAt(std::size_t index) const = 0;
+    /// The text of a line alone; by default that of `lineAt`.
+    virtual std::string textAt(std::size_t index) const { return lineAt(index).text; }
     /// A cell of the feature's own layout, at the window's size.
     virtual LChatCellView* createCell() = 0;
     /// Gives a cell the feature's own record of its line.
@@ -90,6 +94,9 @@ private:
     void moveFor(float distance);
 
     Point moveHome;
+    /// The size of each row measured so far, with the text that it was measured for: a reload of a long
+    /// conversation measures only its new lines.
+    std::vector<std::pair<std::string, Size>> measuredRows;
 };
 
 namespace chat {
