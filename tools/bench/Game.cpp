@@ -5,11 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "engine/files/Files.h"
 #include "host/Process.h"
@@ -42,6 +44,8 @@ public:
         for (const auto& [name, values] : figures) bench::report(name, bench::median(values));
     }
 
+    const std::map<std::string, std::vector<double>>& figuresTaken() const { return figures; }
+
 private:
     bool runDriver(const std::string& script) const {
         std::ofstream(folder / "game.drive") << script << '\n';
@@ -62,7 +66,9 @@ private:
         }
     }
 
-    const fs::path folder = fs::temp_directory_path() / ("bench-" + std::to_string(getpid()));
+    inline static std::atomic<int> lastDevice = 0;
+    const fs::path folder =
+        fs::temp_directory_path() / ("bench-" + std::to_string(getpid()) + "-" + std::to_string(++lastDevice));
     std::map<std::string, std::vector<double>> figures;
 };
 
@@ -83,22 +89,260 @@ void measureWarmBoot() {
     device.reportMedians();
 }
 
+/// The guild's own tabs ask for what a player outside a guild is refused.
+constexpr const char* OUTSIDE_A_GUILD = "allow \"response error*21505\"\n";
+
+/// Each tab's first opening in a process of its own, with the downloads in place. Two phones take turns with the
+/// tabs, each running its driver beside the other's.
+void measureFirstTabs() {
+    constexpr int RUNS = 3;
+    constexpr int PHONES = 2;
+    std::vector<Device> phones(PHONES);
+    // A stop past the last only counts them.
+    for (Device& phone : phones) phone.play("account veteran\ntimefirsttab 100000");
+    const auto& counts = phones.front().figuresTaken();
+    if (!counts.contains("tab_stops")) return bench::fail("the tour has no stops");
+    const int stops = static_cast<int>(counts.at("tab_stops").front());
+    std::vector<std::thread> players;
+    for (int phone = 0; phone < PHONES; ++phone) {
+        players.emplace_back([&, phone] {
+            for (int run = 0; run < RUNS; ++run) {
+                for (int stop = phone; stop < stops; stop += PHONES)
+                    phones[phone].play(std::string("account veteran\n") + OUTSIDE_A_GUILD + "timefirsttab " +
+                                       std::to_string(stop));
+            }
+        });
+    }
+    for (std::thread& player : players) player.join();
+
+    std::map<std::string, std::vector<double>> millis;
+    for (const Device& phone : phones) {
+        for (const auto& [name, values] : phone.figuresTaken()) {
+            if (name.starts_with("first_open_ms."))
+                millis[name].insert(millis[name].end(), values.begin(), values.end());
+        }
+    }
+    std::string slowestStop;
+    double slowest = 0;
+    for (const auto& [name, values] : millis) {
+        // The first run of a stop also downloads its pictures, which the others find in place.
+        const double median = bench::median(values);
+        if (median > slowest) slowest = median, slowestStop = name.substr(name.find('.') + 1);
+    }
+    std::fprintf(stderr, "bench: the slowest first opening is that of %s\n", slowestStop.c_str());
+    bench::report("slowest_first_tab_open_ms", slowest);
+}
+
+/// The way into a fight of each scene that hosts one, as a player goes there, and what shows when it is over. The
+/// campaign's is measured beside the home screen.
+const std::pair<const char*, const char*> FIGHTS[] = {
+    {"arena", "challenge 8\ntimefight arena LArenaRewardView"},
+    {"brave_arena", "brave 1\ntimefight brave_arena LBraveArenaBattleResultView"},
+    {"peak_arena", R"(tap btnArena
+see LArenaEntryView
+see LDialogView within 5
+tap LDialogView until gone
+guide 0
+tap btnPeakArena
+tap LUserCellViewForPeakArenaOpponent[-1]
+tap LPeakArenaPersonalInfoView btnFight
+tap LPeakArenaFormationConfirmView onFightTapped
+see PeakArenaScene
+timefight peak_arena LPeakArenaRewardView)"},
+    {"tournament", R"(wait 3
+tap onCrossPVPTapped
+tap onSignUpTapped
+see viewPVPDetail
+tap btnRight
+clock +481m
+see lblDes "До боя в этом раунде"
+clock +30m
+see lblDes "До следующего раунда"
+tap LPVPCellView btnPlay
+see CrossPVPScene
+timefight tournament LBattleResultBaseView)"},
+    {"duel",
+     R"(server cards_duel_hand {"attackers": [10160, 10260, 10360, 10460, 10660], "defenders": [10520, 10920, 11320, 11420, 11820]}
+tab 66 5
+tap btnDuel
+see CardsDuelScene
+tap btnStart
+timefight duel LDuelRewardView)"},
+    {"world_boss", R"(server world_boss {}
+tab 73
+tap btnAttack
+tap LUserCellViewForFriendHelp[0]
+tap LBandAdjustmentView btnFight
+timefight world_boss LWorldBossRewardView)"},
+    {"guild_boss", R"(server guild_apply {"guild_id": 2}
+server guild_accept {}
+server guild_boss {"altar": 1, "family": 1, "level": 2}
+guildboss 1 1 2
+tap LBandAdjustmentView btnFight
+timefight guild_boss LGuildBossRewardView)"},
+    {"mount", R"(tab 85
+tap onHelpTapped
+tap LMountTipsView onOkTapped
+see LDialogView within 20
+tap LDialogView until gone
+timefight mount LDialogView)"},
+    {"fairyland", R"(tab 87
+tap onEnterTapped
+tap btnTransmit
+see LFairyLandSelectView
+server fairyland {"status": 1, "legion": 0}
+tap btnSelect2
+timefight fairyland LFairyLandSearchView)"},
+    {"dreamland", R"(tap btnRight
+tap btnDreamland
+tap LDreamlandCampaignMapCellView has "Сон земли" btnTap
+tap spriteRuleDescDragIcon
+tap LDreamlandStageCellView has "+20"
+tap btnAttack
+see DreamlandCampaignScene
+tap btnAutoMove
+timefight dreamland LDreamlandCampaignRewardView)"},
+};
+
 /// Mesa's software driver sorts triangles into tiles while they are submitted, which is rasterising already.
 void measureFrames() {
     setenv("GALLIUM_NOOP", "1", 1);
     // A helper thread in the driver would do part of the submission uncounted.
     setenv("GALLIUM_THREAD", "0", 1);
     measure(3, "account veteran\ntimehome 30\ntimebattle");
+    for (const auto& [place, way] : FIGHTS) measure(3, std::string("account veteran\n") + way);
+    unsetenv("GALLIUM_NOOP");
+    unsetenv("GALLIUM_THREAD");
+}
+
+/// Fights that can be fought again and again, each with its way back home: what one leaves behind, the next adds to.
+struct RepeatedFight {
+    const char* place;
+    const char* setUp;
+    const char* fight;
+    const char* wayHome;
+};
+const RepeatedFight REPEATED_FIGHTS[] = {
+    // A won fight would change the place that the next one is fought for; a replay is the same each time.
+    {"arena", "", "replay 2\nsee LGeneralRewardView within 300", "wait 2\ntap onCloseTapped\nsee MainScene"},
+    {"world_boss", "", R"(clock +5m
+server world_boss {}
+tab 73
+tap btnAttack
+tap LUserCellViewForFriendHelp[0]
+tap LBandAdjustmentView btnFight
+see LWorldBossRewardView within 300)",
+     "tap LWorldBossRewardView btnClose\nsee LWorldBossView\ntab 0"},
+    {"guild_boss", "server guild_apply {\"guild_id\": 2}\nserver guild_accept {}", R"(clock +10m
+server guild_boss {"altar": 1, "family": 1, "level": 2}
+guildboss 1 1 2
+tap LBandAdjustmentView btnFight
+see LGuildBossRewardView within 300)",
+     "tap LGuildBossRewardView btnClose\nsee LGuildShrineView within 10\ntab 0"},
+};
+
+/// Objects are counted at home after each fight, from the end of the first, which fills the caches.
+void measureFightRounds() {
+    constexpr int ROUNDS = 4;
+    for (const RepeatedFight& kind : REPEATED_FIGHTS) {
+        std::string script = std::string("account veteran\n") + kind.setUp + "\n";
+        for (int round = 0; round < ROUNDS; ++round)
+            script += std::string("sameluck\n") + kind.fight + "\n" + kind.wayHome + "\ncountobjects\n";
+        Device device;
+        device.play(script);
+        const auto& counts = device.figuresTaken();
+        const auto found = counts.find("live_objects");
+        if (found == counts.end() || found->second.size() != ROUNDS) {
+            bench::fail(std::string("the objects of the ") + kind.place + " were not counted");
+            continue;
+        }
+        bench::report(std::string("live_objects_growth.") + kind.place, found->second.back() - found->second.front());
+    }
+}
+
+/// The long lists of other players' doings, each on its own screen with the veteran's rows repeated: so many rows
+/// against 20, taking turns.
+struct LongList {
+    const char* name;
+    int rows;
+    bool isInGuild;
+    const char* way;
+};
+constexpr const char* IN_A_GUILD = R"(server guild_apply {"guild_id": 2}
+server guild_accept {}
+server guild_chat {"user_id": 24, "text": "Добро пожаловать в Дубраву!"}
+server guild_chat {"user_id": 22, "text": "Рады тебе"}
+restart
+home
+tap "Гильдия"
+see LGuildStage
+)";
+const LongList LONG_LISTS[] = {
+    {"friends", 2000, false, R"(server befriend {"from": 11}
+server befriend {"from": 12}
+restart
+home
+tab 59
+see LUserCellViewForFriendList)"},
+    {"mail", 2000, false, R"(server mail {"type": 1, "from": "Барсук", "subject": "Привет", "body": "Как дела?"}
+server mail {"type": 1, "from": "Ёж", "subject": "Поход", "body": "Идём завтра."}
+restart
+home
+tab 37
+see LMailsView LMailCellView)"},
+    {"guild_members", 2000, true, "tap btnGreatHall\ntap onMemberTapped\nsee LUserCellViewForGuildMember"},
+    {"rankings", 2000, false, "tab 40 1\nsee LUserCellViewForArenaRank"},
+    {"chat", 10000, true, "tap onChatTapped\nsee LGuildChatCellView"},
+};
+
+void measureLongLists() {
+    constexpr int RUNS = 15;
+    constexpr int SHORT = 20;
+    setenv("GALLIUM_NOOP", "1", 1);
+    setenv("GALLIUM_THREAD", "0", 1);
+    for (const LongList& list : LONG_LISTS) {
+        std::string script = "account veteran\n";
+        if (list.isInGuild) script += IN_A_GUILD;
+        script += list.way;
+        for (int run = 0; run <= RUNS; ++run) {
+            for (const int rows : {list.rows, SHORT})
+                script += "\ntimelist " + std::string(list.name) + " " + std::to_string(rows);
+        }
+        Device device;
+        device.play(script);
+        const auto& figures = device.figuresTaken();
+        const std::string prefix = std::string("list_frame_ms.") + list.name + ".";
+        const auto longOnes = figures.find(prefix + std::to_string(list.rows));
+        const auto shortOnes = figures.find(prefix + std::to_string(SHORT));
+        if (longOnes == figures.end() || shortOnes == figures.end()) {
+            bench::fail(std::string("the list of ") + list.name + " was not measured");
+            continue;
+        }
+        // The first of each only warms up.
+        const auto settled = [](std::vector<double> values) {
+            values.erase(values.begin());
+            return bench::median(std::move(values));
+        };
+        const double longMillis = settled(longOnes->second), shortMillis = settled(shortOnes->second);
+        bench::report(std::string("list_frame_ms.") + list.name, longMillis);
+        bench::report(std::string("list_draw_calls.") + list.name,
+                      bench::median(figures.at("list_draw_calls." + std::string(list.name))));
+        bench::report(std::string("list_") + std::to_string(list.rows) + "_vs_20." + list.name,
+                      longMillis / shortMillis);
+    }
     unsetenv("GALLIUM_NOOP");
     unsetenv("GALLIUM_THREAD");
 }
 
 const bench::Suite suites[] = {
     {"boot", measureWarmBoot},
-    {"tabs", [] { measure(3, "account veteran\ntimetabs"); }},
+    {"tabs", [] { measure(3, std::string("account veteran\n") + OUTSIDE_A_GUILD + "timetabs"); }},
+    {"firsttabs", measureFirstTabs},
+    {"longlists", measureLongLists},
+    {"fightrounds", measureFightRounds},
     {"frames", measureFrames},
-    {"rounds", [] { measure(1, "account veteran\nrounds 100"); }},
-    {"drawn", [] { measure(1, "account veteran\ndrawnrounds 10"); }},
+    {"rounds", [] { measure(1, std::string("account veteran\n") + OUTSIDE_A_GUILD + "rounds 100"); }},
+    {"drawn", [] { measure(1, std::string("account veteran\n") + OUTSIDE_A_GUILD + "drawnrounds 10"); }},
 };
 
 }  // namespace

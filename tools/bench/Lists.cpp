@@ -112,9 +112,9 @@ void measureLists() {
     Renderer& renderer = surface->renderer();
     Bag large(2000), small(KINDS);
     const auto times = bench::raceMillis(RUNS, {[&] { large.scroll(renderer); }, [&] { small.scroll(renderer); }});
-    bench::report("list_frame_ms", times[0] / FRAMES);
-    bench::report("list_draw_calls", renderer.stats().drawCalls);
-    bench::report("list_2000_vs_20", times[0] / times[1]);
+    bench::report("list_frame_ms.card_bag", times[0] / FRAMES);
+    bench::report("list_draw_calls.card_bag", renderer.stats().drawCalls);
+    bench::report("list_2000_vs_20.card_bag", times[0] / times[1]);
     director().reset();
 }
 

@@ -6,10 +6,18 @@
 #include <iostream>
 
 #include "Classes/memory/LMemory.h"
+#include "Classes/module/LGuildChatInfo.h"
+#include "Classes/module/LMail.h"
+#include "Classes/module/LOtherUser.h"
+#include "Classes/views/guild/LGuildChatView.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/shared/users/LUserTableView.h"
+#include "Classes/views/social/LMainSceneMailView.h"
+#include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "mlib/ccext/MPictureCache.h"
 #include "tools/drive/Session.h"
+#include "tools/drive/Target.h"
 #include "tools/drive/Tour.h"
 #include "tools/drive/Verb.h"
 
@@ -19,6 +27,8 @@ namespace {
 using engine::format;
 
 constexpr double TICKER_LINE_LIMIT_SECONDS = 120;
+/// The longest fight: a duel of three rounds, each with its time to choose, or thirty rounds of a campaign's waves.
+constexpr double FIGHT_LIMIT_SECONDS = 600;
 
 void report(const std::string& name, double value) {
     std::cout << format("figure %s %.6g\n", name.c_str(), value);
@@ -38,13 +48,15 @@ public:
         last_ = now;
     }
 
-    void reportAs(const std::string& screen) {
+    /// As `SCREEN_frame_cpu_ms.PLACE`, or without the place when it is empty.
+    void reportAs(const std::string& screen, const std::string& place = "") {
         if (millis_.empty()) throw Failure("there were no frames to measure");
         std::sort(millis_.begin(), millis_.end());
         std::cout << format("       %zu frames: median %.2f ms, slowest %.2f ms\n", millis_.size(),
                             millis_[millis_.size() / 2], millis_.back());
-        report(screen + "_frame_cpu_ms", millis_[millis_.size() * 99 / 100]);
-        report(screen + "_draw_calls", mostDrawCalls_);
+        const std::string suffix = place.empty() ? "" : "." + place;
+        report(screen + "_frame_cpu_ms" + suffix, millis_[millis_.size() * 99 / 100]);
+        report(screen + "_draw_calls" + suffix, mostDrawCalls_);
     }
 
 private:
@@ -74,7 +86,20 @@ void measureHome(Session& session, Arguments& arguments) {
 void measureBattle(Session& session, Arguments&) {
     FrameLog frames(session);
     Tour(session).fight([&] { frames.add(); });
-    frames.reportAs("battle");
+    frames.reportAs("battle", "campaign");
+}
+
+/// The fight that the lines before have started, in its own scene, up to the popup or view that ends it.
+void measureFight(Session& session, Arguments& arguments) {
+    const std::string place = arguments.text();
+    const Target end(arguments);
+    FrameLog frames(session);
+    for (long left = std::lround(FIGHT_LIMIT_SECONDS / Session::FRAME_SECONDS); session.find(end).empty(); --left) {
+        if (left <= 0) throw Failure("the fight did not end with " + end.source());
+        session.step();
+        frames.add();
+    }
+    frames.reportAs("battle", place);
 }
 
 /// Without its slide, so that all of the work comes together: the view is made, loads its data in the first frame and
@@ -104,6 +129,92 @@ void measureTabs(Session& session, Arguments&) {
         slowest = std::max(slowest, second);
     }
     report("slowest_tab_open_ms", slowest);
+}
+
+/// The first opening of one tab after the boot, in a process of its own: nothing of it is in memory yet, neither
+/// its layouts nor its pictures. Without a stop of that number, only their count is reported.
+void measureFirstTab(Session& session, Arguments& arguments) {
+    Tour tour(session);
+    const auto index = static_cast<std::size_t>(arguments.number());
+    report("tab_stops", static_cast<double>(tour.stops().size()));
+    if (index >= tour.stops().size()) return;
+    const Tour::Stop& stop = tour.stops()[index];
+    const double millis = millisToOpen(session, tour, stop);
+    std::cout << format("       %-12s %6.2f ms\n", stop.name.c_str(), millis);
+    std::string name = stop.name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    report("first_open_ms." + name, millis);
+}
+
+/// The rows that a list showed before its first fill, which every fill repeats.
+template <class Row>
+Array<Row> repeatedRows(const Array<Row>& shown, std::size_t count) {
+    static Array<Row> original;
+    if (!original) original = shown.copy();
+    if (original.empty()) throw Failure("the list has no rows to repeat");
+    auto rows = Array<Row>::create();
+    for (std::size_t row = 0; row < count; ++row) rows.add(original[row % original.size()]);
+    return rows;
+}
+
+template <class View>
+View* shownView(Session& session, const char* name) {
+    Arguments words(name);
+    const Nodes found = session.find(Target(words));
+    return found.empty() ? nullptr : cast<View>(found.front());
+}
+
+/// Gives the list on the screen so many rows, repeating those that it had, and yields its table. A chat comes first,
+/// as it opens over the guild's page, and then the mails or a list of players. A member writes in the chat meanwhile,
+/// so that its next poll brings a line.
+engine::TableView* fillShownList(Session& session, std::size_t count) {
+    if (auto* chat = shownView<LGuildChatView>(session, "LGuildChatView")) {
+        chat->messages(repeatedRows(chat->messages(), count));
+        chat->reloadLines();
+        Json::Value line;
+        line["user_id"] = 24;
+        line["text"] = "Кто со мной в поход?";
+        session.server().control("guild_chat", line);
+        return chat->tableView();
+    }
+    if (auto* mails = shownView<LMailsView>(session, "LMailsView")) {
+        mails->mails(repeatedRows(mails->mails(), count));
+        mails->reloadData();
+        return mails->table();
+    }
+    if (auto* users = shownView<LUserTableView>(session, "LUserTableView")) {
+        users->users(repeatedRows(users->users(), count));
+        users->reloadData();
+        return users;
+    }
+    throw Failure("there is no chat, mail or list of players to fill");
+}
+
+/// A swipe from the middle of the list and back, for long enough that a chat polls its server once. It goes no farther
+/// than a list of 20 rows allows, so that a short list makes as many rows as a long one.
+void measureList(Session& session, Arguments& arguments) {
+    constexpr int FRAMES = 160;
+    constexpr float POINTS_A_FRAME = 8;
+    const std::string name = arguments.text();
+    const auto rows = static_cast<std::size_t>(arguments.number());
+    Ref<engine::TableView> table = fillShownList(session, rows);
+    session.step();
+    const engine::Point top = table->minContentOffset(), bottom = table->maxContentOffset();
+    table->setContentOffset(table->clampOffset((top + bottom) * 0.5f));
+    session.step();
+    session.draw();
+    const double start = session.gameCpu.millis();
+    int mostDrawCalls = 0;
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        const float step = frame < FRAMES / 2 ? POINTS_A_FRAME : -POINTS_A_FRAME;
+        table->setContentOffset(table->clampOffset(table->contentOffset() + engine::Point(0, step)));
+        session.step();
+        mostDrawCalls = std::max(mostDrawCalls, session.draw());
+    }
+    const double millis = (session.gameCpu.millis() - start) / FRAMES;
+    std::cout << format("       %zu rows: %.3f ms a frame\n", rows, millis);
+    report(format("list_frame_ms.%s.%zu", name.c_str(), rows), millis);
+    report("list_draw_calls." + name, mostDrawCalls);
 }
 
 double peakMegabytes() {
@@ -149,6 +260,12 @@ void measureRounds(Session& session, Arguments& arguments) {
     if (growth > 0) throw Failure(format("%ld objects were left behind", growth));
 }
 
+/// For fights that are played over and over to find what they leave behind: each with the same luck, on both sides.
+void giveSameLuck(Session& session, Arguments&) {
+    engine::random::seed(1);
+    session.perform(R"(server seed {"seed": 1})");
+}
+
 void measureDrawnRounds(Session& session, Arguments& arguments) {
     Tour tour(session);
     for (int left = arguments.number(); left > 0; --left) tour.round(true);
@@ -159,9 +276,20 @@ const Verb verbs[] = {
     {"timeboot", "", "starts the game, and reports the processor time up to the landing scene", measureBoot},
     {"timehome", "SECONDS", "reports the cost of the home screen's frames", measureHome},
     {"timebattle", "", "fights a stage, and reports the cost of its frames", measureBattle},
+    {"timefight", "PLACE TARGET",
+     "draws the fight under way until the target shows, and reports the cost of its frames as the fight of that place",
+     measureFight},
     {"timetabs", "", "opens every built tab twice, and reports the slowest second opening", measureTabs},
+    {"timelist", "NAME ROWS",
+     "gives the chat, mails or players on the screen so many rows, scrolls them, and reports the cost of a frame",
+     measureList},
+    {"timefirsttab", "INDEX", "opens the stop of the tour of that number, first thing, and reports what it cost",
+     measureFirstTab},
     {"rounds", "COUNT", "opens every built tab and fights, over and over, and expects no object to be left behind",
      measureRounds},
+    {"sameluck", "", "seeds the game's chance and the server's, as each round of a measurement does", giveSameLuck},
+    {"countobjects", "", "reports the engine objects alive at home, counted as the rounds count them",
+     [](Session& session, Arguments&) { report("live_objects", static_cast<double>(countLiveObjects(session))); }},
     {"drawnrounds", "COUNT", "the same with drawing, and only reports the most memory that it took",
      measureDrawnRounds},
 };
