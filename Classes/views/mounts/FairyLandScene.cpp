@@ -198,8 +198,9 @@ void FairyLandScene::fight() {
     request->isBackground(false);
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) { self->onFought(reply); });
     // A refusal means that the server's run has gone on without the scene, as when a retried request had been done
-    // before its reply was lost: rather than stand before a fight that will not come, the player is back in the stable.
-    request->onError([self = Ref(this)](LHttpResponse& reply) {
+    // before its reply was lost; a server message takes the reply for itself. Rather than stand before a fight that
+    // will not come, the player is back in the stable.
+    request->onAnyFailure([self = Ref(this)](LHttpResponse& reply) {
         if (!fairyland::offerRetry(reply, [self] { self->fight(); })) goToStable();
     });
     request->send();
@@ -267,7 +268,7 @@ void FairyLandScene::getNextFloor() {
         if (!self->isLost()) return self->updateStatus();
         mlib::MScreenManager::popup(LFairyLandRewardView::createWithCCB(winSize()));
     });
-    request->onError([self = Ref(this)](LHttpResponse& reply) {
+    request->onAnyFailure([self = Ref(this)](LHttpResponse& reply) {
         if (!fairyland::offerRetry(reply, [self] { self->getNextFloor(); })) goToStable();
     });
     request->send();
