@@ -57,31 +57,18 @@ CampaignScene::CampaignScene() {
 CampaignScene::~CampaignScene() = default;
 
 void CampaignScene::bind(engine::Bindings& layout) {
-    layout.member("btnGo", btnGo);
-    layout.member("viewBattle", viewBattle);
+    bindWaves(layout);
+    layout.tap("onAutoMoveTapped", this, &CampaignScene::onAutoMoveTapped);
     layout.member("lblLoot", lblLoot);
     layout.member("lblCoins", lblCoins);
     layout.member("btnLost", btnLost);
     layout.member("viewGeneral", viewGeneral);
     layout.member("viewLost", viewLost);
     layout.member("lblFailTips", lblFailTips);
-    layout.member("btnQuit", btnQuit);
-    layout.member("spriteAutoMove", spriteAutoMove);
-    layout.member("spriteAutoMoveP", spriteAutoMoveP);
-    layout.member("btnAutoMove", btnAutoMove);
-    layout.member("layerAutoMoveTip", layerAutoMoveTip);
-    layout.member("lblAutoMove", lblAutoMove);
-    layout.member("spriteAutoMoveBg", spriteAutoMoveBg);
-    layout.member("layerAutoMove", layerAutoMove);
-    layout.member("lblGo", lblGo);
-    layout.member("layerAutoGo", layerAutoGo);
     layout.member("layerFailTips", layerFailTips);
     layout.member("layerFailTo", layerFailTo);
     layout.member("nodeBuffs", nodeBuffs);
-    layout.tap("onGoTapped", this, &CampaignScene::onGoTapped);
     layout.tap("onLostTapped", this, &CampaignScene::onLostTapped);
-    layout.tap("onQuitTapped", this, &CampaignScene::onQuitTapped);
-    layout.tap("onAutoMoveTapped", this, &CampaignScene::onAutoMoveTapped);
 }
 
 void CampaignScene::onLoaded() {

@@ -41,6 +41,23 @@ void flash(engine::Node* node, uint8_t opacity) {
 
 }  // namespace
 
+void WavesScene::bindWaves(engine::Bindings& layout) {
+    layout.member("viewBattle", viewBattle);
+    layout.member("btnGo", btnGo);
+    layout.member("lblGo", lblGo);
+    layout.member("layerAutoGo", layerAutoGo);
+    layout.member("btnQuit", btnQuit);
+    layout.member("btnAutoMove", btnAutoMove);
+    layout.member("lblAutoMove", lblAutoMove);
+    layout.member("spriteAutoMove", spriteAutoMove);
+    layout.member("spriteAutoMoveP", spriteAutoMoveP);
+    layout.member("spriteAutoMoveBg", spriteAutoMoveBg);
+    layout.member("layerAutoMove", layerAutoMove);
+    layout.member("layerAutoMoveTip", layerAutoMoveTip);
+    layout.tap("onGoTapped", this, &WavesScene::onGoTapped);
+    layout.tap("onQuitTapped", this, &WavesScene::onQuitTapped);
+}
+
 void WavesScene::enterWaves(const LStageConfigSpec* stage) {
     engine::Sprite* background = viewBattle()->spriteBg();
     mlib::change_sprite_frame(background, stage->getMap());

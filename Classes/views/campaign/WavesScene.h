@@ -38,6 +38,9 @@ protected:
     virtual void isAutoMoveOn(bool on) = 0;
     virtual bool showsAutoMoveTip() const { return isAutoMoveOn(); }
 
+    /// Binds the controls of this frame, which both scenes' layouts name alike; the auto-move switch's tap is each
+    /// scene's.
+    void bindWaves(engine::Bindings& layout);
     /// The stage's land, at the wave that the run has reached; then the first request.
     void enterWaves(const LStageConfigSpec* stage);
     void onExit() override;

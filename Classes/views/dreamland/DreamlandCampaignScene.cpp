@@ -75,25 +75,12 @@ DreamlandCampaignScene::DreamlandCampaignScene() {
 DreamlandCampaignScene::~DreamlandCampaignScene() = default;
 
 void DreamlandCampaignScene::bind(engine::Bindings& layout) {
-    layout.member("btnQuit", btnQuit);
-    layout.member("btnGo", btnGo);
-    layout.member("viewBattle", viewBattle);
+    bindWaves(layout);
+    layout.tap("onAutoMoveTapped", this, &DreamlandCampaignScene::onAutoMoveTapped);
     layout.member("btnPass", btnPass);
     layout.member("viewReward", viewReward);
     layout.member("layerSettlement", layerSettlement);
-    layout.member("spriteAutoMove", spriteAutoMove);
-    layout.member("spriteAutoMoveP", spriteAutoMoveP);
-    layout.member("btnAutoMove", btnAutoMove);
-    layout.member("layerAutoMoveTip", layerAutoMoveTip);
-    layout.member("lblAutoMove", lblAutoMove);
-    layout.member("spriteAutoMoveBg", spriteAutoMoveBg);
-    layout.member("layerAutoMove", layerAutoMove);
-    layout.member("lblGo", lblGo);
-    layout.member("layerAutoGo", layerAutoGo);
-    layout.tap("onQuitTapped", this, &DreamlandCampaignScene::onQuitTapped);
-    layout.tap("onGoTapped", this, &DreamlandCampaignScene::onGoTapped);
     layout.tap("onPassTapped", this, &DreamlandCampaignScene::onPassTapped);
-    layout.tap("onAutoMoveTapped", this, &DreamlandCampaignScene::onAutoMoveTapped);
 }
 
 void DreamlandCampaignScene::onLoaded() {
