@@ -188,16 +188,14 @@ void LBandAdjustForArenaView::onTroopDragged(mlib::MEvent* event) {
 void LBandAdjustForArenaView::onTroopTapped(mlib::MEvent* event) {
     LAudio::playEffect(AudioEffect_t::ButtonDown);
     auto* view = event->target<LUserCardViewMedium>();
-    if (!view || !gridBand->nodes().contains(view)) return;
-    if (!view->lblSelectCard()->isVisible() && !view->isDragable()) return;
-    const int slot = static_cast<int>(gridBand->nodes().indexOf(view));
-    if (view->card() && slot != slotSelected()) {
-        slotSelected(slot);
-        reloadData();
-    } else {
-        clearGrowthChoicesOnExit = false;
-        gotoBandSelect();
-    }
+    const auto slot = team::slotOf(gridBand, view);
+    if (!slot || (!view->lblSelectCard()->isVisible() && !view->isDragable())) return;
+    team::tapTroop(
+        slotSelected, *slot, view->card(), [this] { reloadData(); },
+        [this] {
+            clearGrowthChoicesOnExit = false;
+            gotoBandSelect();
+        });
 }
 
 void LBandAdjustForArenaView::gotoBandSelect() {

@@ -149,14 +149,10 @@ void LMainSceneDefenceTeamView::onTroopDragged(mlib::MEvent* event) {
 void LMainSceneDefenceTeamView::onTroopTapped(mlib::MEvent* event) {
     LAudio::playEffect(AudioEffect_t::ButtonDown);
     auto* view = event->target<LUserCardViewMedium>();
-    if (!view || view->isDisabled() || !gridBand->nodes().contains(view)) return;
-    const int slot = static_cast<int>(gridBand->nodes().indexOf(view));
-    if (view->card() && slot != slotSelected()) {
-        slotSelected(slot);
-        reloadData();
-    } else {
-        openCardList(slot);
-    }
+    const auto slot = team::slotOf(gridBand, view);
+    if (!slot || view->isDisabled()) return;
+    team::tapTroop(
+        slotSelected, *slot, view->card(), [this] { reloadData(); }, [this, slot] { openCardList(*slot); });
 }
 
 void LMainSceneDefenceTeamView::openCardList(int slot) {

@@ -212,16 +212,13 @@ void LDreamlandTeamView::onTroopDragged(mlib::MEvent* event) {
 
 void LDreamlandTeamView::onTroopTapped(mlib::MEvent* event) {
     auto* view = event->target<LDreamlandCardViewMedium>();
-    if (!view || !gridBand->nodes().contains(view)) return;
+    const auto slot = team::slotOf(gridBand, view);
+    if (!slot) return;
     LAudio::playEffect(AudioEffect_t::ButtonDown);
     if (view->isDisabled()) return;
-    const int slot = static_cast<int>(gridBand->nodes().indexOf(view));
-    if (view->card() && slot != slotSelected()) {
-        slotSelected(slot);
-        reloadData();
-    } else {
-        MainScene::switchTab(TAB_DREAMLAND_TEAM_SELECT, nullptr, true);
-    }
+    team::tapTroop(
+        slotSelected, *slot, view->card(), [this] { reloadData(); },
+        [] { MainScene::switchTab(TAB_DREAMLAND_TEAM_SELECT, nullptr, true); });
 }
 
 // ---- The buttons ----

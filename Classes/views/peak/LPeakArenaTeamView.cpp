@@ -183,14 +183,10 @@ void LPeakArenaTeamView::playSelectedEffect() {
 void LPeakArenaTeamView::onTroopTapped(mlib::MEvent* event) {
     LAudio::playEffect(AudioEffect_t::ButtonDown);
     auto* view = event->target<LPeakArenaCardViewMedium>();
-    if (!view || view->isDisabled() || !gridBand->nodes().contains(view)) return;
-    const int slot = static_cast<int>(gridBand->nodes().indexOf(view));
-    if (view->card() && slot != slotSelected()) {
-        slotSelected(slot);
-        reloadData();
-    } else {
-        openCardPicker();
-    }
+    const auto slot = team::slotOf(gridBand, view);
+    if (!slot || view->isDisabled()) return;
+    team::tapTroop(
+        slotSelected, *slot, view->card(), [this] { reloadData(); }, [this] { openCardPicker(); });
 }
 
 void LPeakArenaTeamView::onTroopDragged(mlib::MEvent* event) {

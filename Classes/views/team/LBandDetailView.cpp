@@ -193,17 +193,15 @@ void LBandDetailView::offerGrowth(LUserCard* card) {
 
 void LBandDetailView::onTroopTapped(mlib::MEvent* event) {
     auto* view = event->target<LUserCardViewMedium>();
-    if (!view || !gridBand->nodes().contains(view)) return;
+    const auto slot = team::slotOf(gridBand, view);
+    if (!slot) return;
     LAudio::playEffect(AudioEffect_t::ButtonDown);
 
-    const int slot = static_cast<int>(gridBand->nodes().indexOf(view));
     if (view->isDisabled()) {
         LTextTooltipView::show(tr("这是放置助战好友卡牌的位置。"));
-    } else if (view->card() && slot != slotSelected()) {
-        slotSelected(slot);
-        reloadData();
     } else {
-        openCardList(slot);
+        team::tapTroop(
+            slotSelected, *slot, view->card(), [this] { reloadData(); }, [this, slot] { openCardList(*slot); });
     }
 }
 

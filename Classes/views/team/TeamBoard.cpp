@@ -98,6 +98,21 @@ void fillSlotView(LUserCardViewMedium* view, const LUserFormation& formation, un
     paintEmptyPlate(plate);
 }
 
+std::optional<int> slotOf(mlib::MGrid* grid, const engine::Node* view) {
+    if (!view || !grid->nodes().contains(view)) return std::nullopt;
+    return static_cast<int>(grid->nodes().indexOf(view));
+}
+
+void tapTroop(Property<int>& selected, int slot, bool hasCard, const std::function<void()>& reload,
+              const std::function<void()>& pick) {
+    if (hasCard && slot != selected()) {
+        selected(slot);
+        reload();
+    } else {
+        pick();
+    }
+}
+
 void markSelected(mlib::MGrid* grid, int slot) {
     int index = 0;
     for (engine::Node* view : grid->nodes())

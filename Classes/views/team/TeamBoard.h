@@ -35,6 +35,13 @@ void fillSlotView(LUserCardViewMedium* view, const LUserFormation& formation, un
 void markSelected(mlib::MGrid* grid, int slot);
 void layOut(mlib::MGrid* grid, Array<engine::Node> nodes);
 
+/// The slot of the board's view that a touch landed on; nothing for a node that is not one of its views.
+std::optional<int> slotOf(mlib::MGrid* grid, const engine::Node* view);
+/// A tap on the troop in `slot`: a card other than the chosen one becomes the chosen one, which `reload` shows; the
+/// chosen card again, or an empty slot, asks `pick` for a card.
+void tapTroop(Property<int>& selected, int slot, bool hasCard, const std::function<void()>& reload,
+              const std::function<void()>& pick);
+
 /// Colours a level plate by the card's star; plain for null.
 void paintPlate(engine::Scale9Sprite* plate, const LUserCard* card);
 void paintEmptyPlate(engine::Scale9Sprite* plate);
