@@ -36,3 +36,9 @@ if(CARDBATTLE_SANITIZE)
     add_compile_options("$<${sanitized}:-fsanitize=address,undefined;-fno-sanitize-recover=all>")
     add_link_options("$<${sanitized}:-fsanitize=address,undefined>")
 endif()
+
+# The sanitizers' runtime takes its default options from the program itself, so each sanitized program links these.
+add_library(sanitizer_options INTERFACE)
+if(CARDBATTLE_SANITIZE)
+    target_sources(sanitizer_options INTERFACE ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+endif()
