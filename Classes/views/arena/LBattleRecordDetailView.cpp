@@ -27,6 +27,16 @@ constexpr float ROW_GAP = 6;
 constexpr engine::Color3 AHEAD{0, 255, 0};
 constexpr engine::Color3 BEHIND{255, 19, 19};
 
+/// The font follows the height that the name takes at the larger size, as its box's width wraps it; a name that still
+/// does not fit the box keeps the font and is cut, ending in an ellipsis.
+void sizeName(engine::Label& name) {
+    const engine::Size box = name.dimensions();
+    name.setFontSize(NAME_FONT);
+    name.setDimensions({box.width, 0});
+    name.setFontSize(name.height() > TALL_NAME ? SMALL_NAME_FONT : NAME_FONT);
+    name.setDimensions(box);
+}
+
 /// A troop's card at the troop's level; null for an empty place or a card that the tables lack.
 LUserCard* cardOf(const LTroop* troop) {
     if (!troop || troop->isEmpty()) return nullptr;
@@ -164,8 +174,7 @@ void LBattleRecordDetailView::reloadData() {
     const LUser* player = memory->hostProfile();
     lblMyName->setText(player ? player->nickname() : "");
     lblHisName->setText(record->attackerName().empty() ? mlib::tr("zu") : record->attackerName());
-    for (engine::Label* name : {lblMyName.get(), lblHisName.get()})
-        name->setFontSize(name->height() > TALL_NAME ? SMALL_NAME_FONT : NAME_FONT);
+    for (engine::Label* name : {lblMyName.get(), lblHisName.get()}) sizeName(*name);
     lblMyScore->setText(std::to_string(mine));
     lblHisScore->setText(std::to_string(his));
     lblMyScore->setFillColor(mine > his ? AHEAD : BEHIND);

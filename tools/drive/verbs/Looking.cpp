@@ -1,8 +1,10 @@
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 
 #include "engine/controls/Control.h"
 #include "engine/files/Files.h"
+#include "engine/text/Label.h"
 #include "tools/drive/Gallery.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/StoredPicture.h"
@@ -46,6 +48,18 @@ Verb::Action awaitState(bool (Control::*query)() const, bool expected, std::stri
         };
         if (!session.runUntil(isInState, limit)) throw Failure(pathOf(session.await(target)) + " is " + otherwise);
     };
+}
+
+/// The size that a label's letters are drawn at, after any shrinking to fit.
+void fontSize(Session& session, Arguments& arguments) {
+    const double expected = arguments.number();
+    const Target target(arguments);
+    const Node* node = session.await(target);
+    const auto* label = dynamic_cast<const Label*>(node);
+    if (!label) throw Failure(pathOf(node) + " is not a label");
+    if (std::abs(label->fittedFontSize() - expected) > 0.01)
+        throw Failure(pathOf(node) + " is drawn at " + std::to_string(label->fittedFontSize()) + ", not " +
+                      std::to_string(expected));
 }
 
 void tree(Session& session, Arguments& arguments) {
@@ -115,6 +129,7 @@ const Verb verbs[] = {
     {"enabled", "TARGET", "expects a control to be enabled", awaitState(&Control::isEnabled, true, "disabled")},
     {"disabled", "TARGET", "expects a control to be disabled", awaitState(&Control::isEnabled, false, "enabled")},
     {"selected", "TARGET", "expects a control to be selected", awaitState(&Control::isSelected, true, "not selected")},
+    {"font", "SIZE TARGET", "expects a label's letters to be drawn at that size, after any shrinking", fontSize},
     {"tree", "[all] [TARGET]", "prints the nodes; with all, the hidden and nameless ones too", tree},
     {"screen", "", "prints the views, buttons and texts in short",
      [](Session& session, Arguments&) { std::cout << summarise(session.host().roots()); }},
