@@ -64,9 +64,10 @@ void LFairyLandView::onLoaded() {
     const Size largest = nodeRuleMaxSize()->contentSize();
     panelHeight = std::min(folded.height + lblRuleDesc()->height() + TEXT_ROOM, largest.height);
     layerRuleDesc()->setContentSize({largest.width, panelHeight});
-    // The folded strip shows the title; the text hangs below it.
+    // The folded strip shows the title over the drag bar; opened, the text hangs between the two, with even room
+    // above and below it.
     layerRuleDescTitle->setPositionY(panelHeight - layerRuleDescTitle->height() - TITLE_TOP);
-    lblRuleDesc()->setPositionY(panelHeight - folded.height - TEXT_TOP);
+    lblRuleDesc()->setPositionY(panelHeight - (folded.height - layerRuleDescDragBar()->height()) - TEXT_TOP);
     const float scale = director().contentScaleFactor();
     spriteRuleDescBG()->setPreferredSize(Size(largest.width, panelHeight) / scale);
     spriteRuleDescBG()->setPosition(largest.width / 2, panelHeight / 2);

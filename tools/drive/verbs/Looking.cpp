@@ -62,6 +62,18 @@ void fontSize(Session& session, Arguments& arguments) {
                       std::to_string(expected));
 }
 
+/// Two things whose boxes must not meet, such as a button and a panel that could hide it. Edges may touch.
+void apart(Session& session, Arguments& arguments) {
+    auto other = arguments.cutAt("and");
+    if (!other) throw Failure("say \"apart TARGET and TARGET\"");
+    const Node* first = session.await(Target(arguments));
+    const Node* second = session.await(Target(*other));
+    const Rect overlap = first->worldBoundingBox().intersection(second->worldBoundingBox());
+    if (overlap.size.width > 1 && overlap.size.height > 1)
+        throw Failure(pathOf(first) + " and " + pathOf(second) + " overlap by " +
+                      std::to_string(int(overlap.size.width)) + "x" + std::to_string(int(overlap.size.height)));
+}
+
 void tree(Session& session, Arguments& arguments) {
     const bool everything = arguments.accept("all");
     const Nodes roots = arguments.empty() ? session.host().roots() : Nodes{session.await(Target(arguments))};
@@ -129,6 +141,7 @@ const Verb verbs[] = {
     {"enabled", "TARGET", "expects a control to be enabled", awaitState(&Control::isEnabled, true, "disabled")},
     {"disabled", "TARGET", "expects a control to be disabled", awaitState(&Control::isEnabled, false, "enabled")},
     {"selected", "TARGET", "expects a control to be selected", awaitState(&Control::isSelected, true, "not selected")},
+    {"apart", "TARGET and TARGET", "expects the boxes of the two not to overlap", apart},
     {"font", "SIZE TARGET", "expects a label's letters to be drawn at that size, after any shrinking", fontSize},
     {"tree", "[all] [TARGET]", "prints the nodes; with all, the hidden and nameless ones too", tree},
     {"screen", "", "prints the views, buttons and texts in short",
