@@ -1,5 +1,6 @@
 #include "mlib/ccext/MFileDownloader.h"
 
+#include "engine/files/Files.h"
 #include "engine/render/Image.h"
 #include "mlib/c++/MLogger.h"
 #include "mlib/c++/mlib_utils.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
+#include <utility>
 
 namespace mlib {
 namespace {
@@ -21,15 +24,69 @@ bool isPictureName(std::string name) {
                                [&](const char* extension) { return name.ends_with(extension); });
 }
 
-/// A server or a portal may answer with a page of its own and status 200. Stored, that would stand for the picture
-/// until the file lists replace it; refused, it is fetched again the next time the picture is shown.
-bool isWhatItIsNamed(const std::string& name, const std::string& bytes) {
-    if (!isPictureName(name) || engine::Image::decode(bytes)) return true;
-    logError("the download of %s is not a picture", name);
-    return false;
-}
+/// A received file, checked and stored on the worker thread that received it, where waiting for the disk stalls no
+/// frame. The store is atomic and synced, so that a crash leaves the old file or the whole new one.
+class StoredFile : public MHttpResponse {
+public:
+    StoredFile(unsigned short status, const char* data, unsigned length, MHttpHeaders& headers, std::string name,
+               std::string path)
+        : MHttpResponse(status, data, length, headers), name_(std::move(name)), path_(std::move(path)) {}
+
+    /// A server or a portal may answer with a page of its own and status 200. Stored, that would stand for the
+    /// picture until the file lists replace it; refused, it is fetched again the next time the picture is shown.
+    bool isValid() override {
+        if (isPictureName(name_)) {
+            pixels_ = engine::Image::decodePixels(responseData());
+            if (!pixels_) return outcome_ = Outcome::NotAPicture, false;
+        }
+        const bool isStored = !path_.empty() && engine::files::writeAtomically(path_, responseData());
+        outcome_ = isStored ? Outcome::Stored : Outcome::NotStored;
+        return isStored;
+    }
+
+    enum class Outcome { Unchecked, NotAPicture, NotStored, Stored };
+    /// Unchecked when the transfer failed.
+    Outcome outcome() const { return outcome_; }
+    /// The decoded picture, for the main thread; nothing for a file of another kind.
+    std::optional<engine::Image::Pixels> takePixels() { return std::exchange(pixels_, std::nullopt); }
+
+private:
+    const std::string name_, path_;
+    std::optional<engine::Image::Pixels> pixels_;
+    Outcome outcome_ = Outcome::Unchecked;
+};
+
+class FileRequest : public MHttpRequest {
+public:
+    FileRequest(const std::string& url, std::string name, std::string path)
+        : MHttpRequest(url), name_(std::move(name)), path_(std::move(path)) {
+        configure_file_request(*this);
+    }
+
+    MHttpResponse* createResponse(unsigned short status, const char* data, unsigned length,
+                                  MHttpHeaders& headers) override {
+        return new StoredFile(status, data, length, headers, name_, path_);
+    }
+
+private:
+    const std::string name_, path_;
+};
+
+/// The pictures of the batch whose completion is being posted.
+std::map<std::string, engine::Ref<engine::Image>>* justDownloaded = nullptr;
 
 }  // namespace
+
+engine::Image* MFileDownloader::takeJustDownloaded(const std::string& localName) {
+    if (!justDownloaded) return nullptr;
+    const auto found = justDownloaded->find(localName);
+    if (found == justDownloaded->end()) return nullptr;
+    engine::Image* image = found->second.get();
+    image->retain();
+    justDownloaded->erase(found);
+    image->autorelease();
+    return image;
+}
 
 MFileDownloader* MFileDownloader::create() {
     return engine::make<MFileDownloader>();
@@ -55,10 +112,12 @@ void MFileDownloader::download(const std::vector<std::string>& files, MFileType_
         return;
     }
     for (const std::string& file : files) {
-        auto* request = create_file_request(getUrlForFile(file));
-        request->context() << getLocalFilePath(file);
-        request->addEventListener(MHttpRequest::EVENT_FINISHED, [self = engine::Ref(this), request, kind] {
-            self->onRequestFinished(request, kind);
+        const std::string name = getLocalFilePath(file);
+        const std::string path = MFileUtils::sharedFileUtils()->getFullPath(name, kind);
+        auto* request = new FileRequest(getUrlForFile(file), name, MFileUtils::isSafeName(name) ? path : "");
+        request->context() << name;
+        request->addEventListener(MHttpRequest::EVENT_FINISHED, [self = engine::Ref(this), request] {
+            self->onRequestFinished(request);
         });
         request->addEventListener(
             MHttpRequest::EVENT_DELETE, [=, this] { pendingRequests_.erase(request); }, this);
@@ -71,16 +130,27 @@ void MFileDownloader::cancel() {
     for (auto* request : std::exchange(pendingRequests_, {})) request->cancel();
 }
 
-void MFileDownloader::onRequestFinished(MHttpRequest* request, MFileType_t kind) {
+void MFileDownloader::onRequestFinished(MHttpRequest* request) {
     pendingRequests_.erase(request);
     const auto name = request->context().seekBegin().next<std::string>();
-    if (!request->isSuccess() || !isWhatItIsNamed(name, request->response()->responseData()) ||
-        !MFileUtils::sharedFileUtils()->saveFile(request->response()->responseData(), name, kind)) {
+    auto* file = request->response<StoredFile>();
+    const auto outcome = file ? file->outcome() : StoredFile::Outcome::Unchecked;
+    if (outcome == StoredFile::Outcome::NotAPicture) logError("the download of %s is not a picture", name);
+    if (outcome == StoredFile::Outcome::NotStored) logError("cannot store the download of %s", name);
+    if (!request->isSuccess() || outcome != StoredFile::Outcome::Stored) {
+        decoded_.clear();
         cancel();
         dispatchEvent(EVENT_DOWNLOAD_FAILED);
-    } else if (pendingRequests_.empty()) {
-        dispatchEvent(EVENT_DOWNLOAD_COMPLETE);
+        return;
     }
+    // The search may remember the packaged file that this one now shadows.
+    engine::files::purgeCache();
+    if (auto pixels = file->takePixels()) decoded_[name] = engine::Image::create(std::move(*pixels));
+    if (!pendingRequests_.empty()) return;
+    auto* const earlier = std::exchange(justDownloaded, &decoded_);
+    dispatchEvent(EVENT_DOWNLOAD_COMPLETE);
+    justDownloaded = earlier;
+    decoded_.clear();
 }
 
 }  // namespace mlib

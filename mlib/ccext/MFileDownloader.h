@@ -1,13 +1,23 @@
 #pragma once
 
 #include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 #include "mlib/ccext/MFileUtils.h"
 
+#include <map>
 #include <set>
+
+namespace engine {
+class Image;
+}
 
 namespace mlib {
 
 /// Fetches one batch of files, named by URL or by resource name, into the file store.
+///
+/// Each file is checked and stored on the thread that received it, so that a picture arriving in the middle of an
+/// animation costs its frames nothing: a picture is decoded there once, and while the batch's completion is posted its
+/// pixels are at hand for whoever shows it (`takeJustDownloaded`), without reading it back.
 ///
 /// Its requests keep it alive and it goes with the last of them, so whoever started it needs only a `Weak`.
 class MFileDownloader : public engine::Object, public MEventDispatcher {
@@ -22,6 +32,9 @@ public:
     /// A URL as it is, any other name under the base URL of the resources.
     static std::string getUrlForFile(const std::string& name);
     static bool isFileExist(const std::string& name);
+    /// While a batch's completion is posted: the picture of its file stored under that local name, decoded as it
+    /// arrived, and handed over only once. Null at any other time.
+    static engine::Image* takeJustDownloaded(const std::string& localName);
 
     /// With no files nothing is sent and nothing is posted. A file named as a picture that does not decode as one is
     /// not stored, and fails the batch.
@@ -30,9 +43,11 @@ public:
     void cancel();
 
 private:
-    void onRequestFinished(MHttpRequest* request, MFileType_t kind);
+    void onRequestFinished(MHttpRequest* request);
 
     std::set<MHttpRequest*> pendingRequests_;
+    /// The pictures of the batch that have arrived, by local name.
+    std::map<std::string, engine::Ref<engine::Image>> decoded_;
 };
 
 }  // namespace mlib

@@ -10,6 +10,7 @@
 #include "engine/text/BitmapLabel.h"
 #include "mlib/c++/MLogger.h"
 #include "mlib/c++/mlib_utils.h"
+#include "mlib/ccext/MFileDownloader.h"
 #include "mlib/ccext/MSprite.h"
 #include "mlib/ccext/MUtils.h"
 
@@ -105,6 +106,8 @@ ChangeResult change_sprite_texture_by_mask(Sprite* sprite, const std::string& fi
 Image* get_ccimage(const std::string& file) {
     // Compressed textures have no pixels to read; the decoder tells every other format by its content.
     if (to_lowercase(file).ends_with(".pvr")) return nullptr;
+    // A picture that has just arrived was decoded on its way in.
+    if (Image* arrived = MFileDownloader::takeJustDownloaded(file)) return arrived;
     const auto bytes = files::read(file);
     return bytes ? Image::decode(*bytes) : nullptr;
 }

@@ -181,6 +181,24 @@ TEST_F(RemoteSprite, APageInPlaceOfThePictureIsNotKeptAndIsFetchedAgain) {
     EXPECT_EQ(pixelOf(sprite->getSprite()), RED);
 }
 
+TEST_F(RemoteSprite, AnArrivingPictureIsStoredAndHandedOverOnceAsItWasDecoded) {
+    Ref<MFileDownloader> downloader = MFileDownloader::create();
+    std::string seen;
+    downloader->addEventListener(MFileDownloader::EVENT_DOWNLOAD_COMPLETE, [&] {
+        seen = MFileDownloader::isFileExist("8.png") ? "stored" : "missing";
+        // Were it read back, the file would now be a broken picture.
+        folder.write("data/resources/8.png", "not a picture");
+        const Image* arrived = get_ccimage("8.png");
+        seen += arrived ? format(" %dx%d", arrived->width(), arrived->height()) : " none";
+        seen += get_ccimage("8.png") ? " again" : " once";
+    });
+    downloader->download({"8.png", "7_spo.jpg"}, MFileTypeResources);
+    loop.runUntilIdle();
+    EXPECT_EQ(seen, "stored 3x1 once");
+    EXPECT_EQ(MFileDownloader::takeJustDownloaded("7_spo.jpg"), nullptr);
+    EXPECT_NE(get_ccimage("7_spo.jpg"), nullptr);
+}
+
 TEST_F(RemoteSprite, IsCroppedMaskedAndRebuiltInTheForeground) {
     constexpr Color4 WHITE{255, 255, 255, 255}, BLACK{0, 0, 0, 255};
     writeImage("server/5_spt.jpg", {RED, RED, RED});

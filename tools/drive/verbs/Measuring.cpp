@@ -44,6 +44,7 @@ public:
         if (!last_) last_ = session_.gameCpu.millis();
         mostDrawCalls_ = std::max(mostDrawCalls_, session_.draw());
         const double now = session_.gameCpu.millis();
+        { timespec t{}; clock_gettime(CLOCK_MONOTONIC, &t); stamps_.push_back(t.tv_sec + t.tv_nsec / 1e9); }
         millis_.push_back(now - *last_);
         last_ = now;
     }
@@ -51,6 +52,7 @@ public:
     /// As `SCREEN_frame_cpu_ms.PLACE`, or without the place when it is empty.
     void reportAs(const std::string& screen, const std::string& place = "") {
         if (millis_.empty()) throw Failure("there were no frames to measure");
+        reportSlowest();
         std::sort(millis_.begin(), millis_.end());
         std::cout << format("       %zu frames: median %.2f ms, slowest %.2f ms\n", millis_.size(),
                             millis_[millis_.size() / 2], millis_.back());
@@ -60,9 +62,25 @@ public:
     }
 
 private:
+    /// The frames that the 99th percentile comes from, by their number from the first: with a run of a few hundred
+    /// frames, it is the fifth slowest.
+    void reportSlowest() const {
+        constexpr std::size_t SHOWN = 5;
+        std::vector<std::size_t> order(millis_.size());
+        for (std::size_t frame = 0; frame < order.size(); ++frame) order[frame] = frame;
+        const std::size_t shown = std::min(SHOWN, order.size());
+        std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+                          [&](std::size_t one, std::size_t other) { return millis_[one] > millis_[other]; });
+        std::cout << "       slowest frames:";
+        for (std::size_t rank = 0; rank < shown; ++rank)
+            std::cout << format(" #%zu %.2f ms [%.6f %.6f]", order[rank], millis_[order[rank]], order[rank] ? stamps_[order[rank]-1] : stamps_[0] - 0.1, stamps_[order[rank]]);
+        std::cout << format(" (of %zu)\n", millis_.size());
+    }
+
     Session& session_;
     std::optional<double> last_;
     std::vector<double> millis_;
+    std::vector<double> stamps_;
     int mostDrawCalls_ = 0;
 };
 
