@@ -11,6 +11,7 @@
 #include "Classes/views/boot/DevScene.h"
 #include "Classes/views/boot/IntroScene.h"
 #include "Classes/views/boot/LLoadingScene.h"
+#include "Classes/views/shared/CardShine.h"
 #include "engine/activity/Activity.h"
 #include "engine/activity/Settings.h"
 #include "engine/controls/TableView.h"
@@ -122,6 +123,7 @@ void GameApp::initDataAndRes() {
         return;
     }
     director().setFrameInterval(FRAME_INTERVAL);
+    CardShine::registerShader();
     MAppManager::sharedManager()->remoteConfigURL(get_remote_config_url());
     IntroScene::loadLanguage();
     engine::TableView::setTapSound([] { LAudio::playEffect(AudioEffect_t::ButtonDown); });

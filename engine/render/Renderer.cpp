@@ -88,6 +88,20 @@ struct Renderer::State {
     std::vector<Quad> batch;
     BatchKey batchKey;
     FrameStats stats;
+    /// The shader cache's additions that have been compiled.
+    std::size_t compiledAdditions = 0;
+
+    /// Compiling takes several frames' time, so no program waits for its first sprite: the mask's and those of the
+    /// shaders that the game has registered are compiled when the renderer starts, and the ones registered later at
+    /// the next frame.
+    void compileAhead() {
+        const ShaderCache& cache = ShaderCache::shared();
+        if (compiledAdditions == cache.additions()) return;
+        compiledAdditions = cache.additions();
+        for (const auto& [key, shader] : cache.shaders()) {
+            if (shader) programFor(shader->source());
+        }
+    }
 
     Vertex vertexAt(float x, float y) const {
         const AffineTransform& m = toPixels;
@@ -191,6 +205,8 @@ struct Renderer::State {
 };
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {
+    state_->programFor(Program::MASK);
+    state_->compileAhead();
     std::vector<std::uint16_t> indices(MAX_QUADS * 6);
     constexpr std::uint16_t CORNERS[] = {0, 1, 2, 0, 2, 3};
     for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = i / 6 * 4 + CORNERS[i % 6];
@@ -218,6 +234,7 @@ void Renderer::beginFrame(Rect viewport, Size designSize) {
                         s.viewport.bottom};
     s.scissors = {s.viewport};
     s.stats = {};
+    s.compileAhead();
     s.atlas.beginFrame();
     prefetch::decodeRequested();
     setTransform({});

@@ -14,6 +14,7 @@ Shader* ShaderCache::find(const std::string& key) const {
 
 void ShaderCache::add(const std::string& key, Shader* shader) {
     shaders_[key] = shader;
+    ++additions_;
 }
 
 }  // namespace engine

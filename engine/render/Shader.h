@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -9,9 +10,10 @@
 
 namespace engine {
 
-/// A GLSL ES fragment shader for sprites, compiled when first drawn; one that does not compile is logged and the
-/// sprite is drawn plainly. The source supplies `main` and may call `vec4 spriteColor()` (tinted, premultiplied) and
-/// `vec2 spritePoint()` (0 to 1 across the picture, from its top left).
+/// A GLSL ES fragment shader for sprites. Those in the `ShaderCache` are compiled by the renderer ahead of their first
+/// sprite, any other when first drawn; one that does not compile is logged and the sprite is drawn plainly. The source
+/// supplies `main` and may call `vec4 spriteColor()` (tinted, premultiplied) and `vec2 spritePoint()` (0 to 1 across
+/// the picture, from its top left).
 class Shader : public Object {
 public:
     static Shader* create(std::string source) { return make<Shader>(std::move(source)); }
@@ -44,9 +46,13 @@ public:
 
     Shader* find(const std::string& key) const;
     void add(const std::string& key, Shader* shader);
+    /// Counts the calls of `add`, so that the renderer can tell when there is something new to compile.
+    std::size_t additions() const { return additions_; }
+    const std::map<std::string, Ref<Shader>>& shaders() const { return shaders_; }
 
 private:
     std::map<std::string, Ref<Shader>> shaders_;
+    std::size_t additions_ = 0;
 };
 
 }  // namespace engine

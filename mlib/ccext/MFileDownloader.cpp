@@ -116,9 +116,8 @@ void MFileDownloader::download(const std::vector<std::string>& files, MFileType_
         const std::string path = MFileUtils::sharedFileUtils()->getFullPath(name, kind);
         auto* request = new FileRequest(getUrlForFile(file), name, MFileUtils::isSafeName(name) ? path : "");
         request->context() << name;
-        request->addEventListener(MHttpRequest::EVENT_FINISHED, [self = engine::Ref(this), request] {
-            self->onRequestFinished(request);
-        });
+        request->addEventListener(MHttpRequest::EVENT_FINISHED,
+                                  [self = engine::Ref(this), request] { self->onRequestFinished(request); });
         request->addEventListener(
             MHttpRequest::EVENT_DELETE, [=, this] { pendingRequests_.erase(request); }, this);
         pendingRequests_.insert(request);

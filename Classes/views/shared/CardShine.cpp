@@ -43,6 +43,10 @@ float sweepPhase() {
 
 }  // namespace
 
+void CardShine::registerShader() {
+    shineShader();
+}
+
 void CardShine::reseed() {
     seed_ = static_cast<float>(engine::random::unit());
 }

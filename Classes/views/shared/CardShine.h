@@ -12,6 +12,9 @@ public:
     static constexpr const char* SHADER_KEY = "ShaderCardShineEffect";
     static constexpr unsigned STAR = 6;
 
+    /// Puts the shine's shader in the cache, so that it is ready before the first six-star item shows.
+    static void registerShader();
+
     bool isOn() const { return isOn_; }
     void setOn(bool on) { isOn_ = on; }
     /// Gives this icon a phase of its own, so that neighbours do not flash in step.

@@ -160,6 +160,21 @@ TEST_F(Pixels, EachSpriteHasItsOwnUniformsAndABrokenShaderDrawsPlainly) {
     EXPECT_EQ(log.errors().size(), 1u);
 }
 
+TEST_F(Pixels, AShaderInTheCacheIsCompiledOnceBeforeItsFirstSprite) {
+    constexpr const char* KEY = "ShaderThatNeverBuilds";
+    support::LogCapture log;
+    ShaderCache::shared().add(KEY, Shader::create("nonsense"));
+    put(plain(colors::RED), {0, 0});
+    draw();
+    EXPECT_EQ(log.errors().size(), 1u);
+
+    put(plain(colors::RED), {20, 0})->setShader(ShaderCache::shared().find(KEY));
+    draw();
+    EXPECT_THAT(at(25, 5), IsColor(255, 0, 0));
+    EXPECT_EQ(log.errors().size(), 1u);
+    ShaderCache::shared().add(KEY, nullptr);
+}
+
 TEST_F(Pixels, ParticlesStayBehindAMovingEmitter) {
     TextureCache::shared().add("spark", Image::create(4, 4, colors::WHITE));
     ParticleSettings settings;
