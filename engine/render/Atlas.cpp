@@ -147,7 +147,8 @@ const std::uint32_t* Atlas::stage(const Image& image, const Region& region, int 
         std::uint32_t* end = first + region.width;
         std::memcpy(first, &image.bytes()[(row * image.width() + region.x) * Image::BYTES_PER_PIXEL],
                     region.width * Image::BYTES_PER_PIXEL);
-        std::transform(first, end, first, [](std::uint32_t pixel) { return premultiplied(pixel); });
+        if (!image.isOpaque())
+            std::transform(first, end, first, [](std::uint32_t pixel) { return premultiplied(pixel); });
         std::fill(first - border, first, *first);
         std::fill(end, end + border, end[-1]);
     }
@@ -178,7 +179,11 @@ Atlas::Entry Atlas::pack(const Image& image, const Region& region) {
 }
 
 Atlas::Entry Atlas::uploadAlone(const Image& image, const Region& region) {
-    const std::uint32_t* pixels = stage(image, region, 0);
+    // A large opaque picture, such as a background, goes up from its own rows, neither copied nor weighed.
+    const bool isWholeRows = region.x == 0 && region.width == image.width();
+    const void* pixels = image.isOpaque() && isWholeRows
+                             ? &image.bytes()[std::size_t(region.y) * image.width() * Image::BYTES_PER_PIXEL]
+                             : static_cast<const void*>(stage(image, region, 0));
     largeArea_ += std::size_t(region.width) * region.height;
     return {{createTexture(region.width, region.height, pixels), 0, 0, 1.0f / region.width, 1.0f / region.height}};
 }

@@ -45,12 +45,15 @@ Image* Image::decode(std::string_view bytes) {
 std::optional<Image::Pixels> Image::decodePixels(std::string_view bytes) {
     Surface decoded = decodeKnownFormat(bytes);
     if (!decoded || decoded->w > MAX_SIDE || decoded->h > MAX_SIDE) return std::nullopt;
+    const Uint32 format = decoded->format->format;
+    const bool isOpaque =
+        !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_HasColorKey(decoded.get());
     const bool isRgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
     const Surface rgba =
         isRgba ? std::move(decoded) : own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return std::nullopt;
 
-    Pixels pixels{rgba->w, rgba->h, {}};
+    Pixels pixels{rgba->w, rgba->h, {}, isOpaque};
     const std::size_t rowLength = std::size_t(rgba->w) * BYTES_PER_PIXEL;
     pixels.bytes.resize(rowLength * rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
@@ -81,7 +84,8 @@ Image::Image(int width, int height, Color4 fill)
     }
 }
 
-Image::Image(Pixels pixels) : width_(pixels.width), height_(pixels.height), bytes_(std::move(pixels.bytes)) {}
+Image::Image(Pixels pixels)
+    : width_(pixels.width), height_(pixels.height), bytes_(std::move(pixels.bytes)), isOpaque_(pixels.isOpaque) {}
 
 Color4 Image::pixel(int x, int y) const {
     if (!contains(x, y)) return {0, 0, 0, 0};
@@ -91,6 +95,7 @@ Color4 Image::pixel(int x, int y) const {
 
 void Image::setPixel(int x, int y, Color4 color) {
     if (!contains(x, y)) return;
+    if (color.a != 255) isOpaque_ = false;
     const std::uint8_t pixel[BYTES_PER_PIXEL] = {color.r, color.g, color.b, color.a};
     std::memcpy(&bytes_[(std::size_t(y) * width_ + x) * BYTES_PER_PIXEL], pixel, sizeof pixel);
 }

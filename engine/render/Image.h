@@ -30,6 +30,8 @@ public:
         int width = 0;
         int height = 0;
         std::vector<std::uint8_t> bytes;
+        /// Known to have no transparent pixel, as a file without an alpha channel.
+        bool isOpaque = false;
     };
     /// What `decode` does, safe on any thread: it makes no object. Nothing when the bytes are not an image.
     static std::optional<Pixels> decodePixels(std::string_view bytes);
@@ -44,8 +46,14 @@ public:
     int height() const { return height_; }
     Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
-    std::span<std::uint8_t> bytes() { return bytes_; }
+    /// Writing may make pixels transparent, so an image whose bytes are handed out is no longer known to be opaque.
+    std::span<std::uint8_t> bytes() {
+        isOpaque_ = false;
+        return bytes_;
+    }
     std::span<const std::uint8_t> bytes() const { return bytes_; }
+    /// Whether every pixel is known to be opaque, which spares the renderer weighing them by their alpha.
+    bool isOpaque() const { return isOpaque_; }
     /// Transparent outside the image.
     Color4 pixel(int x, int y) const;
     void setPixel(int x, int y, Color4 color);
@@ -58,6 +66,7 @@ private:
     int width_;
     int height_;
     std::vector<std::uint8_t> bytes_;
+    bool isOpaque_ = false;
 };
 
 }  // namespace engine

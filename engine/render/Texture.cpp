@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <optional>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
@@ -53,13 +54,13 @@ public:
             return;
         }
         texture.decodedFile_ = newestFirst_.insert(newestFirst_.begin(), &texture);
-        bytes_ += texture.image_->bytes().size();
+        bytes_ += std::as_const(*texture.image_).bytes().size();
         keepWithinBudget();
     }
 
     void forget(Texture& texture) {
         if (!texture.decodedFile_) return;
-        bytes_ -= texture.image_->bytes().size();
+        bytes_ -= std::as_const(*texture.image_).bytes().size();
         newestFirst_.erase(*texture.decodedFile_);
         texture.decodedFile_.reset();
     }

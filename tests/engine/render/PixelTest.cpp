@@ -175,6 +175,29 @@ TEST_F(Pixels, AShaderInTheCacheIsCompiledOnceBeforeItsFirstSprite) {
     ShaderCache::shared().add(KEY, nullptr);
 }
 
+/// A picture too large to share a page, in one colour, that its file says is opaque.
+Image* largeOpaque(Color4 color) {
+    constexpr int WIDE = 1100, HIGH = 4;
+    Image::Pixels pixels{WIDE, HIGH, {}, true};
+    for (int i = 0; i < WIDE * HIGH; ++i) pixels.bytes.insert(pixels.bytes.end(), {color.r, color.g, color.b, color.a});
+    return Image::create(std::move(pixels));
+}
+
+TEST_F(Pixels, AnOpaquePictureGoesUpAsItIsAndOneWrittenTransparentIsWeighedByItsAlpha) {
+    put(box({0, 0, 60, 20}, colors::RED));
+    put(Sprite::create(Texture::create(largeOpaque(colors::GREEN))), {0, 0});
+    // As a mask cuts a picture out of a file without an alpha channel.
+    Image* cutOut = largeOpaque(colors::WHITE);
+    EXPECT_TRUE(cutOut->isOpaque());
+    for (std::size_t alpha = 3; alpha < cutOut->bytes().size(); alpha += Image::BYTES_PER_PIXEL)
+        cutOut->bytes()[alpha] = 0;
+    EXPECT_FALSE(cutOut->isOpaque());
+    put(Sprite::create(Texture::create(cutOut)), {0, 10});
+    draw();
+    EXPECT_THAT(at(5, 2), IsColor(0, 255, 0));
+    EXPECT_THAT(at(5, 12), IsColor(255, 0, 0));
+}
+
 TEST_F(Pixels, ParticlesStayBehindAMovingEmitter) {
     TextureCache::shared().add("spark", Image::create(4, 4, colors::WHITE));
     ParticleSettings settings;
