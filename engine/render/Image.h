@@ -41,6 +41,9 @@ public:
 
     Image(int width, int height, Color4 fill);
     explicit Image(Pixels pixels);
+    /// Hands large pixels to a thread of their own to give back: returning many pages to the system takes longer than
+    /// a frame.
+    ~Image() override;
 
     int width() const { return width_; }
     int height() const { return height_; }
