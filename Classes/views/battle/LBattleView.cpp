@@ -98,6 +98,20 @@ static void preloadOpening() {
         engine::prefetch::request(&font->texture());
 }
 
+/// What most fights show sooner or later, whoever takes part.
+static void preloadCommonPictures() {
+    for (const char* sheet : {"eff_special_skill_next_round", "hit_2", "eff_fury_max", "eff_psychic_surgery_smog"})
+        SheetEffect::preload(sheet);
+    for (const char* image :
+         {"misc_miss.png", "misc_critical.png", "kill2.png", "kill3.png", "2bg/bg_battle_spirit_psychic_surgery.png",
+          "2misc/misc_psychic_surgery.png", "2misc/battle_drop_box_lock.png", "2misc/battle_drop_box_open.png",
+          "2misc/battle_drop_prop.png"})
+        engine::prefetch::request(engine::TextureCache::shared().load(image));
+    for (const char* file : {"font_red.fnt", "font_green.fnt", "font_critical.fnt"}) {
+        if (const auto* font = engine::BitmapFont::named(file)) engine::prefetch::request(&font->texture());
+    }
+}
+
 void LBattleView::onLoaded() {
     defenderBottomPos = viewDefenderBottom()->position();
     defenderSlot1X = defenders[0]->positionX();
@@ -106,7 +120,9 @@ void LBattleView::onLoaded() {
     spriteWave->setVisible(false);
     if (LMemory::SharedInstance()->language() == "zh-cn") lblRoundPre->setPositionX(lblRoundPre->positionX() + 15);
     furySelf.addEffects();
+    // While the fight is fetched: its first frame would wait for them, and its start for the lists of sheets.
     preloadOpening();
+    preloadCommonPictures();
 }
 
 void LBattleView::onEnter() {
@@ -128,6 +144,8 @@ void LBattleView::onEnter() {
         spirit->position(SPIRIT_POSITION);
         spirit->setVisible(false);
     }
+    // The field, its background above all, is decoded meanwhile rather than in the first frame that shows it.
+    engine::prefetch::requestTree(this);
 }
 
 void LBattleView::onExit() {

@@ -28,29 +28,11 @@ constexpr float TICK_SECONDS = 0.2f;
 /// that the decoded files' budget keeps them all until they are shown.
 constexpr unsigned SKILLS_AHEAD = 3;
 
-void preloadSheetsOf(const LSkillSpec& skill, bool isDecoded) {
+/// A skill's sheets, read and decoded a few skills ahead of their turn: reading the lists of every sheet of the fight
+/// at its start would hold up that frame, and decoding them all would overflow the budget of decoded files.
+void preloadSheetsOf(const LSkillSpec& skill) {
     for (const auto* period : {&skill.prepare(), &skill.castSpell(), &skill.hit(), &skill.recover()}) {
-        for (const LSkillSpec::Step& entry : *period) {
-            if (isDecoded) {
-                SheetEffect::preload(entry.name);
-            } else {
-                SheetEffect::load(entry.name);
-            }
-        }
-    }
-}
-
-/// What most fights show sooner or later, whoever takes part.
-void preloadCommonPictures() {
-    for (const char* sheet : {"eff_special_skill_next_round", "hit_2", "eff_fury_max", "eff_psychic_surgery_smog"})
-        SheetEffect::preload(sheet);
-    for (const char* image :
-         {"misc_miss.png", "misc_critical.png", "kill2.png", "kill3.png", "2bg/bg_battle_spirit_psychic_surgery.png",
-          "2misc/misc_psychic_surgery.png", "2misc/battle_drop_box_lock.png", "2misc/battle_drop_box_open.png",
-          "2misc/battle_drop_prop.png"})
-        engine::prefetch::request(engine::TextureCache::shared().load(image));
-    for (const char* file : {"font_red.fnt", "font_green.fnt", "font_critical.fnt"}) {
-        if (const auto* font = engine::BitmapFont::named(file)) engine::prefetch::request(&font->texture());
+        for (const LSkillSpec::Step& entry : *period) SheetEffect::preload(entry.name);
     }
 }
 
@@ -91,8 +73,6 @@ void LBattleView::startBattle() {
     for (LBattleRound* round : report() ? report()->rounds() : nullptr) {
         for (LBattleUnitLog* unitLog : round->unitLogs()) queueUnitLog(unitLog, round->round());
     }
-    preloadCommonPictures();
-
     startingHitPoints.clear();
     for (LBattleCardView* unit : allUnits()) {
         if (unit->isOccupied()) startingHitPoints[unit] = unit->isAlive() ? unit->troop()->leftHp() : 0;
@@ -112,7 +92,7 @@ void LBattleView::preloadComingSkills() {
     for (; preloadCursor < actionLogs.size() && ahead < SKILLS_AHEAD; ++preloadCursor) {
         const LBattleActionLog* entry = actionLogs[preloadCursor];
         if (!entry->effects()) continue;
-        if (const LSkillSpec* skill = entry->unitLog()->getSkill()) preloadSheetsOf(*skill, true);
+        if (const LSkillSpec* skill = entry->unitLog()->getSkill()) preloadSheetsOf(*skill);
         ++ahead;
     }
 }
@@ -133,8 +113,6 @@ void LBattleView::queueUnitLog(LBattleUnitLog* unitLog, unsigned round) {
         if (effects.empty() || effects.size() != unitLog->effects().size())
             mlib::logError("Battle report: skill %u lacks a target in round %u", skill->skillId(), round);
         if (!effects.empty()) queue(effects.object());
-        // Their pictures are decoded a few skills ahead, within the budget of decoded files.
-        preloadSheetsOf(*skill, false);
     }
     for (LPostSkillLog* post : unitLog->postSkillLogs()) queue(post);
     for (LAddBufferLog* buff : unitLog->addBufferLogs()) queue(buff);

@@ -24,10 +24,6 @@ void SheetEffect::preload(const std::string& name) {
     if (!animation->frames().empty()) prefetch::request(animation->frames().front()->texture());
 }
 
-void SheetEffect::load(const std::string& name) {
-    if (!name.empty()) MFrameAnimation::createAnimation(lutils::get_animation_filename(name), RATE);
-}
-
 SheetEffect& SheetEffect::anchored(Point anchor) {
     sprite->setAnchorPoint(anchor);
     return *this;

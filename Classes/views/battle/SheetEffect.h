@@ -22,8 +22,6 @@ struct SheetEffect {
 
     /// Loads the sheet ahead of its use, and has its picture decoded.
     static void preload(const std::string& name);
-    /// Only reads the sheet's list of frames, which is quick beside decoding its picture.
-    static void load(const std::string& name);
 
     SheetEffect& anchored(engine::Point anchor);
     SheetEffect& scaledBy(float factor);

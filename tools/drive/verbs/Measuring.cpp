@@ -44,7 +44,6 @@ public:
         if (!last_) last_ = session_.gameCpu.millis();
         mostDrawCalls_ = std::max(mostDrawCalls_, session_.draw());
         const double now = session_.gameCpu.millis();
-        { timespec t{}; clock_gettime(CLOCK_MONOTONIC, &t); stamps_.push_back(t.tv_sec + t.tv_nsec / 1e9); }
         millis_.push_back(now - *last_);
         last_ = now;
     }
@@ -73,14 +72,13 @@ private:
                           [&](std::size_t one, std::size_t other) { return millis_[one] > millis_[other]; });
         std::cout << "       slowest frames:";
         for (std::size_t rank = 0; rank < shown; ++rank)
-            std::cout << format(" #%zu %.2f ms [%.6f %.6f]", order[rank], millis_[order[rank]], order[rank] ? stamps_[order[rank]-1] : stamps_[0] - 0.1, stamps_[order[rank]]);
+            std::cout << format(" #%zu %.2f ms", order[rank], millis_[order[rank]]);
         std::cout << format(" (of %zu)\n", millis_.size());
     }
 
     Session& session_;
     std::optional<double> last_;
     std::vector<double> millis_;
-    std::vector<double> stamps_;
     int mostDrawCalls_ = 0;
 };
 
