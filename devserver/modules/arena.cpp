@@ -264,6 +264,43 @@ const Action recordDetail("battle.get_defence_record_detail", [](Call& call) {
 const Control opponent("arena_opponent",
                        [](Call& call) { call.reply = ladder.holderOf(call.number("rank", 1)).describe(); });
 
+/// The records of the ladder and of the peak arena that a player has a part in, by the document kind of each.
+std::vector<std::pair<const char*, int>> fightRecordsOf(const Player& player) {
+    std::vector<std::pair<const char*, int>> found;
+    for (const char* kind : {"arena_record", "peak_record"}) {
+        for (const int id : store::ids(kind)) {
+            const Value& record = *store::find(kind, id);
+            if (record["attacker"].asInt() == player.id() || record["defender"].asInt() == player.id())
+                found.emplace_back(kind, id);
+        }
+    }
+    return found;
+}
+
+const Ladder peakLadder("peak_arena_rank", "nobody holds that peak rank");
+
+/// Notes the player's places and newest fight records, for `fights_forget` to go back to: fights repeated for a
+/// measurement then each meet the opponents and find the records that the first one did.
+const Control markFights("fights_mark", [](Call& call) {
+    Player& player = call.player();
+    Value mark = object({{"arena_record", 0}, {"peak_record", 0}});
+    for (const auto& [kind, id] : fightRecordsOf(player)) mark[kind] = std::max(mark[kind].asInt(), id);
+    mark["arena_rank"] = ladder.rankOf(player);
+    mark["peak_arena_rank"] = peakLadder.rankOf(player);
+    player.state("fights_mark") = mark;
+});
+
+const Control forgetFights("fights_forget", [](Call& call) {
+    Player& player = call.player();
+    const Value mark = player.state("fights_mark");
+    for (const auto& [kind, id] : fightRecordsOf(player))
+        if (id > mark[kind].asInt()) store::erase(kind, id);
+    for (const Ladder* places : {&ladder, &peakLadder}) {
+        const int marked = mark[places == &ladder ? "arena_rank" : "peak_arena_rank"].asInt();
+        if (marked != 0 && places->rankOf(player) != marked) places->swapPlaces(player, places->holderOf(marked));
+    }
+});
+
 const Action confirmFight("battle.confirm_arena_fight", [](Call& call) {
     call.reply["rank"] = ladder.rankOf(call.player()) == call.number("rs") &&
                          ladder.rankOf(Player::withId(call.number("o"))) == call.number("r");

@@ -173,5 +173,15 @@ const Control setPhase("legend_phase", [](Call& call) {
 /// The player joins the records, as one who has beaten the legend just now.
 const Control recordControl("legend_record", [](Call& call) { addRecord(call.player()); });
 
+/// Keeps only the first so many records, so that duels repeated for a measurement each find those of before the first.
+const Control forgetRecords("legend_forget", [](Call& call) {
+    Value& records = legend()["records"];
+    const auto kept = static_cast<Json::ArrayIndex>(call.number("keep", 0));
+    while (records.size() > kept) {
+        Value removed;
+        records.removeIndex(records.size() - 1, &removed);
+    }
+});
+
 }  // namespace
 }  // namespace server

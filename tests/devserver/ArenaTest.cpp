@@ -115,5 +115,38 @@ TEST_F(ArenaTest, AFightIsRecordedForBothSidesAndReadOnceReplayed) {
     EXPECT_FALSE(records()["records"][1]["is_read"].asBool());
 }
 
+TEST_F(ArenaTest, FightsForgottenGiveBackThePlacesAndRecordsOfTheMark) {
+    send("battle.init_user_arena");
+    send("battle.generate_user_peak_arena");
+    const auto ranks = [this] {
+        return std::pair(send("battle.get_opponents")["rank"].asInt(),
+                         send("battle.get_peak_arena_opponents")["rank"].asInt());
+    };
+    const auto recordCounts = [this] {
+        return std::pair(records()["records"].size(),
+                         send("battle.get_defence_records", object({{"t", 11}}))["records"].size());
+    };
+    const auto placesBefore = ranks();
+    const auto recordsBefore = recordCounts();
+    const int holder = send("battle.get_opponents")["opponents"][5]["user_id"].asInt();
+    api::control("fights_mark", object({{"user_id", userId}}));
+
+    const Value ladder = send(
+        "battle.challenge",
+        object({{"r", placesBefore.first - 1}, {"band", bandOf(slotsOf(send("user.get_all_infos")["formation"]))}}));
+    ASSERT_EQ(code(ladder), Code::Ok);
+    const Value rival = send("battle.get_peak_arena_opponents")["opponents"][4];
+    ASSERT_EQ(code(send("battle.challenge_peak_arena_opponent", object({{"rank", rival["peak_arena_rank"]}}))),
+              Code::Ok);
+    // Both were won, so that there is a place to give back.
+    ASSERT_EQ(ranks(), std::pair(placesBefore.first - 1, placesBefore.second - 1));
+    ASSERT_NE(recordCounts(), recordsBefore);
+
+    api::control("fights_forget", object({{"user_id", userId}}));
+    EXPECT_EQ(ranks(), placesBefore);
+    EXPECT_EQ(recordCounts(), recordsBefore);
+    EXPECT_EQ(send("battle.get_opponents")["opponents"][5]["user_id"].asInt(), holder);
+}
+
 }  // namespace
 }  // namespace server

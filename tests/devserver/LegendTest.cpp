@@ -80,5 +80,15 @@ TEST_F(Legend, OnlyTheChallengerFightsTheLegendAndOnlyOnce) {
     EXPECT_EQ(duel()["rc"].asInt(), int(Code::NotAllowed));
 }
 
+TEST_F(Legend, ForgottenRecordsLeaveTheFirstOnes) {
+    for (int record = 0; record < 3; ++record) api::control("legend_record", object({{"user_id", userId}}));
+    api::control("legend_forget", object({{"keep", 1}}));
+    const Value records = send("activity.get_legend_records")["records"];
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["record_id"].asInt(), 1);
+    api::control("legend_forget", object({{"keep", 0}}));
+    EXPECT_EQ(send("activity.get_legend_records")["records"].size(), 0u);
+}
+
 }  // namespace
 }  // namespace server
