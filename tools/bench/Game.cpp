@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -216,6 +218,8 @@ void measureFrames() {
 }
 
 /// Fights that can be fought again and again, each with its way back home: what one leaves behind, the next adds to.
+/// What a fight changes for good (a place on a ladder, a record, a stage passed, a count for the day, a one-off) is put
+/// back by the server's controls, as a test's set-up, so that each round meets what the first one did.
 struct RepeatedFight {
     const char* place;
     const char* setUp;
@@ -223,9 +227,172 @@ struct RepeatedFight {
     const char* wayHome;
 };
 const RepeatedFight REPEATED_FIGHTS[] = {
+    {"campaign", "", "stagefight", ""},
     // A won fight would change the place that the next one is fought for; a replay is the same each time.
-    {"arena", "", "replay 2\nsee LGeneralRewardView within 300", "wait 2\ntap onCloseTapped\nsee MainScene"},
+    {"arena", "", "replay 2\nsee LGeneralRewardView within 300", "wait 2\ntap onCloseTapped\nsee LArenaView\ntab 0"},
+    // A fight from the ladder's list: the place won is given back, and so are the records kept.
+    {"ladder",
+     "challenge 8\nsee LArenaRewardView within 300\nwait 2\ntap onCloseTapped\nsee MainScene\nserver fights_mark {}",
+     R"(server set {"daily": {"arena_attack": 0}}
+tab 40
+tap LUserCellViewForArenaFight[0]
+tap LInfoBarForArenaFight btnFight
+see LBandAdjustForArenaView
+tap onFightTapped
+see LArenaRewardView within 300
+server fights_forget {})",
+     "wait 2\ntap onCloseTapped\nsee LArenaView\ntab 0"},
+    // The first stage of a run started afresh; the client hears of the fresh start for the day with the fight's reply.
+    {"brave_arena", R"(tap btnArena
+see LArenaEntryView
+see LDialogView within 5
+tap LDialogView until gone
+tap LArenaEntryView btnBraveArena
+see LBraveArenaEntryView
+tab 0)",
+     R"way(tap btnArena
+tap LArenaEntryView btnBraveArena
+see LBraveArenaEntryView
+tap btnReset
+tap LAlertView "确定(Confirm)"
+sent battle.brave_arena_generate_data
+tap oppoView1
+see LBraveArenaFightView
+tap btnFight
+server set {"daily": {"brave_arena_reset_count": 0}}
+tap btnAttack
+see LBraveArenaBattleResultView within 300)way",
+     "wait 2\ntap onCloseTapped\nsee LBraveArenaEntryView\ntab 0"},
+    {"peak_arena", R"(tap btnArena
+see LArenaEntryView
+see LDialogView within 5
+tap LDialogView until gone
+guide 0
+tab 0
+server fights_mark {})",
+     R"(server set {"daily": {"peak_arena_count": 0}}
+tap btnArena
+tap btnPeakArena
+tap LUserCellViewForPeakArenaOpponent[-1]
+tap LPeakArenaPersonalInfoView btnFight
+tap LPeakArenaFormationConfirmView onFightTapped
+see PeakArenaScene
+see LPeakArenaRewardView within 300
+server fights_forget {})",
+     "tap onCloseTapped until LPeakArenaView\ntab 0"},
+    // The round's fight is shown again from its record as often as the player likes.
+    {"tournament", R"(wait 3
+tap onCrossPVPTapped
+tap onSignUpTapped
+see viewPVPDetail
+tap btnRight
+clock +481m
+see lblDes "До боя в этом раунде"
+clock +30m
+see lblDes "До следующего раунда"
+tap LCrossPVPView onCloseTapped
+see LHomeView)",
+     R"(tap onCrossPVPTapped
+see LCrossPVPView
+tap btnRight
+tap LPVPCellView btnPlay
+see CrossPVPScene
+see LBattleResultBaseView within 300)",
+     "wait 2\ntap LBattleResultBaseView onCloseTapped\nsee LCrossPVPView\ntap LCrossPVPView onCloseTapped\nsee LHomeView"},
+    // Three rounds, each left to the clock; the chest is left to it too.
+    {"duel", "",
+     R"(server set {"daily": {"duel_count": 0}}
+server cards_duel_hand {"attackers": [10160, 10260, 10360, 10460, 10660], "defenders": [10520, 10920, 11320, 11420, 11820]}
+tab 66 5
+tap btnDuel
+see CardsDuelScene
+tap btnStart
+see LDuelRewardView within 400)",
+     "see viewReward\ntap onCloseTapped\nsee LDuelRcvRwdView\nsee MainScene within 60\ntab 0"},
+    // The day's protection, its first raid and its gift start afresh.
+    {"protect", "",
+     R"(server set {"daily": {"is_drift": 0, "is_protection": 0, "protect_counts": 3, "drift_time": 0}}
+tab 68
+see LProtectTinaView
+tap protectBtn
+see rewardBtn "Атака"
+tap rewardBtn
+tap onFightTapped
+see LProtectBattleScene
+see LProtectBattleVictory within 300)",
+     "wait 2\ntap onCloseTapped until MainScene\ntab 0"},
+    // The stable's lesson, from its help: two fights, each stopped twice for a word.
+    {"mount", "",
+     R"(tab 85
+tap onHelpTapped
+tap LMountTipsView onOkTapped
+see MountBattleScene
+see LDialogView within 120
+tap LDialogView until gone
+see LDialogView within 120
+tap LDialogView until gone
+see LDialogView within 120
+tap LDialogView until gone
+see LMountTipsView within 200)",
+     "tap LMountTipsView onCloseTapped\ntab 0"},
+    {"fairyland", "tab 87\nsee LFairyLandView\ntap spriteRuleDescDragIcon\ntab 0",
+     R"(tab 87
+tap onEnterTapped
+tap btnTransmit
+see LFairyLandSelectView
+server fairyland {"status": 1, "legion": 0}
+tap btnSelect2
+see LFairyLandSearchView within 300)",
+     R"(tap btnSearch
+see LRewardsPreview
+tap LRewardsPreview btnOk
+see LFairyLandSelectView
+tap btnLeave
+tap LAlertView btn2
+see LFairyLandView
+tab 0)"},
+    // A stage passed before, fought again; the set-up's fight turns the automatic moves on, which the game remembers.
+    {"dreamland", R"(tap btnRight
+tap btnDreamland
+tap LDreamlandCampaignMapCellView has "Сон земли" btnTap
+tap spriteRuleDescDragIcon
+tap LDreamlandStageCellView has "+20"
+tap btnAttack
+see DreamlandCampaignScene
+tap btnAutoMove
+see LDreamlandCampaignRewardView viewVictory within 300
+tap btnPass
+see LDreamlandStageView
+tab 0)",
+     R"(server set {"daily": {"dreamland_count": {"401": 0, "402": 0, "403": 0, "404": 0}}}
+tap btnRight
+tap btnDreamland
+tap LDreamlandCampaignMapCellView has "Сон земли" btnTap
+tap LDreamlandStageCellView has "+20"
+tap btnAttack
+see DreamlandCampaignScene
+see LDreamlandCampaignRewardView viewVictory within 300)",
+     "tap btnPass\nsee LDreamlandStageView\ntab 0"},
+    // A new week's duel with the legend each round, and the hall of those who beat it as it was.
+    {"legend", "",
+     R"(server legend_phase {"status": 2}
+server legend_phase {"status": 3, "challenger": 1}
+tap onLegendTapped
+see LLegendGodView
+tap btnFight
+see LBandAdjustmentView
+tap btnFight
+see CampaignScene
+see LLegendRewardView lblTapToContinue within 300)",
+     R"(tap LLegendRewardView onCloseTapped
+see LLegendRecordsView
+server legend_forget {"keep": 0}
+tap onBackTapped
+see LLegendGodView
+tab 0)"},
+    // Five attacks a day, each after a cool-down.
     {"world_boss", "", R"(clock +5m
+server set {"daily": {"world_boss_fights": 0}}
 server world_boss {}
 tab 73
 tap btnAttack
@@ -241,23 +408,41 @@ see LGuildBossRewardView within 300)",
      "tap LGuildBossRewardView btnClose\nsee LGuildShrineView within 10\ntab 0"},
 };
 
-/// Objects are counted at home after each fight, from the end of the first, which fills the caches.
+/// Objects are counted at home after each fight, from the end of the first, which fills the caches. Twenty rounds also
+/// show whether the memory held settles: a cache without bounds makes it climb round after round.
 void measureFightRounds() {
-    constexpr int ROUNDS = 4;
-    for (const RepeatedFight& kind : REPEATED_FIGHTS) {
-        std::string script = std::string("account veteran\n") + kind.setUp + "\n";
-        for (int round = 0; round < ROUNDS; ++round)
-            script += std::string("sameluck\n") + kind.fight + "\n" + kind.wayHome + "\ncountobjects\n";
-        Device device;
-        device.play(script);
-        const auto& counts = device.figuresTaken();
-        const auto found = counts.find("live_objects");
-        if (found == counts.end() || found->second.size() != ROUNDS) {
-            bench::fail(std::string("the objects of the ") + kind.place + " were not counted");
-            continue;
+    constexpr int ROUNDS = 20;
+    std::vector<std::thread> players;
+    std::mutex reporting;
+    std::atomic<std::size_t> next = 0;
+    const auto playKinds = [&] {
+        for (std::size_t index = next++; index < std::size(REPEATED_FIGHTS); index = next++) {
+            const RepeatedFight& kind = REPEATED_FIGHTS[index];
+            std::string script = std::string("account veteran\n") + kind.setUp + "\n";
+            for (int round = 0; round < ROUNDS; ++round)
+                script += std::string("sameluck\n") + kind.fight + "\n" + kind.wayHome + "\nsellloot\ncountobjects\n";
+            Device device;
+            device.play(script);
+            const auto& figures = device.figuresTaken();
+            const std::lock_guard lock(reporting);
+            if (!figures.contains("live_objects") || figures.at("live_objects").size() != ROUNDS ||
+                figures.at("rss_mb").size() != ROUNDS) {
+                bench::fail(std::string("the objects of the ") + kind.place + " were not counted");
+                continue;
+            }
+            const std::vector<double>& objects = figures.at("live_objects");
+            const std::vector<double>& held = figures.at("rss_mb");
+            std::string curve;
+            for (const double megabytes : held) curve += " " + std::to_string(std::lround(megabytes));
+            std::fprintf(stderr, "bench: %s holds, round after round (MB):%s\n", kind.place, curve.c_str());
+            bench::report(std::string("live_objects_growth.") + kind.place, objects.back() - objects.front());
+            bench::report(std::string("rss_growth_mb.") + kind.place, held.back() - held[1]);
+            bench::report(std::string("peak_rss_mb.") + kind.place, figures.at("peak_rss_mb").back());
         }
-        bench::report(std::string("live_objects_growth.") + kind.place, found->second.back() - found->second.front());
-    }
+    };
+    // Two phones take turns with the kinds, each running its driver beside the other's.
+    for (int phone = 0; phone < 2; ++phone) players.emplace_back(playKinds);
+    for (std::thread& player : players) player.join();
 }
 
 /// The long lists of other players' doings, each on its own screen with the veteran's rows repeated: so many rows

@@ -92,19 +92,21 @@ std::map<MainTab, Contexts> contextsByTab(Session& session) {
     };
 }
 
-/// Record ids rise, so the cards above the newest one of before are the loot.
-unsigned newestRecord(const Array<LUserCard>& cards) {
+}  // namespace
+
+unsigned Tour::newestCard() {
     unsigned newest = 0;
-    for (const LUserCard* card : cards) newest = std::max<unsigned>(newest, card->recordId());
+    for (const LUserCard* card : LMemory::SharedInstance()->mainCards())
+        newest = std::max<unsigned>(newest, card->recordId());
     return newest;
 }
 
-void sellNewerThan(unsigned record, const Array<LUserCard>& cards) {
-    const auto loot = cards.filtered([record](const LUserCard* card) { return card->recordId() > record; });
+void Tour::sellCardsAfter(Session& session, unsigned record) {
+    const auto loot = LMemory::SharedInstance()->mainCards().filtered(
+        [record](const LUserCard* card) { return card->recordId() > record; });
     if (!loot.empty()) LMessageCenter::SharedInstance()->sellCards(loot)->send();
+    session.settle();
 }
-
-}  // namespace
 
 std::vector<MainTab> Tour::gameTabs() {
     std::vector<MainTab> tabs = TabRow::built();
@@ -154,7 +156,7 @@ void Tour::close() {
 void Tour::fight(const std::function<void()>& afterFrame) {
     rest();
     LMemory::SharedInstance()->isAutoMove(true);
-    const unsigned newest = newestRecord(LMemory::SharedInstance()->mainCards());
+    const unsigned newest = newestCard();
     session_.perform(engine::format("fight %u %u", CAMPAIGN, STAGE));
 
     Arguments words("LCampaignRewardView");
@@ -170,8 +172,7 @@ void Tour::fight(const std::function<void()>& afterFrame) {
     session_.perform("tap 50%,8% until MainScene");
     session_.settle();
     session_.perform("stage 1");
-    sellNewerThan(newest, LMemory::SharedInstance()->mainCards());
-    session_.settle();
+    sellCardsAfter(session_, newest);
 }
 
 /// Energy for the next fight, and no new level, which would open new things.

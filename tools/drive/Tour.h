@@ -37,6 +37,11 @@ public:
     /// Fights, then opens and closes every stop.
     void round(bool isDrawn);
 
+    /// Record ids rise, so the cards above the newest one of before are loot.
+    static unsigned newestCard();
+    /// Sells the cards above that one, and waits for the sale.
+    static void sellCardsAfter(Session& session, unsigned record);
+
 private:
     void listStops();
     void rest();

@@ -1,20 +1,31 @@
 // The figures of docs/performance.md. Each is printed as `figure NAME VALUE`, for `bench` to collect.
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
 #include <iostream>
 
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LGuildChatInfo.h"
 #include "Classes/module/LMail.h"
 #include "Classes/module/LOtherUser.h"
+#include "Classes/module/LUser.h"
+#include "Classes/module/LUserCard.h"
+#include "Classes/module/LUserEquipCard.h"
+#include "Classes/network/LHttpRequest.h"
+#include "Classes/network/LMessageCenter.h"
 #include "Classes/views/guild/LGuildChatView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/users/LUserTableView.h"
 #include "Classes/views/social/LMainSceneMailView.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
+#include "engine/render/Animation.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "mlib/ccext/MPictureCache.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Target.h"
@@ -27,6 +38,8 @@ namespace {
 using engine::format;
 
 constexpr double TICKER_LINE_LIMIT_SECONDS = 120;
+constexpr int TICKER_LINES_WAITING = 10;
+constexpr double HOME_POLLS_SECONDS = 10;
 /// The longest fight: a duel of three rounds, each with its time to choose, or thirty rounds of a campaign's waves.
 constexpr double FIGHT_LIMIT_SECONDS = 600;
 
@@ -239,25 +252,50 @@ double peakMegabytes() {
     return usage.ru_maxrss / 1024.0;
 }
 
+/// The memory that the process holds now, as the phone's system counts it.
+double residentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 /// The home's ticker has a line in flight at almost every moment, with its label and actions; how far it has got when a
-/// round ends depends on how long the round took. Counting in the pause between two lines leaves it out of the sum.
+/// round ends depends on how long the round took. Counting in the pause between two lines leaves it out of the sum, and
+/// so do the lines that wait their turn: those that the server told of while the player was away are shown once he is
+/// back, one after another.
 void waitForTickerPause(Session& session) {
     const auto isPausing = [] {
         const MainScene* main = MainScene::getRunningView();
-        return !main || main->layerBroadcast()->childCount() == 0;
+        return !main || (main->layerBroadcast()->childCount() == 0 && LMemory::SharedInstance()->broadcasts().empty());
     };
-    if (!session.runUntil(isPausing, TICKER_LINE_LIMIT_SECONDS)) throw Failure("the ticker never paused");
+    if (!session.runUntil(isPausing, TICKER_LINE_LIMIT_SECONDS * TICKER_LINES_WAITING))
+        throw Failure("the ticker never paused");
+}
+
+/// The home polls for what has changed meanwhile, and its badges start their lanterns when the replies come.
+void settleAtHome(Session& session) {
+    session.run(HOME_POLLS_SECONDS);
+    waitForTickerPause(session);
 }
 
 /// Which downloaded pictures are kept at hand depends on what the server has shown lately, and has a budget of its own.
+/// Pictures loaded by name stay cached after their last user has gone, which scene backgrounds drawn by chance make a
+/// matter of luck: the caches let go of whatever nothing else holds, as they do when memory runs low.
 /// The quests on offer are drawn up anew by whichever screen asks last, from the player's state of that moment.
-long countLiveObjects(Session& session) {
-    waitForTickerPause(session);
+long countSettledObjects() {
     mlib::MPictureCache::shared().clear();
+    engine::AnimationCache::shared().clear();
+    engine::SpriteFrameCache::shared().clear();
+    engine::TextureCache::shared().removeUnused();
     LMemory::SharedInstance()->refreshQuests();
     // The quests that lost to others were only autoreleased.
     engine::drainAutoreleasePool();
     return engine::Object::liveCount();
+}
+
+long countLiveObjects(Session& session) {
+    settleAtHome(session);
+    return countSettledObjects();
 }
 
 void measureRounds(Session& session, Arguments& arguments) {
@@ -276,16 +314,62 @@ void measureRounds(Session& session, Arguments& arguments) {
     if (growth > 0) throw Failure(format("%ld objects were left behind", growth));
 }
 
+/// The newest card and piece of equipment when the round under way began: what a fight brings is sold at its end.
+unsigned newestCardBeforeRound = 0;
+unsigned newestEquipmentBeforeRound = 0;
+
+/// The player's own: the list also holds what other players' captains wear.
+Array<LUserEquipCard> ownEquipment() {
+    const LMemory* memory = LMemory::SharedInstance();
+    const unsigned player = memory->hostProfile() ? memory->hostProfile()->userId() : 0;
+    return memory->equipments().filtered([player](const LUserEquipCard* item) { return item->user_id() == player; });
+}
+
+unsigned newestEquipment() {
+    unsigned newest = 0;
+    for (const LUserEquipCard* item : ownEquipment()) newest = std::max<unsigned>(newest, item->recordId());
+    return newest;
+}
+
 /// For fights that are played over and over to find what they leave behind: each with the same luck, on both sides.
 void giveSameLuck(Session& session, Arguments&) {
     engine::random::seed(1);
     session.perform(R"(server seed {"seed": 1})");
+    newestCardBeforeRound = Tour::newestCard();
+    newestEquipmentBeforeRound = newestEquipment();
+}
+
+/// Cards and equipment won would fill the bag round after round, as the tour's own fight sells its loot.
+void sellLoot(Session& session, Arguments&) {
+    Tour::sellCardsAfter(session, newestCardBeforeRound);
+    auto loot = Array<LUserCard>::create();
+    for (LUserEquipCard* item : ownEquipment())
+        if (item->recordId() > newestEquipmentBeforeRound) loot.add(item->asCard());
+    if (loot.empty()) return;
+    LMessageCenter::SharedInstance()->sellCards(loot)->send();
+    session.settle();
 }
 
 void measureDrawnRounds(Session& session, Arguments& arguments) {
     Tour tour(session);
     for (int left = arguments.number(); left > 0; --left) tour.round(true);
     report("drawn_peak_rss_mb", peakMegabytes());
+}
+
+/// The count before, for a round that is expected to leave as many.
+std::optional<long> lastCount;
+
+void countObjects(Session& session, Arguments& arguments) {
+    const bool isSame = arguments.accept("same");
+    settleAtHome(session);
+    // What the caches hold counts too: one without bounds would climb round after round.
+    report("rss_mb", residentMegabytes());
+    const long count = countSettledObjects();
+    report("live_objects", static_cast<double>(count));
+    report("peak_rss_mb", peakMegabytes());
+    const std::optional<long> before = std::exchange(lastCount, count);
+    if (isSame && before && count != *before)
+        throw Failure(format("%+ld objects since the count before", count - *before));
 }
 
 const Verb verbs[] = {
@@ -304,8 +388,13 @@ const Verb verbs[] = {
     {"rounds", "COUNT", "opens every built tab and fights, over and over, and expects no object to be left behind",
      measureRounds},
     {"sameluck", "", "seeds the game's chance and the server's, as each round of a measurement does", giveSameLuck},
-    {"countobjects", "", "reports the engine objects alive at home, counted as the rounds count them",
-     [](Session& session, Arguments&) { report("live_objects", static_cast<double>(countLiveObjects(session))); }},
+    {"sellloot", "", "sells the cards and the equipment won since the last sameluck", sellLoot},
+    {"stagefight", "", "fights the stage of the rounds, sells its loot and goes home, as each round does",
+     [](Session& session, Arguments&) { Tour(session).fight([] {}); }},
+    {"countobjects", "[same]",
+     "reports the engine objects alive at home, counted as the rounds count them, and the memory held and the most "
+     "taken; with same, expects as many objects as the count before",
+     countObjects},
     {"drawnrounds", "COUNT", "the same with drawing, and only reports the most memory that it took",
      measureDrawnRounds},
 };
