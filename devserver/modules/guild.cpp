@@ -592,7 +592,8 @@ const Control acceptControl("guild_accept", [](Call& call) {
     refuse(Code::BadRequest, "no application of that player");
 });
 
-/// The player founds a guild of that level, for nothing, and leads it.
+/// The player founds a guild of that level, for nothing, and leads it; up to `members` residents who belong to no
+/// guild join it.
 const Control foundControl("guild_found", [](Call& call) {
     Player& player = call.player();
     require(membership(player)["guild_id"].asInt() == 0, ALREADY_IN_GUILD);
@@ -601,7 +602,14 @@ const Control foundControl("guild_found", [](Call& call) {
     const int level = call.number("level", 1);
     require(!tables::rows("guild_configs WHERE type = 1 AND level = ?", level).empty(), Code::BadRequest,
             "no such level");
-    found(player, name, level);
+    int wanted = call.has("members") ? call.number("members", 0, 20) : 0;
+    Value& guild = found(player, name, level);
+    for (Player& resident : residents()) {
+        if (wanted == 0) break;
+        if (membership(resident)["guild_id"].asInt() != 0) continue;
+        join(guild, resident, ROLE_MEMBER);
+        --wanted;
+    }
 });
 
 /// As after two guilds came to share a name: the leader may choose a new one, once.

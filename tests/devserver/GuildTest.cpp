@@ -63,6 +63,30 @@ TEST_F(Guild, TheFoundingControlLeadsAGuildOfThatLevelForNothing) {
     EXPECT_THROW(api::control("guild_found", object({{"name", "Другая"}, {"level", 1}})), Refusal);
 }
 
+TEST_F(Guild, TheFoundingControlTakesOnlyResidentsOfNoGuildAsMembers) {
+    const auto guildOf = [](int user) {
+        return api::control("get", object({{"user_id", user}, {"state", "guild_info"}}))["value"]["guild_id"].asInt();
+    };
+    api::control("guild_found", object({{"name", "Обезьянник"}, {"level", 3}, {"members", 5}}));
+    // Two residents of the sample world belong to no guild.
+    EXPECT_EQ(info()["guild"]["member_size"], 3);
+    const Value members = send("guild.get_members")["members"];
+    ASSERT_EQ(members.size(), 3u);
+    std::vector<int> joined;
+    for (const Value& member : members) {
+        if (member["user_id"].asInt() == userId) continue;
+        joined.push_back(member["user_id"].asInt());
+        EXPECT_EQ(roleOf(joined.back()), guilds::ROLE_MEMBER);
+    }
+    EXPECT_EQ(guildOf(1), FULL_GUILD);
+
+    // None is left for the next founder.
+    const int second = secondAccount();
+    api::control("guild_found", object({{"user_id", second}, {"name", "Другая"}, {"level", 1}, {"members", 2}}));
+    EXPECT_EQ(roleOf(second), guilds::ROLE_LEADER);
+    for (const int member : joined) EXPECT_EQ(guildOf(member), guildId());
+}
+
 TEST_F(Guild, AnApplicantWaitsForAnOfficerAndMayNotAnswerItself) {
     EXPECT_EQ(codeOf("guild.apply", object({{"g", FULL_GUILD}})), Code::NotAllowed);
     EXPECT_EQ(codeOf("guild.get_applications"), NOT_IN_GUILD);

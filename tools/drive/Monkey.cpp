@@ -12,6 +12,7 @@
 #include "engine/input/Ime.h"
 #include "engine/scene/Director.h"
 #include "host/PhoneDialog.h"
+#include "tools/drive/Forms.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Tour.h"
 
@@ -29,14 +30,20 @@ constexpr double FORESIGHT = 0.6;
 /// A handle that sends a request stays interesting for longer: each reply may be another.
 constexpr double WEAR_WITH_REQUEST = 0.2;
 /// A handle after whose touch the same handles are in reach, and nothing was asked of the server, most likely does
-/// nothing, or only shows a tip: many controls of a detail are such.
+/// nothing, or only shows a tip: many controls of a detail are such. Of rows that share a name, often only some lead
+/// anywhere (the stage that is next, the spirit that may devour), so one of them doing nothing says less of the rest.
 constexpr double WEAR_WHEN_INERT = 3;
 /// Few backdrops do anything with a touch.
 constexpr double BACKDROP_SHARE = 0.1;
 /// Every other copy of the account belongs to a guild, whose rooms a player outside one never sees: one of residents
-/// with seats free, or one of its own that it leads, which opens what only a leader may do.
+/// with seats free, or one of its own that it leads, which opens what only a leader may do. The second copy has also
+/// run out of skill scrolls and the last two are short of mount stones, when the game offers their shops.
 constexpr unsigned GUILD_OF_RESIDENTS = 2;
 constexpr int LEVEL_OF_ITS_GUILD = 3;
+/// Residents who join the guild that it founds, so that it has members to lead, send away or hand the guild to.
+constexpr int MEMBERS_OF_ITS_GUILD = 2;
+/// Mount stones and breakthrough stones, which the stable's training and breakthrough offer to buy once they run out.
+constexpr const char* SHORT_OF_STONES = R"(server set {"props": {"102": 0, "103": 1}})";
 /// How often it goes home when it can, from where the ways to most screens start.
 constexpr int HOMESICKNESS = 40;
 /// With nothing in reach more inviting than a handle used this often and leading nowhere new, it is time to go back.
@@ -74,8 +81,12 @@ void Monkey::reportTabs() const {
 Monkey::Lines Monkey::nextStep() {
     Plan::Romp& romp = session_.plan().romp;
     Lines news;
-    if (session_.hasStarted() && romp.tabsReached.insert(MainScene::getCurTab()).second)
-        news.push_back(format("# on tab %u for the first time", MainScene::getCurTab()));
+    handles_.clear();
+    if (session_.hasStarted()) {
+        handles_ = handlesInReach(session_.host().roots());
+        for (const unsigned tab : tabsOnTop(handles_))
+            if (romp.tabsReached.insert(tab).second) news.push_back(format("# on tab %u for the first time", tab));
+    }
     if (romp.stepsTaken == romp.steps) {
         if (romp.steps > 0 && std::exchange(hasReported_, true) == false) reportTabs();
         return {};
@@ -111,8 +122,15 @@ Monkey::Lines Monkey::newAccount() {
     if (copy % 4 == 1) {
         lines.push_back(format(R"(server guild_apply {"guild_id": %u})", GUILD_OF_RESIDENTS));
         lines.push_back("server guild_accept {}");
+        // The props are loaded with the account.
+        lines.insert(lines.end(), {R"(server set {"props": {"108": 0}})", "restart", "home"});
+    } else if (copy % 4 == 2) {
+        lines.insert(lines.end(), {SHORT_OF_STONES, "restart", "home"});
     } else if (copy % 4 == 3) {
-        lines.push_back(format(R"(server guild_found {"name": "Обезьянник", "level": %d})", LEVEL_OF_ITS_GUILD));
+        const std::string name = copy < 4 ? "Обезьянник" : format("Обезьянник %u", copy / 4 + 1);
+        lines.push_back(format(R"(server guild_found {"name": "%s", "level": %d, "members": %d})", name.c_str(),
+                               LEVEL_OF_ITS_GUILD, MEMBERS_OF_ITS_GUILD));
+        lines.insert(lines.end(), {SHORT_OF_STONES, "restart", "home"});
     }
     if (plan.romp.hasFaults) lines.push_back(format("faults %d %d", below(1'000'000), FAULT_PERCENT));
     return lines;
@@ -130,7 +148,7 @@ Monkey::Lines Monkey::answerKeyboard() {
 }
 
 Monkey::Lines Monkey::gesture() {
-    const std::vector<Handle> handles = handlesInReach(session_.host().roots());
+    const std::vector<Handle>& handles = handles_;
     learnFrom(handles);
     // A screen that covers itself is often playing something that a touch would cut short: a shuffle, a flip, a fight.
     const bool isCovered =
@@ -148,6 +166,8 @@ Monkey::Lines Monkey::gesture() {
     const Handle& handle =
         home != handles.end() && MainScene::getCurTab() != TAB_HOME && oneIn(HOMESICKNESS) ? *home : choose(handles);
     lastUsed_ = handle.name;
+    lastNamesakes_ =
+        std::count_if(handles.begin(), handles.end(), [&](const Handle& each) { return each.name == handle.name; });
     Lines lines{use(handle) + "  # " + handle.name};
     // With nothing else in reach, it is most likely a notice that goes by itself.
     if (handles.size() == 1 && handle.isBackdrop && oneIn(2)) lines.push_back("wait 1");
@@ -189,7 +209,8 @@ void Monkey::learnFrom(const std::vector<Handle>& handles) {
     namesInReach_ = std::move(names);
     if (cause.empty()) return;
     auto& experience = session_.plan().romp.experience;
-    experience[cause].wear += hasSentRequest ? WEAR_WITH_REQUEST : hasChangedNothing ? WEAR_WHEN_INERT : 1;
+    const double inert = std::max(1.0, WEAR_WHEN_INERT / std::exchange(lastNamesakes_, 1));
+    experience[cause].wear += hasSentRequest ? WEAR_WITH_REQUEST : hasChangedNothing ? inert : 1;
 
     double best = 0;
     for (const Handle& handle : handles) best = std::max(best, appealOf(handle.name));

@@ -45,7 +45,11 @@ private:
 
     Session& session_;
     std::mt19937 dice_;
+    /// What a finger can get at in this step.
+    std::vector<Handle> handles_;
     std::string lastUsed_;
+    /// How many handles in reach had its name.
+    long lastNamesakes_ = 1;
     /// The names of the handles that were in reach when it last used one.
     std::set<std::string> namesInReach_;
     int answeredInputs_ = 0;

@@ -65,8 +65,12 @@ std::vector<Receiver> receiversIn(const Nodes& roots) {
     return receivers;
 }
 
+/// Like the path, but with the names of the views around it: the two bands of a fight are the same view, and so are
+/// their cards, but a touch on one may do what a touch on the other never does.
 std::string nameOf(const Node* node) {
-    std::string name = pathOf(node);
+    std::string name = node->description();
+    for (const Node* outer = node->parent(); outer; outer = outer->parent())
+        if (isView(outer)) name = outer->description() + " > " + name;
     if (auto* control = dynamic_cast<const Control*>(node))
         for (const std::string& handler : control->handlerNames()) name += handler.empty() ? "" : " " + handler;
     return name;
@@ -94,7 +98,8 @@ std::vector<Handle> handlesInReach(const Nodes& roots) {
                    (!earlier.isHandle || exposedPoint(earlier.node));
         };
         if (each->isHandle && point && std::none_of(receivers.begin(), each, takesItFirst))
-            handles.push_back({*point, nameOf(each->node), each->scrolls, !each->scrolls && isBlocker(each->node)});
+            handles.push_back(
+                {each->node, *point, nameOf(each->node), each->scrolls, !each->scrolls && isBlocker(each->node)});
     }
     return handles;
 }

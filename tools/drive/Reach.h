@@ -9,6 +9,8 @@ namespace drive {
 
 /// Something that a finger can get at just now.
 struct Handle {
+    /// Good for the step in which it was found.
+    const engine::Node* node = nullptr;
     engine::Point point;
     /// The same for each row of a list, and on every visit to the screen.
     std::string name;

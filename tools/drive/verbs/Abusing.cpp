@@ -4,9 +4,12 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <set>
 
+#include "engine/base/Text.h"
 #include "engine/files/Files.h"
 #include "tools/drive/Finger.h"
+#include "tools/drive/Forms.h"
 #include "tools/drive/Reach.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Target.h"
@@ -80,6 +83,20 @@ void expectReachable(Session& session, Arguments& arguments) {
     throw Failure("the monkey has no " + quoted(part) + " in reach, only:" + names);
 }
 
+/// Which tabs the monkey takes to be on top just now, for telling what it counts as reached.
+void expectCounted(Session& session, Arguments& arguments) {
+    const bool isDenied = arguments.accept("no");
+    const std::set<unsigned> counted = tabsOnTop(handlesInReach(session.host().roots()));
+    std::vector<std::string> shown;
+    for (const unsigned tab : counted) shown.push_back(std::to_string(tab));
+    do {
+        const auto tab = static_cast<unsigned>(arguments.number());
+        if (counted.contains(tab) == isDenied)
+            throw Failure(engine::format("the monkey %s tab %u on top; it counts %s",
+                                         isDenied ? "counts" : "does not count", tab, listed(shown, " ").c_str()));
+    } while (!arguments.empty());
+}
+
 const Verb verbs[] = {
     {"abuse", "", "from here on, errors in the log pass, and a screen that is stuck fails",
      [](Session& session, Arguments&) { session.plan().isAbused = true; }},
@@ -87,6 +104,8 @@ const Verb verbs[] = {
     {"draw", "", "draws a frame", [](Session& session, Arguments&) { session.draw(); }},
     {"faults", "SEED PERCENT | off", "has the server spoil that share of its replies", setFaults},
     {"reachable", "TEXT", "expects the monkey to have in reach a handle whose name holds that text", expectReachable},
+    {"counts", "[no] TAB…", "expects the monkey to count those tabs as on top just now, or with no, not to",
+     expectCounted},
     {"die", "change N | byte N", "has the process killed at the Nth change to its files, or the Nth byte of one", die},
 };
 
