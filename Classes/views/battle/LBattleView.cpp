@@ -144,8 +144,11 @@ void LBattleView::onEnter() {
         spirit->position(SPIRIT_POSITION);
         spirit->setVisible(false);
     }
-    // The field, its background above all, is decoded meanwhile rather than in the first frame that shows it.
-    engine::prefetch::requestTree(this);
+    // The field, its background above all, and the scene's controls around it are decoded meanwhile, rather than in
+    // the first frame that shows them.
+    Node* scene = this;
+    while (scene->parent()) scene = scene->parent();
+    engine::prefetch::requestTree(scene);
 }
 
 void LBattleView::onExit() {

@@ -145,8 +145,11 @@ public:
 
     void startBattle();
     void playNextAction();
-    /// Has the pictures of the next few skills of the queue decoded, each once.
+    /// Has the pictures of the next few skills of the queue decoded, each once: one more skill at each call.
     void preloadComingSkills();
+    /// What shows when a fight is over: its pictures are decoded while the fight's last action plays, so that the
+    /// frame that shows it does not wait for them. For every fight of this view.
+    void prefetchForTheEnd(engine::Node* shownAfter);
     /// Skips to the end: every unit takes its final hit points at once, and the fight ends when they have settled.
     void createFinishAction();
     void endFight();
@@ -307,6 +310,7 @@ private:
     unsigned nextActionIndex = 0;
     /// The first entry of the queue whose pictures have not been asked for.
     std::size_t preloadCursor = 0;
+    std::vector<Ref<engine::Node>> shownAfterFight;
     unsigned lastShownRound = 0;
     /// Raised to call off the hits that are still in the air.
     unsigned hitEpoch = 0;

@@ -89,12 +89,19 @@ void LBattleView::preloadComingSkills() {
     unsigned ahead = 0;
     for (std::size_t index = nextActionIndex; index < preloadCursor; ++index)
         ahead += actionLogs[index]->effects() ? 1 : 0;
-    for (; preloadCursor < actionLogs.size() && ahead < SKILLS_AHEAD; ++preloadCursor) {
+    // One skill at a time, each tick, so that no frame reads the lists of several.
+    for (bool hasPreloaded = false; preloadCursor < actionLogs.size() && ahead < SKILLS_AHEAD; ++preloadCursor) {
         const LBattleActionLog* entry = actionLogs[preloadCursor];
         if (!entry->effects()) continue;
+        if (hasPreloaded) break;
         if (const LSkillSpec* skill = entry->unitLog()->getSkill()) preloadSheetsOf(*skill);
+        hasPreloaded = true;
         ++ahead;
     }
+}
+
+void LBattleView::prefetchForTheEnd(engine::Node* shownAfter) {
+    if (shownAfter) shownAfterFight.emplace_back(shownAfter);
 }
 
 void LBattleView::queueUnitLog(LBattleUnitLog* unitLog, unsigned round) {
@@ -139,6 +146,7 @@ void LBattleView::setOngoingOfAllUnits(bool on) {
 }
 
 void LBattleView::playNextAction() {
+    preloadComingSkills();
     if (nextActionIndex >= actionLogs.size()) return endWhenSettled();
     if (isStopAction()) return;
 
@@ -154,6 +162,9 @@ void LBattleView::playNextAction() {
     showRoundNumber(entry->round());
     ++nextActionIndex;
     preloadComingSkills();
+    if (nextActionIndex == actionLogs.size()) {
+        for (const auto& shown : shownAfterFight) engine::prefetch::requestTree(shown);
+    }
     countRound(entry->round());
     dispatchEvent(mlib::MEvent(EVENT_BATTLE_NEXT_ROUND).with(entry->round()));
 }

@@ -100,6 +100,8 @@ void FairyLandScene::bind(Bindings& layout) {
 
 void FairyLandScene::onLoaded() {
     viewBattle()->addEventListener(events::FIGHT_ENDED, this, &FairyLandScene::onFightEnded);
+    // The search for the next floor follows a won fight.
+    viewBattle()->prefetchForTheEnd(viewSearch());
     viewBattle()->addEventListener(events::AFTER_SHOW_WAVE_TITLE, this, &FairyLandScene::onWaveTitleShown);
     viewBattle()->addEventListener(
         events::BOTTOM_LEGION_MOVE_OUT,
