@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <optional>
 #include <iostream>
+#include <optional>
 
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LGuildChatInfo.h"
@@ -23,8 +23,6 @@
 #include "Classes/views/social/LMainSceneMailView.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
-#include "engine/render/Animation.h"
-#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
 #include "mlib/ccext/MPictureCache.h"
 #include "tools/drive/Session.h"
@@ -279,14 +277,9 @@ void settleAtHome(Session& session) {
 }
 
 /// Which downloaded pictures are kept at hand depends on what the server has shown lately, and has a budget of its own.
-/// Pictures loaded by name stay cached after their last user has gone, which scene backgrounds drawn by chance make a
-/// matter of luck: the caches let go of whatever nothing else holds, as they do when memory runs low.
 /// The quests on offer are drawn up anew by whichever screen asks last, from the player's state of that moment.
 long countSettledObjects() {
     mlib::MPictureCache::shared().clear();
-    engine::AnimationCache::shared().clear();
-    engine::SpriteFrameCache::shared().clear();
-    engine::TextureCache::shared().removeUnused();
     LMemory::SharedInstance()->refreshQuests();
     // The quests that lost to others were only autoreleased.
     engine::drainAutoreleasePool();
@@ -294,7 +287,14 @@ long countSettledObjects() {
 }
 
 long countLiveObjects(Session& session) {
-    settleAtHome(session);
+    waitForTickerPause(session);
+    return countSettledObjects();
+}
+
+/// A fight's background is drawn by chance, and one not seen before stays cached by name after the fight: the pictures
+/// cache lets go of what nothing else holds, as it does when memory runs low.
+long countObjectsAfterFight() {
+    engine::TextureCache::shared().removeUnused();
     return countSettledObjects();
 }
 
@@ -364,7 +364,7 @@ void countObjects(Session& session, Arguments& arguments) {
     settleAtHome(session);
     // What the caches hold counts too: one without bounds would climb round after round.
     report("rss_mb", residentMegabytes());
-    const long count = countSettledObjects();
+    const long count = countObjectsAfterFight();
     report("live_objects", static_cast<double>(count));
     report("peak_rss_mb", peakMegabytes());
     const std::optional<long> before = std::exchange(lastCount, count);
