@@ -5,6 +5,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/Bidi.h"
 #include "engine/text/Font.h"
 
 namespace engine {
@@ -136,6 +137,12 @@ bool Label::spills() const {
            (maxWidth_ > 0 && widestOf(lines_) > maxWidth_);
 }
 
+std::u32string Label::seenLine(std::size_t index) const {
+    if (index >= lines_.size()) return {};
+    const std::u32string& shown = displayed_.empty() ? characters_ : displayed_;
+    return shown.substr(lines_[index].begin, lines_[index].end - lines_[index].begin);
+}
+
 Rect Label::textBounds() const {
     const Size size{widestOf(lines_), lines_.size() * font_->lineHeight(fittedSize_)};
     return {{(width() - size.width) * leadingShare(alignment_),
@@ -146,12 +153,16 @@ Rect Label::textBounds() const {
 void Label::layOut() {
     characters_ = shownCharacters(text_);
     if (holdsOneLine()) std::replace(characters_.begin(), characters_.end(), U'\n', U' ');
+    const bool isRightToLeft = bidi::hasRightToLeft(characters_);
+    if (isRightToLeft) bidi::shape(characters_);
     breakAt(fontSize_);
     while (needsShrinking() && fittedSize_ - SHRINK_STEP >= fontSize_ * SMALLEST_SHARE) {
         breakAt(fittedSize_ - SHRINK_STEP);
     }
     isCut_ = false;
     if (spills()) cutToFit();
+    // Lines are broken in stored order and seen in reading order.
+    displayed_ = isRightToLeft ? bidi::displayOrder(characters_, lines_) : std::u32string();
     Node::setContentSize({dimensions_.width > 0 ? dimensions_.width : std::ceil(widestOf(lines_)),
                           dimensions_.height > 0 ? dimensions_.height : textBounds().size.height});
     rasterScale_ = 0;
@@ -217,6 +228,7 @@ void Label::rasterise(float scale) {
 
 std::vector<Label::PlacedGlyph> Label::placeGlyphs(float outline) const {
     std::vector<PlacedGlyph> placed;
+    const std::u32string& shown = displayed_.empty() ? characters_ : displayed_;
     float baseline = textBounds().maxY() - font_->ascent(fittedSize_);
     for (const TextLine& line : lines_) {
         float pen = (width() - line.width) * leadingShare(alignment_);
@@ -224,9 +236,9 @@ std::vector<Label::PlacedGlyph> Label::placeGlyphs(float outline) const {
             const float exact = pen * rasterScale_ + 0.5f / Font::PHASES;
             const Point pixel{std::floor(exact), std::round(baseline * rasterScale_)};
             const int phase = static_cast<int>((exact - pixel.x) * Font::PHASES);
-            const Font::Glyph glyph = font_->glyph(characters_[i], fittedSize_ * rasterScale_, outline, phase);
+            const Font::Glyph glyph = font_->glyph(shown[i], fittedSize_ * rasterScale_, outline, phase);
             if (glyph.texture) placed.push_back({glyph.texture, pixel + glyph.offset, glyph.isColored});
-            pen += font_->advance(characters_[i], fittedSize_);
+            pen += font_->advance(shown[i], fittedSize_);
         }
         baseline -= font_->lineHeight(fittedSize_);
     }

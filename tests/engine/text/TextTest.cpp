@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Text.h"
+#include "engine/text/Bidi.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
@@ -118,6 +119,47 @@ TEST(Label, MeantForOneLineShowsALineBreakAsABlank) {
     EXPECT_EQ(Label::create("Лис\nлес", "", 24, {300, 60})->lineCount(), 2u);
     EXPECT_EQ(Label::create("Лис\nлес", "", 24, {300, 0})->lineCount(), 2u);
     EXPECT_EQ(Label::create("Лис\nлес", 24)->lineCount(), 2u);
+}
+
+TEST(Bidi, LinesOfRightToLeftScriptsAreSeenInReadingOrder) {
+    // Every character is one wide and a line holds eight; each case gives the lines as stored and as seen.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Лис лес", "Лис лес|"},
+        {"שלום", "םולש|"},
+        {"Вошёл שלום!", "Вошёл|םולש!|"},
+        {"שלום 123", "123 םולש|"},
+        {"(שלום)", "(םולש)|"},
+        {"אבג דהו זחט", "והד גבא|טחז|"},
+        // Letters that join take their forms, in the order of reading too: isolated meem, final alef, medial lam,
+        // initial seen.
+        {"سلام", "\uFEE1\uFE8E\uFEE0\uFEB3|"},
+    };
+    for (const auto& [stored, expected] : cases) {
+        std::u32string characters = utf8::decode(stored);
+        if (bidi::hasRightToLeft(characters)) bidi::shape(characters);
+        const auto lines = breakLines(characters, std::vector<float>(characters.size(), 1), 8);
+        const std::u32string seen = bidi::displayOrder(characters, lines);
+        std::string joined;
+        for (const TextLine& line : lines) joined += utf8::encode(seen.substr(line.begin, line.end - line.begin)) + "|";
+        EXPECT_EQ(joined, utf8::encode(utf8::decode(expected))) << stored;
+    }
+    EXPECT_FALSE(bidi::hasRightToLeft(U"Лис 123 (лес)"));
+}
+
+TEST(Label, ShowsAnotherPlayersHebrewOrArabicRightToLeftAndOurOwnTextsAsStored) {
+    Label* name = Label::create("Игрок שלום", 24);
+    EXPECT_EQ(utf8::encode(name->seenLine(0)), "Игрок םולש");
+    EXPECT_EQ(name->text(), "Игрок שלום") << "the text itself is kept";
+    EXPECT_EQ(name->width(), Label::create("Игрок םולש", 24)->width());
+    EXPECT_EQ(utf8::encode(Label::create("Лесной дух (ур. 5)", 24)->seenLine(0)), "Лесной дух (ур. 5)");
+
+    // A cut name still ends in its ellipsis, which in a line read from the right stands on its left.
+    std::string endless;
+    while (endless.size() < 400) endless += "שלום ";
+    Label* cut = Label::create(endless, 24);
+    cut->setMaxWidth(170);
+    ASSERT_TRUE(cut->overflows());
+    EXPECT_EQ(cut->seenLine(0).front(), U'\u2026');
 }
 
 TEST(Font, OtherScriptsAndEmojiComeFromTheFacesBehind) {
