@@ -6,6 +6,7 @@
 #include "Classes/specs/LMainSpec.h"
 #include "Classes/utils/Colors.h"
 #include "Classes/utils/Names.h"
+#include "engine/base/Text.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/c++/MLogger.h"
 #include "mlib/c++/mlib_utils.h"
@@ -25,6 +26,18 @@ constexpr Color3 ITEM_COLOR{35, 221, 233};
 constexpr Color3 TALENT_COLOR{138, 248, 255};
 constexpr Color3 SERVER_COLOR{0, 255, 0};
 constexpr Color3 SKILL_COLOR{255, 229, 39};
+
+/// Longer names of players, guilds and servers are cut to this many characters and end in an ellipsis: the line
+/// crosses the strip at one strip's width in 8 seconds, and a name of thousands of characters would hold the ticker for
+/// many minutes.
+constexpr std::size_t LONGEST_SHOWN_NAME = 24;
+
+std::string shownName(const std::string& name) {
+    std::u32string characters = engine::utf8::decode(name);
+    if (characters.size() <= LONGEST_SHOWN_NAME) return name;
+    characters.resize(LONGEST_SHOWN_NAME);
+    return engine::utf8::encode(characters) + "…";
+}
 
 unsigned number(const std::string& text) {
     return mlib::value_from_string<unsigned>(text);
@@ -167,7 +180,8 @@ std::string sentence(const Message& message, const std::string& name) {
         case Message::VIP_BARGAIN: return trf("%s 在VIP商城中半价购买了 %s。", name, starred(p2, p3));
         case Message::TOURNAMENT_ADVANCED: return advanceSentence(name, number(p2));
         case Message::TOURNAMENT_CHAMPION:
-            return trf("热烈祝贺%s的玩家%s在本届Vorlash War中夺得冠军！尽显王者风范！", piece(p2, SERVER_COLOR), name);
+            return trf("热烈祝贺%s的玩家%s在本届Vorlash War中夺得冠军！尽显王者风范！",
+                       piece(shownName(p2), SERVER_COLOR), name);
         case Message::SUIT_5_PLUS_1: return trf("%s 为 %s 激活了5星+1套装加成。", name, starred(p2, p3));
         case Message::SUIT_5_PLUS_2: return trf("%s 为 %s 激活了5星+2套装加成。", name, starred(p2, p3));
         case Message::SUIT_5_PLUS_3: return trf("%s 为 %s 激活了5星+3套装加成。", name, starred(p2, p3));
@@ -178,10 +192,10 @@ std::string sentence(const Message& message, const std::string& name) {
             return trf("%s 将 %s 的 %s 提升到了 %s 级。", name, starred(p2, p3), piece(tr(p4), SKILL_COLOR),
                        piece(p5, SKILL_COLOR));
         case Message::GUILD_KILLED_BOSS:
-            return trf("zu村- %s 的成员齐心协力，击杀了 %s，获得了丰厚的奖励。", piece(p1, NAME_COLOR),
+            return trf("zu村- %s 的成员齐心协力，击杀了 %s，获得了丰厚的奖励。", piece(shownName(p1), NAME_COLOR),
                        graded(tr(p2), p3));
         case Message::GUILD_UPGRADED:
-            return trf("%s 的成员齐心协力，将 %s 升级到了 %s 级。", piece(p1, NAME_COLOR),
+            return trf("%s 的成员齐心协力，将 %s 升级到了 %s 级。", piece(shownName(p1), NAME_COLOR),
                        graded(buildingName(number(p2)), p3), graded(p3, p3));
         case Message::BREAKTHROUGH: return breakthroughSentence(name, tr(p2), p3);
         default: return "";
@@ -211,5 +225,5 @@ std::string LBroadcastMessage::getMessage() {
     // The colour goes by the name as it was sent.
     const Color3 color = nameColor(*this);
     if (param1().empty() && namesNamelessPlayer(type())) param1(tr("zu"));
-    return sentence(*this, piece(param1(), color));
+    return sentence(*this, piece(shownName(param1()), color));
 }

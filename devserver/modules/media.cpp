@@ -6,6 +6,14 @@ namespace {
 
 const Action listen("media.listen", [](Call& call) { call.reply["broadcasts"] = broadcastsAfter(call.number("max")); });
 
+/// A line for every ticker, as the server's own actions announce one; its parameters are taken unchecked, as another
+/// server could send them.
+const Control announceLine("broadcast", [](Call& call) {
+    std::vector<std::string> parameters;
+    for (const Value& parameter : call.parameters()["params"]) parameters.push_back(parameter.asString());
+    broadcast(call.number("type", 1), parameters);
+});
+
 const Page help("help", [](Call& call) {
     call.reply["html"] =
         "<p><font size=\"36\" color=\"#9e1f3c\">Светлолесье</font></p>"

@@ -9,10 +9,13 @@ using namespace engine;
 
 namespace {
 
+/// The runs share one line, so a line break inside one, as a name from outside may hold, shows as a blank.
 Node* createRunLabel(const mlib::MRichTextRun& run) {
     const auto& style = run.style;
-    if (!style.bitmapFont.empty()) return BitmapLabel::create(run.text, style.bitmapFont);
-    Label* label = Label::create(run.text, style.fontName, style.fontSize, {}, TextAlignment::Left);
+    std::string text = run.text;
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    if (!style.bitmapFont.empty()) return BitmapLabel::create(text, style.bitmapFont);
+    Label* label = Label::create(text, style.fontName, style.fontSize, {}, TextAlignment::Left);
     label->setFillColor(style.color);
     return label;
 }

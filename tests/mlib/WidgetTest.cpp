@@ -169,6 +169,12 @@ TEST_F(Widgets, RichLabelCentresItsRunsOnOneLine) {
     rich->text("");
     rich->parse();
     EXPECT_EQ(rich->contentSize(), Size());
+
+    // A name from outside that holds a line break stays on the one line.
+    rich->text("a<text c=\"255,0,0\">b\nc</text>d");
+    rich->parse();
+    for (Node* run : rich->children()) EXPECT_EQ(cast<Label>(run)->lineCount(), 1u);
+    EXPECT_EQ(rich->height(), runs[0]->height());
 }
 
 TEST_F(Widgets, TextViewReportsTheTextAndRegainsTheFocus) {

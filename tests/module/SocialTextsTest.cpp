@@ -61,6 +61,24 @@ TEST_F(SocialTexts, BroadcastsColourTheirPieces) {
     EXPECT_THAT(log.text(), HasSubstr("main spec not found for card 404"));
 }
 
+TEST_F(SocialTexts, ABroadcastCutsLongNamesOfPlayersGuildsAndServers) {
+    const std::string endless(10000, 'x'), cut = std::string(24, 'x') + "…";
+    const std::string cyrillic = "Бесконечно длинное имя игрока", cyrillicCut = "Бесконечно длинное имя и…";
+    const std::tuple<unsigned, std::vector<std::string>, std::string> cases[] = {
+        {2, {endless}, "[" + cut + "|100,255,118] 进入游戏，开始了TA的冒险。"},
+        {2, {cyrillic}, "[" + cyrillicCut + "|100,255,118] 进入游戏，开始了TA的冒险。"},
+        {2, {std::string(24, 'x')}, "[" + std::string(24, 'x') + "|100,255,118] 进入游戏，开始了TA的冒险。"},
+        {35,
+         {"N", endless},
+         "热烈祝贺[" + cut + "|0,255,0]的玩家[N|100,255,118]在本届Vorlash War中夺得冠军！尽显王者风范！"},
+        {42,
+         {endless, "3", "7"},
+         "[" + cut + "|100,255,118] 的成员齐心协力，将 [圣地|225,107,255] 升级到了 [7|225,107,255] 级。"},
+    };
+    for (const auto& [type, params, line] : cases) EXPECT_EQ(shown(broadcast(type, params)), line) << type;
+    EXPECT_EQ(broadcast(2, {endless})->param1(), endless) << "the record keeps the name";
+}
+
 TEST_F(SocialTexts, AFormatFromTheServerIsFilledOnlyWhenItTakesOneInteger) {
     const std::pair<const char*, const char*> cases[] = {
         {"x%u;30", "[x30|"}, {"%s%n;30", "[%s%n|"}, {"%u%u;30", "[%u%u|"}, {"a;1;2", "[a;1;2|"}};

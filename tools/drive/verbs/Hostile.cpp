@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/views/home/MainScene.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
@@ -106,6 +107,21 @@ void events(Session& session, Arguments& arguments) {
     session.server().control("guild_set", call);
 }
 
+/// Every text comes to the tickers as a player's name who joins the game; the endless one also as a guild's name, and
+/// the markup as a tournament champion's server.
+void announce(Session& session) {
+    const auto send = [&](int type, std::vector<std::string> parameters) {
+        Json::Value call;
+        call["type"] = type;
+        for (const std::string& parameter : parameters) call["params"].append(parameter);
+        session.server().control("broadcast", call);
+    };
+    constexpr int JOINED_GAME = 2, TOURNAMENT_CHAMPION = 35, GUILD_UPGRADED = 42;
+    for (const std::string& text : texts()) send(JOINED_GAME, {text});
+    send(GUILD_UPGRADED, {texts()[2], "3", "7"});
+    send(TOURNAMENT_CHAMPION, {"Лис", texts()[1]});
+}
+
 std::string shownBy(const engine::Node* node) {
     if (auto* label = dynamic_cast<const engine::Label*>(node)) return label->text();
     if (auto* rich = dynamic_cast<const engine::RichText*>(node)) return rich->text();
@@ -118,6 +134,56 @@ std::size_t markOf(const std::string& shown) {
     if (at == std::string::npos || at + 3 > shown.size()) return 0;
     const char digit = shown[at + 2];
     return digit >= '1' && digit <= '0' + static_cast<int>(texts().size()) ? digit - '0' : 0;
+}
+
+/// A piece of markup, a format or a path that the text holds and the label does not, as it would be when read as more
+/// than text; empty when it shows them all.
+std::string missingPiece(const std::string& source, const std::string& text) {
+    for (const char* piece : {"%s%n%d", "<font color=#ff0000>", "<b>", "</html>", "etc/passwd"})
+        if (source.find(piece) != std::string::npos && text.find(piece) == std::string::npos &&
+            text.size() > std::string(piece).size() + 10)
+            return piece;
+    return "";
+}
+
+/// Plays on until COUNT of the texts have come onto the home's ticker since the script began. At every frame the strip
+/// holds one line at most, each piece of it on one line, the line cut short of a few strips' widths, and each text
+/// shown as text.
+void ticker(Session& session, Arguments& arguments) {
+    const auto least = static_cast<std::size_t>(arguments.number());
+    constexpr float WIDEST = 3;  // strips
+    constexpr double PATIENCE = 600;
+    static std::set<std::size_t> seen;
+    const auto check = [&] {
+        const MainScene* main = MainScene::getRunningView();
+        if (!main) throw Failure("the home's ticker is not on the screen");
+        const engine::Node* strip = main->layerBroadcast();
+        if (strip->childCount() > 1)
+            throw Failure("the ticker shows " + std::to_string(strip->childCount()) + " lines at once");
+        for (const engine::Node* line : strip->children()) {
+            if (line->width() > WIDEST * strip->width())
+                throw Failure("a line of the ticker is " + std::to_string(int(line->width())) + " wide");
+            for (const engine::Node* run : line->children()) {
+                const std::string text = shownBy(run);
+                const std::size_t mark = markOf(text);
+                if (mark == 0) continue;
+                seen.insert(mark);
+                const std::string where = "the ticker's text " + std::to_string(mark);
+                // A cut name must show what the part of it that is kept holds.
+                const std::string& source = texts()[mark - 1];
+                const bool isCut = text.ends_with("…");
+                const std::string kept = isCut ? source.substr(0, text.size() - std::string("…").size()) : source;
+                if (const std::string piece = missingPiece(kept, text); !piece.empty())
+                    throw Failure(where + " without its \"" + piece + "\": " + quoted(text.substr(0, 200)));
+                if (auto* label = dynamic_cast<const engine::Label*>(run); label && label->lineCount() > 1)
+                    throw Failure(where + " on " + std::to_string(label->lineCount()) + " lines");
+            }
+        }
+        return seen.size() >= least;
+    };
+    if (!session.runUntil(check, PATIENCE))
+        throw Failure("only " + std::to_string(seen.size()) + " of the hostile texts crossed the ticker, not " +
+                      std::to_string(least));
 }
 
 /// Every label that shows one of the texts shows it as text, inside the window, within its own box; at least COUNT
@@ -137,10 +203,8 @@ void shown(Session& session, Arguments& arguments) {
         const std::string where = pathOf(node) + " shows text " + std::to_string(mark);
         if (dynamic_cast<const engine::RichText*>(node))
             throw Failure(where + ", read as markup: " + quoted(text.substr(0, 200)));
-        for (const char* piece : {"%s%n%d", "<font color=#ff0000>", "<b>", "</html>", "etc/passwd"})
-            if (source.find(piece) != std::string::npos && text.find(piece) == std::string::npos &&
-                text.size() > std::string(piece).size() + 10)
-                throw Failure(where + " without its \"" + piece + "\": " + quoted(text.substr(0, 200)));
+        if (const std::string piece = missingPiece(source, text); !piece.empty())
+            throw Failure(where + " without its \"" + piece + "\": " + quoted(text.substr(0, 200)));
         if (auto* label = dynamic_cast<const engine::Label*>(node)) {
             // What is drawn, after any cut: a line of leading may stick out below, as it does for every label.
             const engine::Size ink = label->textBounds().size;
@@ -172,14 +236,17 @@ void hostile(Session& session, Arguments& arguments) {
     if (what == "guild") return guild(session, arguments);
     if (what == "events") return events(session, arguments);
     if (what == "shown") return shown(session, arguments);
-    throw Failure("hostile rename, say, guild, events or shown, not " + what);
+    if (what == "announce") return announce(session);
+    if (what == "ticker") return ticker(session, arguments);
+    throw Failure("hostile rename, say, guild, events, shown, announce or ticker, not " + what);
 }
 
 const Verb verbs[] = {
-    {"hostile", "rename FIRST | say FROM [chat] | guild ID TEXT | events ID | shown COUNT",
+    {"hostile", "rename FIRST | say FROM [chat] | guild ID TEXT | events ID | shown COUNT | announce | ticker COUNT",
      "names residents FIRST onwards with the hostile texts, one each; has the resident send each as a notice and a "
      "friend's letter, or write it in its guild's chat; gives a guild one as its name and bulletin, or tells of each in its log; expects each on the "
-     "screen to show as text, within its box and the window, and COUNT of them at least",
+     "screen to show as text, within its box and the window, and COUNT of them at least; announces each on the "
+     "tickers as a name; expects COUNT of them to have come onto the home's ticker as text, one line at a time, each cut short",
      hostile},
 };
 
