@@ -71,6 +71,10 @@ void PeakArenaScene::onEnterTransitionFinished() {
 }
 
 void PeakArenaScene::work() {
+    if (!result) {
+        result = LPeakArenaRewardView::createWithCCB(winSize());
+        viewBattle()->prefetchForTheEnd(result);
+    }
     if (s_eWorkMode == EMOD_FIGHT) {
         isReplay(false);
         fight();
@@ -175,7 +179,7 @@ void PeakArenaScene::fightEnded() {
     viewBattle()->btnSpeed()->setEnabled(false);
     btnSkip->setEnabled(false);
     director().setTimeScale(1);
-    auto* result = LPeakArenaRewardView::createWithCCB(winSize());
+    if (!result) result = LPeakArenaRewardView::createWithCCB(winSize());
     result->won(isReplay() ? hasWon() : wonMatch);
     result->isReplay(isReplay());
     result->oldRank(oldRank());

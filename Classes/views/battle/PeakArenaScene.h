@@ -8,6 +8,7 @@ namespace engine {
 class Button;
 class Scene;
 }  // namespace engine
+class LPeakArenaRewardView;
 
 /// A peak arena match: the rounds of one reply, team against team, played one after another in the same scene,
 /// then the score. Also the replay of one stored round.
@@ -51,6 +52,9 @@ private:
 
     BattleNameBar nameBar;
     Ref<engine::Button> btnSkip;
+    /// Built while the match is fetched, and its pictures decoded while the last blow falls, so that the frame that
+    /// shows the score has only its words to fill in.
+    Ref<LPeakArenaRewardView> result;
     bool isQuit = false;
     unsigned nextRound = 1;
     unsigned winCount = 0;
