@@ -91,8 +91,11 @@ void LBattleView::bind(Bindings& layout) {
 
 /// What a wave shows before its first blow.
 static void preloadOpening() {
-    for (const char* sheet : {"eff_battle_cry", "eff_partner_action"}) SheetEffect::preload(sheet);
-    for (const char* image : {"battle_wave_band.png", "battle_boss_title.png"})
+    // The troops dash in with their streaks, and show their health.
+    for (const char* sheet : {"eff_battle_cry", "eff_partner_action", "eff_psychic_surgery_disappear"})
+        SheetEffect::preload(sheet);
+    for (const char* image : {"battle_wave_band.png", "battle_boss_title.png", "2card/card_vavud_jump_to_left.png",
+                              "2card/card_vavud_jump_to_right.png", "pb_hp.png"})
         engine::prefetch::request(engine::TextureCache::shared().load(image));
     if (const auto* font = engine::BitmapFont::named("font_battle_wave.fnt"))
         engine::prefetch::request(&font->texture());
