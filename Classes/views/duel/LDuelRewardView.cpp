@@ -13,8 +13,6 @@
 #include "mlib/ccext/MGrid.h"
 #include "mlib/ccext/MScreenManager.h"
 
-#include <algorithm>
-
 using namespace engine;
 using namespace engine::actions;
 
@@ -57,12 +55,7 @@ void LDuelRewardView::reloadData() {
     viewReward()->grid()->padding(0);
     viewReward()->battleType(LRewardView::COUNTED);
     viewReward()->data(shown);
-
-    // The grid fills its row from the left; a short row stands in the middle of the panel.
-    mlib::MGrid* grid = viewReward()->grid();
-    float freeRight = grid->width();
-    for (const Node* icon : grid->nodes()) freeRight = std::min(freeRight, grid->width() - icon->boundingBox().maxX());
-    grid->setPositionX(freeRight / 2);
+    viewReward()->centreRows();
 }
 
 void LDuelRewardView::onCloseTapped() {

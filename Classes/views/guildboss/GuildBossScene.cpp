@@ -223,6 +223,7 @@ void LGuildBossRewardView::reloadData() {
             if (reward->type() != LReward::Renown && reward->type() != LReward::Exp) shown.add(reward);
         viewReward->grid()->padding(0);
         viewReward->data(shown);
+        viewReward->centreRows();
         return;
     }
     lblRenown->setText(std::to_string(renown()));

@@ -10,6 +10,8 @@
 #include "mlib/ccext/MGrid.h"
 #include "mlib/ccext/MScreenManager.h"
 
+#include <algorithm>
+
 const LayoutLoader<LRewardView> LRewardViewLoader;
 
 namespace {
@@ -52,6 +54,13 @@ void LRewardView::reloadData() {
     for (auto* reward : rewards)
         icons.add(battleType() == COUNTED ? createCountedIcon(reward) : createPlainIcon(reward));
     grid()->nodes(icons);
+}
+
+void LRewardView::centreRows() {
+    float freeRight = grid()->width();
+    for (const Node* icon : grid()->nodes())
+        freeRight = std::min(freeRight, grid()->width() - icon->boundingBox().maxX());
+    grid()->setPositionX(freeRight / 2);
 }
 
 void LRewardView::configure(LCardViewSmall* icon) {

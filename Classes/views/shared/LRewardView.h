@@ -32,6 +32,8 @@ public:
     /// A null array leaves the grid as it is.
     void data(Array<LReward> newRewards);
     void reloadData();
+    /// The grid fills its rows from the left; this moves it sideways so that its widest row stands in the middle.
+    void centreRows();
 
     /// What was received, a line for each reward.
     static std::string summaryOf(Array<LReward> rewards);

@@ -93,6 +93,7 @@ void LWorldBossRewardView::showVictory() {
     }
     viewReward->grid()->padding(0);
     viewReward->data(shown);
+    viewReward->centreRows();
 }
 
 void LWorldBossRewardView::showDefeat() {
