@@ -39,16 +39,32 @@ GLuint createTexture(int width, int height, const void* pixels) {
     return texture;
 }
 
-/// Red and blue are weighed in one multiplication. The result is exactly (channel * alpha + 127) / 255.
-std::uint32_t premultiplied(std::uint32_t pixel) {
+/// Red and blue are weighed in one multiplication. The result is exactly (channel * alpha + 127) / 255, which leaves
+/// an opaque pixel as it is: without a branch for those, the compiler weighs several pixels at once.
+inline std::uint32_t premultiplied(std::uint32_t pixel) {
     static_assert(std::endian::native == std::endian::little);
     const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 255) return pixel;
     const auto weigh = [alpha](std::uint32_t channels) {
         const std::uint32_t product = channels * alpha + 0x00800080;
         return (product + (product >> 8 & 0x00ff00ff)) >> 8 & 0x00ff00ff;
     };
     return alpha << 24 | weigh(pixel >> 8 & 0xff) << 8 | weigh(pixel & 0x00ff00ff);
+}
+
+/// Copies a row of straight pixels, premultiplied. In runs of a fixed length, which the compiler weighs side by side.
+void premultiplyRow(const std::uint8_t* straight, std::uint32_t* out, std::size_t count) {
+    constexpr std::size_t RUN = 8;
+    std::size_t at = 0;
+    for (; at + RUN <= count; at += RUN) {
+        std::uint32_t run[RUN];
+        std::memcpy(run, straight + at * Image::BYTES_PER_PIXEL, sizeof run);
+        for (std::size_t i = 0; i < RUN; ++i) out[at + i] = premultiplied(run[i]);
+    }
+    for (; at < count; ++at) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, straight + at * Image::BYTES_PER_PIXEL, sizeof pixel);
+        out[at] = premultiplied(pixel);
+    }
 }
 
 }  // namespace
@@ -77,7 +93,11 @@ std::optional<Atlas::Region> Atlas::Page::allocate(int width, int height) {
     return Region{best->filled - width, best->y, width, height};
 }
 
-Atlas::Atlas() = default;
+Atlas::Atlas() {
+    // Making a page takes several frames' time: the first two are made with the renderer, while the game is still
+    // loading, and not in the middle of the first screen that it draws.
+    while (sparePages_.size() < 2) sparePages_.push_back(createTexture(PAGE_SIDE, PAGE_SIDE, nullptr));
+}
 
 Atlas::~Atlas() {
     emptyPages();
@@ -145,10 +165,13 @@ const std::uint32_t* Atlas::stage(const Image& image, const Region& region, int 
         const std::size_t row = region.y + std::clamp(y - border, 0, region.height - 1);
         std::uint32_t* first = &staging_[std::size_t(y) * width + border];
         std::uint32_t* end = first + region.width;
-        std::memcpy(first, &image.bytes()[(row * image.width() + region.x) * Image::BYTES_PER_PIXEL],
-                    region.width * Image::BYTES_PER_PIXEL);
-        if (!image.isOpaque())
-            std::transform(first, end, first, [](std::uint32_t pixel) { return premultiplied(pixel); });
+        if (image.isOpaque()) {
+            std::memcpy(first, &image.bytes()[(row * image.width() + region.x) * Image::BYTES_PER_PIXEL],
+                        region.width * Image::BYTES_PER_PIXEL);
+        } else {
+            premultiplyRow(&image.bytes()[(row * image.width() + region.x) * Image::BYTES_PER_PIXEL], first,
+                           region.width);
+        }
         std::fill(first - border, first, *first);
         std::fill(end, end + border, end[-1]);
     }
@@ -189,9 +212,7 @@ Atlas::Entry Atlas::uploadAlone(const Image& image, const Region& region) {
 }
 
 Atlas::Page& Atlas::addPage() {
-    // The first page is sure to overflow some time, so the second is made with it, while the game is still loading.
-    const std::size_t wanted = pages_.empty() ? 2 : 1;
-    while (sparePages_.size() < wanted) sparePages_.push_back(createTexture(PAGE_SIDE, PAGE_SIDE, nullptr));
+    if (sparePages_.empty()) sparePages_.push_back(createTexture(PAGE_SIDE, PAGE_SIDE, nullptr));
     const GLuint texture = sparePages_.back();
     sparePages_.pop_back();
     glBindTexture(GL_TEXTURE_2D, texture);

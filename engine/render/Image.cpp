@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -74,7 +75,70 @@ private:
     bool hasThread_ = false;
 };
 
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + length; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
+    return value;
+}
+
+std::optional<Size> pngSize(std::string_view header) {
+    constexpr std::string_view START("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    if (header.size() < START.size() + 8 || !header.starts_with(START)) return std::nullopt;
+    return Size(bigEndian(header, START.size(), 4), bigEndian(header, START.size() + 4, 4));
+}
+
+/// From the frame's header, which follows the tables and whatever the encoder put first.
+std::optional<Size> jpegSize(std::string_view header) {
+    if (!header.starts_with("\xff\xd8")) return std::nullopt;
+    for (std::size_t at = 2; at + 4 <= header.size();) {
+        if (header[at] != '\xff') return std::nullopt;
+        const auto marker = static_cast<std::uint8_t>(header[at + 1]);
+        // Fill bytes, and markers that stand alone.
+        if (marker == 0xff) {
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+            at += 2;
+            continue;
+        }
+        const std::size_t length = bigEndian(header, at + 2, 2);
+        // Start of frame, of any kind but the huffman tables (c4), arithmetic conditioning (cc) and the lossless
+        // JPEG-LS extension: precision, height, width.
+        const bool isFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (isFrame) {
+            if (length < 7 || at + 9 > header.size()) return std::nullopt;
+            return Size(bigEndian(header, at + 7, 2), bigEndian(header, at + 5, 2));
+        }
+        // The scan begins before any frame was declared.
+        if (marker == 0xda || length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<Size> Image::measure(const std::string& path) {
+    // Encoders write a JPEG's frame header within its first kilobyte, unless a thumbnail or a profile comes first.
+    constexpr std::size_t FIRST_READ = 1 << 10, LONGEST_HEADER = 64 << 10;
+    std::ifstream file(path, std::ios::binary);
+    std::string header(FIRST_READ, '\0');
+    file.read(header.data(), FIRST_READ);
+    header.resize(file.gcount());
+    std::optional<Size> size = pngSize(header);
+    if (!size) size = jpegSize(header);
+    if (!size && file && header.starts_with("\xff\xd8")) {
+        header.resize(LONGEST_HEADER);
+        file.read(header.data() + FIRST_READ, LONGEST_HEADER - FIRST_READ);
+        header.resize(FIRST_READ + file.gcount());
+        size = jpegSize(header);
+    }
+    if (!size || size->width <= 0 || size->height <= 0 || size->width > MAX_SIDE || size->height > MAX_SIDE) {
+        return std::nullopt;
+    }
+    return size;
+}
 
 Image* Image::load(const std::string& file) {
     const auto bytes = files::read(file);

@@ -25,6 +25,10 @@ public:
     static Image* decode(std::string_view bytes);
     static Image* create(int width, int height, Color4 fill = {0, 0, 0, 0});
 
+    /// The size that a PNG or JPEG file's header states, read without decoding it. Nothing for other files, and for a
+    /// header that states no size or one beyond `MAX_SIDE`.
+    static std::optional<Size> measure(const std::string& path);
+
     /// Decoded pixels before they become an image, in the same layout.
     struct Pixels {
         int width = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/Prefetch.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -21,8 +22,9 @@ namespace {
 
 using Result = std::optional<Image::Pixels>;
 
-/// Decodes files one at a time, oldest request first, on a thread that lives as long as the process. It only reads
-/// files and makes pixels: the images are made on the thread that asked.
+/// Decodes files on a few threads that live as long as the process, oldest request first, so that the pictures of a
+/// new screen are decoded side by side. It only reads files and makes pixels: the images are made on the thread that
+/// asked.
 class Decoder {
 public:
     static Decoder& shared() {
@@ -56,10 +58,11 @@ public:
 
     void awaitIdle() {
         std::unique_lock lock(mutex_);
-        finished_.wait(lock, [this] { return queue_.empty() && !isDecoding_; });
+        finished_.wait(lock, [this] { return queue_.empty() && decoding_ == 0; });
     }
 
-    /// Waits for a file that is being decoded; one that is still in the queue leaves it, and yields nothing.
+    /// Waits for a file that is being decoded; one that is still in the queue leaves it, and yields nothing: the
+    /// thread that needs it now decodes it sooner than it would wait for its turn.
     Result take(std::uint64_t id) {
         std::unique_lock lock(mutex_);
         const auto job = jobs_.find(id);
@@ -83,19 +86,28 @@ private:
         Result result;
     };
 
+    /// A phone's other cores, but not all of them: the rendering thread and the network have theirs.
+    static unsigned threadCount() {
+        constexpr unsigned MOST = 3;
+        const unsigned cores = std::thread::hardware_concurrency();
+        return std::clamp(cores > 2 ? cores - 2 : 1, 1u, MOST);
+    }
+
     Decoder() {
         Image::prepareDecoders();
-        std::thread([this] { work(); }).detach();
+        for (unsigned thread = threadCount(); thread > 0; --thread) std::thread([this] { work(); }).detach();
     }
 
     void work() {
         std::unique_lock lock(mutex_);
         for (;;) {
             queued_.wait(lock, [this] { return !queue_.empty(); });
-            Job& job = jobs_.at(queue_.front());
+            const std::uint64_t id = queue_.front();
             queue_.pop_front();
+            // A map's elements stay where they are while others come and go.
+            Job& job = jobs_.at(id);
             job.state = State::Decoding;
-            isDecoding_ = true;
+            ++decoding_;
             const std::string path = job.path;
             lock.unlock();
             const std::optional<std::string> bytes = files::read(path);
@@ -104,7 +116,7 @@ private:
             // A job that is being decoded is neither taken nor forgotten meanwhile.
             job.result = std::move(result);
             job.state = State::Done;
-            isDecoding_ = false;
+            --decoding_;
             finished_.notify_all();
         }
     }
@@ -113,13 +125,31 @@ private:
     std::condition_variable queued_, finished_;
     std::deque<std::uint64_t> queue_;
     std::map<std::uint64_t, Job> jobs_;
-    bool isDecoding_ = false;
+    int decoding_ = 0;
+};
+
+struct Request {
+    Weak<Texture> texture;
+    /// Loaded for a screen that is being built, rather than asked for.
+    bool isLoaded = false;
 };
 
 /// Asked for since the last frame that was drawn.
-std::map<std::uint64_t, Weak<Texture>>& requested() {
-    static auto& byId = *new std::map<std::uint64_t, Weak<Texture>>;
+std::map<std::uint64_t, Request>& requested() {
+    static auto& byId = *new std::map<std::uint64_t, Request>;
     return byId;
+}
+
+void add(Texture* texture, bool isLoaded) {
+    if (!texture || !texture->needsDecoding()) return;
+    auto& waiting = requested();
+    const auto [entry, isNew] = waiting.try_emplace(texture->id(), Request{texture, isLoaded});
+    if (!isNew) entry->second.isLoaded &= isLoaded;
+    // Where nothing draws, the requests of textures long gone would pile up.
+    static std::size_t tidyAt = 0;
+    if (waiting.size() < tidyAt) return;
+    std::erase_if(waiting, [](const auto& item) { return !item.second.texture.get(); });
+    tidyAt = std::max<std::size_t>(1024, 2 * waiting.size());
 }
 
 /// Handed to the decoder, and not yet to the texture.
@@ -131,7 +161,11 @@ std::map<std::uint64_t, Weak<Texture>>& underWay() {
 }  // namespace
 
 void request(Texture* texture) {
-    if (texture && texture->needsDecoding()) requested()[texture->id()] = texture;
+    add(texture, false);
+}
+
+void expect(Texture* texture) {
+    add(texture, true);
 }
 
 void requestTree(const Node* root) {
@@ -141,10 +175,12 @@ void requestTree(const Node* root) {
 }
 
 void decodeRequested() {
-    for (const auto& [id, link] : std::exchange(requested(), {})) {
-        Texture* texture = link;
+    for (const auto& [id, request] : std::exchange(requested(), {})) {
+        Texture* texture = request.texture;
         if (!texture || !texture->needsDecoding() || underWay().contains(id)) continue;
-        underWay()[id] = link;
+        // Only the cache holds a picture whose screen has gone before it was drawn.
+        if (request.isLoaded && texture->referenceCount() == 1) continue;
+        underWay()[id] = request.texture;
         Decoder::shared().add(id, texture->path());
     }
     if (underWay().empty()) return;

@@ -9,9 +9,13 @@ class Texture;
 /// Pictures that are about to be needed in the middle of an animation, where decoding them would make it stutter.
 namespace prefetch {
 
-/// Has the texture's file decoded on a thread of its own, from the next frame that is drawn on; where nothing draws,
-/// nothing is decoded. A texture that is drawn before its turn comes is decoded then, as any other.
+/// Has the texture's file decoded on a thread of the decoder's, from the next frame that is drawn on; where nothing
+/// draws, nothing is decoded. A texture that is drawn before its turn comes is decoded then, as any other.
 void request(Texture* texture);
+/// For the cache: a file's texture that has just been loaded, as a screen is built. The next frame that is drawn most
+/// likely shows it, so it is requested, unless by then nothing but the cache holds it. The decoder has a few threads,
+/// so that a new screen's pictures are decoded side by side.
+void expect(Texture* texture);
 /// The same for the pictures of every sprite in the tree, shown or not yet.
 void requestTree(const Node* root);
 /// For the renderer, once a frame: hands the new requests to the decoding thread, and the pixels that it has

@@ -1,6 +1,5 @@
 #include "engine/render/Texture.h"
 
-#include <fstream>
 #include <optional>
 #include <utility>
 
@@ -15,23 +14,6 @@ namespace {
 std::uint64_t nextId() {
     static std::uint64_t last = 0;
     return ++last;
-}
-
-/// The size that a PNG file's header states. Nothing for any other file.
-std::optional<Size> measurePng(const std::string& path) {
-    constexpr std::string_view START("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-    char header[START.size() + 8];
-    if (!std::ifstream(path, std::ios::binary).read(header, sizeof header)) return std::nullopt;
-    if (std::string_view(header, START.size()) != START) return std::nullopt;
-
-    const auto bigEndianAt = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<std::uint8_t>(header[i]);
-        return static_cast<float>(value);
-    };
-    const Size size{bigEndianAt(START.size()), bigEndianAt(START.size() + 4)};
-    if (size.width > Image::MAX_SIDE || size.height > Image::MAX_SIDE) return std::nullopt;
-    return size;
 }
 
 std::size_t lengthOf(const std::string& file) {
@@ -93,7 +75,7 @@ Texture* Texture::create(Image* image) {
 
 Texture* Texture::load(const std::string& file) {
     const std::string path = files::find(file);
-    if (const auto size = measurePng(path)) return make<Texture>(path, *size);
+    if (const auto size = Image::measure(path)) return make<Texture>(path, *size);
     Image* image = Image::load(file);
     return image ? make<Texture>(path, image->size(), image) : nullptr;
 }
@@ -155,6 +137,7 @@ Texture* TextureCache::load(const std::string& file) {
     Texture* texture = Texture::load(file);
     if (texture) {
         textures_[file] = texture;
+        prefetch::expect(texture);
     } else {
         failures_[file] = lengthOf(file);
     }

@@ -52,6 +52,76 @@ TEST_F(Resources, APngIsMeasuredAtOnceAndDecodedOnDemand) {
     EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("cut.png")));
 }
 
+std::string fromHex(std::string_view hex) {
+    std::string bytes;
+    for (std::size_t at = 0; at + 1 < hex.size(); at += 2)
+        bytes += static_cast<char>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16));
+    return bytes;
+}
+
+TEST_F(Resources, AJpegIsMeasuredAtOnceAndDecodedOnDemand) {
+    // 12 x 5 pixels of #336699, as an encoder writes them: the tables come before the frame's header.
+    folder.write(
+        "whole.jpg",
+        fromHex("ffd8ffe000104a46494600010100000100010000ffdb004300080606070605080707070909080a0c140d0c0b0b0c"
+                "1912130f141d1a1f1e1d1a1c1c20242e2720222c231c1c2837292c30313434341f27393d38323c2e333432ffdb00"
+                "43010909090c0b0c180d0d1832211c2132323232323232323232323232323232323232323232323232323232323232"
+                "32323232323232323232323232323232323232ffc00011080005000c03011100021101031101ffc400150001010000"
+                "0000000000000000000000000006ffc40014100100000000000000000000000000000000ffc4001501010100000000"
+                "000000000000000000000005ffc40014110100000000000000000000000000000000ffda000c03010002110311003f"
+                "009c5e4401ffd9"));
+    Ref<Texture> whole = TextureCache::shared().load("whole.jpg");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->size(), Size(12, 5));
+    EXPECT_TRUE(whole->needsDecoding());
+    const Color4 pixel = whole->image()->pixel(11, 4);
+    EXPECT_NEAR(pixel.r, 0x33, 3);
+    EXPECT_NEAR(pixel.b, 0x99, 3);
+    EXPECT_TRUE(log.errors().empty());
+
+    // Frame headers of 300 x 7 in the places where encoders put them, each followed by a cut-off file.
+    const std::string start = "\xff\xd8";
+    const auto frame = [](char kind, std::string_view height, std::string_view width) {
+        return std::string("\xff") + kind + std::string("\x00\x11\x08", 3) + std::string(height) + std::string(width) +
+               std::string("\x03\x01\x11\x00\x02\x11\x01\x03\x11\x01", 10);
+    };
+    const std::string seven("\x00\x07", 2), wide("\x01\x2c", 2), tooWide("\x23\x29", 2);
+    const std::string thumbnail = "\xff\xe1\x0b\xb8" + std::string(2998, 'x');
+    const std::string scan("\xff\xda\x00\x0c\x03\x01\x00\x02\x11\x03\x11\x00\x3f\x00", 14);
+    const struct {
+        std::string name, bytes;
+        bool isMeasured;
+    } cases[] = {
+        {"baseline.jpg", start + frame('\xc0', seven, wide) + scan, true},
+        {"progressive.jpg", start + frame('\xc2', seven, wide) + scan, true},
+        {"after-fill.jpg", start + "\xff\xff" + frame('\xc0', seven, wide), true},
+        {"after-thumbnail.jpg", start + thumbnail + frame('\xc1', seven, wide), true},
+        {"scan-first.jpg", start + scan + frame('\xc0', seven, wide), false},
+        {"too-wide.jpg", start + frame('\xc0', seven, tooWide), false},
+        {"cut-header.jpg", start + frame('\xc0', seven, wide).substr(0, 7), false},
+    };
+    for (const auto& [name, bytes, isMeasured] : cases) {
+        folder.write(name, bytes);
+        const std::size_t before = log.errors().size();
+        const auto newErrors = [&] {
+            const std::vector<std::string> all = log.errors();
+            return std::vector(all.begin() + before, all.end());
+        };
+        Texture* texture = TextureCache::shared().load(name);
+        if (!isMeasured) {
+            // Decoded at once, and broken.
+            EXPECT_EQ(texture, nullptr) << name;
+            EXPECT_THAT(newErrors(), ElementsAre(HasSubstr(name)));
+            continue;
+        }
+        ASSERT_NE(texture, nullptr) << name;
+        EXPECT_EQ(texture->size(), Size(300, 7)) << name;
+        EXPECT_TRUE(newErrors().empty()) << name;
+        EXPECT_EQ(texture->image(), nullptr) << name;
+        EXPECT_THAT(newErrors(), ElementsAre(HasSubstr(name)));
+    }
+}
+
 TEST_F(Resources, DecodedFilesShareABudgetAndAreReadAgainWhenNeeded) {
     const Color4 colors[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
     std::vector<Ref<Texture>> files;
@@ -114,6 +184,27 @@ TEST_F(Resources, PrefetchedFilesAreDecodedMeanwhileAndTakenWhenNeeded) {
     EXPECT_EQ(late->image()->pixel(0, 0), Color4(10, 20, 30, 40));
     EXPECT_EQ(late->image()->size(), Size(20, 10));
     Texture::setFilePixelBudget(Texture::DEFAULT_FILE_PIXEL_BUDGET);
+}
+
+TEST_F(Resources, ANewScreensPicturesAreDecodedFromItsFirstFrameUnlessItHasGone) {
+    writeImage("shown.png", 30, 20);
+    writeImage("gone.png", 30, 20);
+    writeImage("asked.png", 30, 20);
+    Ref<Sprite> shown = Sprite::create("shown.png");
+    // Its screen went before it was drawn.
+    Sprite::create("gone.png");
+    drainAutoreleasePool();
+    // Only the cache holds this one too, but it has been asked for, as a fight asks for its sheets ahead.
+    prefetch::request(TextureCache::shared().load("asked.png"));
+    EXPECT_TRUE(shown->texture()->needsDecoding()) << "nothing is decoded before a frame is drawn";
+
+    prefetch::decodeRequested();
+    prefetch::awaitDecoding();
+    prefetch::decodeRequested();
+    EXPECT_FALSE(shown->texture()->needsDecoding());
+    EXPECT_FALSE(TextureCache::shared().find("asked.png")->needsDecoding());
+    EXPECT_TRUE(TextureCache::shared().find("gone.png")->needsDecoding());
+    EXPECT_EQ(shown->texture()->image()->pixel(29, 19), Color4(10, 20, 30, 40));
 }
 
 TEST_F(Resources, AMissingImageIsReportedOnceAndFoundWhenItArrives) {
