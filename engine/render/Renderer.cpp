@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -103,6 +104,18 @@ struct Renderer::State {
         }
     }
 
+    /// The frame's draws and the state that they need, sent at its end. Pictures are put into the atlas's pages
+    /// meanwhile, as the frame first meets them; a driver has to finish what it has queued from a page before the page
+    /// may change, which it would otherwise do for each picture that a screen shows for the first time.
+    std::vector<std::function<void()>> commands;
+    std::vector<Quad> frameQuads;
+
+    void send() {
+        for (const auto& command : commands) command();
+        commands.clear();
+        frameQuads.clear();
+    }
+
     Vertex vertexAt(float x, float y) const {
         const AffineTransform& m = toPixels;
         return {m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty, 0, 0, 0, 0, 0, 0};
@@ -145,8 +158,10 @@ struct Renderer::State {
     void addShaded(const Quad& quad, GLuint texture, Blend blend, const Material& material) {
         flush();
         const Program& program = programFor(material.shader->source());
-        program.use();
-        program.setUniforms(material, quad[3], quad[1]);
+        commands.push_back([&program, material, topLeft = quad[3], bottomRight = quad[1]] {
+            program.use();
+            program.setUniforms(material, topLeft, bottomRight);
+        });
         add(quad, texture, blend, &program);
         flush();
     }
@@ -164,39 +179,46 @@ struct Renderer::State {
 
     void flush() {
         if (batch.empty()) return;
-        batchKey.program->use();
-        glBindTexture(GL_TEXTURE_2D, batchKey.texture);
-        glBlendFunc(static_cast<GLenum>(batchKey.blend.source), static_cast<GLenum>(batchKey.blend.destination));
-        glBufferData(GL_ARRAY_BUFFER, batch.size() * sizeof(Quad), batch.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, batch.size() * 6, GL_UNSIGNED_SHORT, nullptr);
+        const std::size_t first = frameQuads.size(), count = batch.size();
+        frameQuads.insert(frameQuads.end(), batch.begin(), batch.end());
+        commands.push_back([this, key = batchKey, first, count] {
+            key.program->use();
+            glBindTexture(GL_TEXTURE_2D, key.texture);
+            glBlendFunc(static_cast<GLenum>(key.blend.source), static_cast<GLenum>(key.blend.destination));
+            glBufferData(GL_ARRAY_BUFFER, count * sizeof(Quad), &frameQuads[first], GL_STREAM_DRAW);
+            glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
+        });
         ++stats.drawCalls;
-        stats.quads += batch.size();
+        stats.quads += count;
         batch.clear();
     }
 
-    void applyScissor() const {
-        const Box& box = scissors.back();
-        if (scissors.size() == 1) return glDisable(GL_SCISSOR_TEST);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(box.hasArea() ? box.left : 0, box.hasArea() ? box.bottom : 0, box.width(), box.height());
+    void applyScissor() {
+        commands.push_back([box = scissors.back(), isWhole = scissors.size() == 1] {
+            if (isWhole) return glDisable(GL_SCISSOR_TEST);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(box.hasArea() ? box.left : 0, box.hasArea() ? box.bottom : 0, box.width(), box.height());
+        });
     }
 
     /// Each open mask owns one stencil bit, and a pixel shows where all of them are set.
-    void applyMasks() const {
-        const int bits = (1 << maskDepth) - 1;
-        (maskDepth > 0 ? glEnable : glDisable)(GL_STENCIL_TEST);
-        glStencilFunc(GL_EQUAL, bits, bits);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    void applyMasks() {
+        commands.push_back([bits = (1 << maskDepth) - 1, isMasking = maskDepth > 0] {
+            (isMasking ? glEnable : glDisable)(GL_STENCIL_TEST);
+            glStencilFunc(GL_EQUAL, bits, bits);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        });
     }
 
     void writeMask(const std::function<void()>& mask, bool inverted) {
-        const int bit = 1 << maskDepth;
-        glEnable(GL_STENCIL_TEST);
-        glStencilMask(bit);
-        glClearStencil(inverted ? bit : 0);
-        glClear(GL_STENCIL_BUFFER_BIT);
-        glStencilFunc(GL_NEVER, inverted ? 0 : bit, bit);
-        glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+        commands.push_back([bit = 1 << maskDepth, inverted] {
+            glEnable(GL_STENCIL_TEST);
+            glStencilMask(bit);
+            glClearStencil(inverted ? bit : 0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            glStencilFunc(GL_NEVER, inverted ? 0 : bit, bit);
+            glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
+        });
         isDrawingMask = true;
         mask();
         flush();
@@ -240,7 +262,7 @@ void Renderer::beginFrame(Rect viewport, Size designSize) {
     setTransform({});
 
     glViewport(s.viewport.left, s.viewport.bottom, s.viewport.width(), s.viewport.height());
-    s.applyScissor();
+    glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
@@ -251,6 +273,7 @@ void Renderer::beginFrame(Rect viewport, Size designSize) {
 
 void Renderer::endFrame() {
     state_->flush();
+    state_->send();
 }
 
 Image* Renderer::capture() {

@@ -27,7 +27,8 @@ public:
 
     /// Shares the image, which must not change afterwards. Null for a null image.
     static Texture* create(Image* image);
-    /// Bypasses the cache. A PNG or JPEG is only measured now and decoded on first use. Null, with an error, on failure.
+    /// Bypasses the cache. A PNG or JPEG is only measured now and decoded on first use. Null, with an error, on
+    /// failure.
     static Texture* load(const std::string& file);
     /// Bytes of decoded files that may be kept at once. Images made in memory are kept whatever their size.
     static void setFilePixelBudget(std::size_t bytes);
