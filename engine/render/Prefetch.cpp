@@ -61,16 +61,16 @@ public:
         finished_.wait(lock, [this] { return queue_.empty() && decoding_ == 0; });
     }
 
-    /// Waits for a file that is being decoded; one that is still in the queue leaves it, and yields nothing: the
-    /// thread that needs it now decodes it sooner than it would wait for its turn.
+    /// Waits for a file, which goes to the front of the queue if it is still waiting there: the rendering thread takes
+    /// the pictures of a new screen as they come, and is kept free of decoding.
     Result take(std::uint64_t id) {
         std::unique_lock lock(mutex_);
         const auto job = jobs_.find(id);
         if (job == jobs_.end()) return std::nullopt;
         if (job->second.state == State::Queued) {
             std::erase(queue_, id);
-            jobs_.erase(job);
-            return std::nullopt;
+            queue_.push_front(id);
+            queued_.notify_one();
         }
         finished_.wait(lock, [&] { return job->second.state == State::Done; });
         Result result = std::move(job->second.result);

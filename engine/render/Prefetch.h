@@ -24,8 +24,8 @@ void decodeRequested();
 /// Waits until the decoding thread has finished what it was given. A driver that runs frames faster than a phone
 /// calls it between frames, as the phone's other processor keeps pace.
 void awaitDecoding();
-/// For a texture that needs its pixels now: those of its request, waiting while they are being decoded. Null when
-/// there was none, when it had not been started, or when the file turned out to be broken.
+/// For a texture that needs its pixels now: those of its request, waiting while they are being decoded, or until a
+/// decoding thread has taken it up and decoded it. Null when there was none, or when the file turned out to be broken.
 Image* take(const Texture& texture);
 
 }  // namespace prefetch

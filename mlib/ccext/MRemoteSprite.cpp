@@ -1,7 +1,10 @@
 #include "mlib/ccext/MRemoteSprite.h"
 
 #include "engine/base/NotificationCenter.h"
+#include "engine/files/Files.h"
 #include "engine/layout/Loader.h"
+#include "engine/render/Image.h"
+#include "engine/render/Prefetch.h"
 #include "engine/render/Texture.h"
 #include "mlib/c++/mlib_utils.h"
 #include "mlib/ccext/MFileDownloader.h"
@@ -32,8 +35,22 @@ Image* loadPicture(const std::string& path) {
     return get_ccimage(path);
 }
 
+/// A plain picture from a file is only measured now, and decoded with the other pictures of its screen when it first
+/// shows; one that has just arrived was decoded on its way in.
+Texture* plainTexture(const std::string& path) {
+    if (Image* arrived = MFileDownloader::takeJustDownloaded(path)) return Texture::create(arrived);
+    const std::string found = files::find(path);
+    const auto size = found.empty() ? std::nullopt : Image::measure(found);
+    if (!size) return nullptr;
+    Texture* texture = make<Texture>(found, *size);
+    prefetch::expect(texture);
+    return texture;
+}
+
 Texture* loadTexture(const std::string& path, bool gray) {
     return MPictureCache::shared().get(path, gray, [&] {
+        const bool isPlain = !gray && !MRemoteSprite::isSpecialSrc(path) && !MRemoteSprite::isSpecialSrcSmall(path);
+        if (Texture* texture = isPlain ? plainTexture(path) : nullptr) return texture;
         Image* image = loadPicture(path);
         return image && gray ? create_gray_texture(image) : Texture::create(image);
     });

@@ -3,11 +3,13 @@
 #include "engine/files/Files.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Image.h"
+#include "engine/render/Prefetch.h"
 #include "mlib/ccext/MAnimation.h"
 #include "mlib/ccext/MAppManager.h"
 #include "mlib/ccext/MFileDownloader.h"
 #include "mlib/ccext/MFrameAnimation.h"
 #include "mlib/ccext/MNodeUtils.h"
+#include "mlib/ccext/MPictureCache.h"
 #include "mlib/ccext/MRemoteSprite.h"
 #include "tests/support/Folders.h"
 #include "tests/support/Http.h"
@@ -197,6 +199,25 @@ TEST_F(RemoteSprite, AnArrivingPictureIsStoredAndHandedOverOnceAsItWasDecoded) {
     EXPECT_EQ(seen, "stored 3x1 once");
     EXPECT_EQ(MFileDownloader::takeJustDownloaded("7_spo.jpg"), nullptr);
     EXPECT_NE(get_ccimage("7_spo.jpg"), nullptr);
+}
+
+TEST_F(RemoteSprite, APictureInTheStoreIsMeasuredAndDecodedWithTheFirstFrameOfItsScreen) {
+    sprite->setSrc("8.png");
+    loop.runUntilIdle();
+    ASSERT_EQ(takeNotes(), "sketch ok");
+    EXPECT_FALSE(sprite->getSprite()->texture()->needsDecoding()) << "it was decoded on its way in";
+
+    MPictureCache::shared().clear();
+    Ref<MRemoteSprite> again = add(MRemoteSprite::create());
+    again->setSrc("8.png");
+    Texture* texture = again->getSprite()->texture();
+    EXPECT_EQ(texture->size(), Size(3, 1));
+    EXPECT_TRUE(texture->needsDecoding());
+    prefetch::decodeRequested();
+    prefetch::awaitDecoding();
+    prefetch::decodeRequested();
+    EXPECT_FALSE(texture->needsDecoding());
+    EXPECT_EQ(pixelOf(again->getSprite(), 2), RED);
 }
 
 TEST_F(RemoteSprite, IsCroppedMaskedAndRebuiltInTheForeground) {
