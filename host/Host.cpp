@@ -1,5 +1,7 @@
 #include "host/Host.h"
 
+#include <malloc.h>
+
 #include "engine/activity/Activity.h"
 #include "engine/activity/Application.h"
 #include "engine/base/Clock.h"
@@ -20,6 +22,16 @@ namespace {
 
 constexpr float WHEEL_STEP = 60;
 
+/// A phone's allocator hands a large block back to the system when it is freed. Glibc's raises its threshold for that
+/// each time it frees one, so that decoded pictures and the driver's textures, coming and going in many sizes, would
+/// later be carved out of the heap and leave it full of holes that the process keeps.
+void returnLargeBlocksWhenFreed() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int LARGE_BLOCK = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
+
 /// Life-cycle notices reach the game only once it has started.
 void notifyGame(const char* entryPoint) {
     if (Application::current() && activity::hasNative(entryPoint)) activity::callNative(entryPoint);
@@ -28,6 +40,7 @@ void notifyGame(const char* entryPoint) {
 }  // namespace
 
 Host::Host(Desktop& desktop, const LocalServer* server, Size screenPixels) : phone_(desktop, server) {
+    returnLargeBlocksWhenFreed();
     director().setFrameSize(screenPixels);
 }
 

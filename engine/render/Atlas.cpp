@@ -24,8 +24,8 @@ constexpr int SHELF_STEP = 8;
 constexpr int RESERVED_ROWS = PAGE_SIDE / 4;
 /// The white square at the top left of every page.
 constexpr int WHITE_SIDE = 4;
-/// Large pictures that the last frame did not draw are dropped once all of them together exceed this many pixels.
-constexpr std::size_t LARGE_AREA_BUDGET = 4 * PAGE_AREA;
+/// Beyond this many pixels in large pictures, those drawn longest ago are dropped: about seven full-screen backgrounds.
+constexpr std::size_t LARGE_AREA_BUDGET = 3 * PAGE_AREA / 2;
 
 GLuint createTexture(int width, int height, const void* pixels) {
     GLuint texture = 0;
@@ -117,7 +117,7 @@ void Atlas::beginFrame() {
         // they need less than a page, so that the spare holds them.
         startAfresh(true);
     }
-    if (largeArea_ > LARGE_AREA_BUDGET) dropStaleLargePictures();
+    if (largeArea_ > LARGE_AREA_BUDGET) dropLeastRecentLargePictures();
     liveArea_ = 0;
     ++frame_;
 }
@@ -139,6 +139,9 @@ std::optional<Atlas::Placement> Atlas::place(Texture& texture, const Rect& sourc
         const bool isSmall =
             std::max(region.width, region.height) <= MAX_PACKED_SIDE && region.width * region.height <= MAX_PACKED_AREA;
         found = entries_.emplace(key, isSmall ? pack(*image, region) : uploadAlone(*image, region)).first;
+        // The driver keeps a copy of a texture's pixels, so a picture that has one of its own whole has no more need
+        // of its decoded file while it stays.
+        if (!isSmall && region == Region{0, 0, image->width(), image->height()}) texture.releasePixels();
     }
 
     Entry& entry = found->second;
@@ -285,14 +288,19 @@ std::size_t Atlas::packedArea() const {
     return area;
 }
 
-void Atlas::dropStaleLargePictures() {
-    std::erase_if(entries_, [this](const auto& item) {
-        const auto& [key, entry] = item;
-        if (entry.isPacked || entry.lastFrame == frame_) return false;
-        glDeleteTextures(1, &entry.placement.texture);
-        largeArea_ -= std::size_t(key.region.width) * key.region.height;
-        return true;
-    });
+void Atlas::dropLeastRecentLargePictures() {
+    std::vector<decltype(entries_)::iterator> stale;
+    for (auto item = entries_.begin(); item != entries_.end(); ++item) {
+        if (!item->second.isPacked && item->second.lastFrame != frame_) stale.push_back(item);
+    }
+    std::sort(stale.begin(), stale.end(),
+              [](const auto& a, const auto& b) { return a->second.lastFrame < b->second.lastFrame; });
+    for (const auto& item : stale) {
+        if (largeArea_ <= LARGE_AREA_BUDGET) break;
+        glDeleteTextures(1, &item->second.placement.texture);
+        largeArea_ -= std::size_t(item->first.region.width) * item->first.region.height;
+        entries_.erase(item);
+    }
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ class Texture;
 
 /// The renderer's store of OpenGL textures. Small pictures share pages, so that a screen draws from one texture; when
 /// stale ones have pushed the live ones over several pages it starts afresh, copying the live ones into the newest page
-/// inside the driver. A large picture has a texture of its own for as long as it keeps being drawn.
+/// inside the driver. A large picture has a texture of its own, which is the only copy of its pixels when it is a whole
+/// file; beyond a budget, those drawn longest ago are dropped.
 class Atlas {
 public:
     /// Where a picture lies: its top left corner and the size of one of its pixels, in texture coordinates.
@@ -84,7 +85,8 @@ private:
     void startAfresh(bool isOnNewPage);
     /// Copies a picture that the last frame drew into the newest page. False when the driver cannot.
     bool moveToNewestPage(Entry& entry, const Region& region, unsigned framebuffer);
-    void dropStaleLargePictures();
+    /// Down to the budget, sparing those that the last frame drew.
+    void dropLeastRecentLargePictures();
 
     std::unordered_map<Key, Entry, KeyHash> entries_;
     std::vector<Page> pages_;

@@ -123,6 +123,12 @@ void Texture::adopt(Image* decoded) {
     DecodedFiles::shared().use(*this);
 }
 
+void Texture::releasePixels() {
+    if (path_.empty() || !image_) return;
+    DecodedFiles::shared().forget(*this);
+    image_ = nullptr;
+}
+
 TextureCache& TextureCache::shared() {
     static auto& cache = *new TextureCache;
     return cache;

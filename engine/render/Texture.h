@@ -52,6 +52,9 @@ public:
     /// Gives a file's texture its pixels, decoded elsewhere. Ignored when it has them already, or when they are not of
     /// the file's size.
     void adopt(Image* decoded);
+    /// A file's texture gives back its decoded pixels, which are read again when next asked for. Nothing for an image
+    /// made in memory.
+    void releasePixels();
 
 private:
     class DecodedFiles;

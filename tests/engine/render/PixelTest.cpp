@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "tests/engine/render/Canvas.h"
+#include "tests/support/Folders.h"
 #include "tests/support/LogCapture.h"
 
 namespace engine {
@@ -242,6 +243,43 @@ TEST_F(Pixels, StalePicturesDoNotSplitTheBatchAndLivePicturesAreNotUploadedAgain
         ASSERT_THAT(at(60, 10), IsColor(i * 10, 0, 0));
     }
     EXPECT_EQ(splitFrames, 0);
+}
+
+TEST_F(Pixels, ALargePictureKeepsOnlyTheDriversCopyAndTheOnesDrawnLongestAgoGoFirst) {
+    // Too wide to share a page; six of them are more than the large pictures' budget.
+    constexpr int LARGE = 1100;
+    const auto paint = [](Image& image, Color4 color) {
+        for (int i = 0; i < LARGE * LARGE; ++i) image.setPixel(i % LARGE, i / LARGE, color);
+    };
+    support::TemporaryFolder folder;
+    const std::string file = folder.write("large.png", "");
+    Image::create(LARGE, LARGE, colors::RED)->savePng(file);
+    Ref<Texture> fromFile = Texture::load(file);
+    std::vector<Ref<Image>> images;
+    std::vector<Ref<Texture>> inMemory;
+    for (int i = 0; i < 5; ++i)
+        inMemory.push_back(Texture::create(images.emplace_back(Image::create(LARGE, LARGE, colors::RED))));
+
+    const std::size_t decodedBefore = Texture::filePixelBytes();
+    Sprite* shown = put(Sprite::create(fromFile));
+    draw();
+    EXPECT_THAT(at(10, 10), IsColor(255, 0, 0));
+    EXPECT_TRUE(fromFile->needsDecoding()) << "the decoded file was let go once the driver had it";
+    EXPECT_EQ(Texture::filePixelBytes(), decodedBefore);
+    for (const Ref<Texture>& texture : inMemory) {
+        shown->setTexture(texture);
+        draw();
+    }
+
+    // Behind the renderer's back: a picture that is uploaded again turns green.
+    Image::create(LARGE, LARGE, colors::GREEN)->savePng(file);
+    for (const Ref<Image>& image : images) paint(*image, colors::GREEN);
+    shown->setTexture(inMemory.front());
+    draw();
+    EXPECT_THAT(at(10, 10), IsColor(255, 0, 0)) << "only the one drawn longest ago went";
+    shown->setTexture(fromFile);
+    draw();
+    EXPECT_THAT(at(10, 10), IsColor(0, 255, 0)) << "it is read from its file again";
 }
 
 TEST_F(Pixels, TextHasFillStrokeAndShadowUnderTheNodeTint) {
