@@ -22,8 +22,8 @@ class Image;
 /// decoded again when next asked for.
 class Texture : public Object {
 public:
-    /// Holds about seven full-screen pictures.
-    static constexpr std::size_t DEFAULT_FILE_PIXEL_BUDGET = 24 << 20;
+    /// Holds about a dozen full-screen pictures.
+    static constexpr std::size_t DEFAULT_FILE_PIXEL_BUDGET = 32 << 20;
 
     /// Shares the image, which must not change afterwards. Null for a null image.
     static Texture* create(Image* image);
