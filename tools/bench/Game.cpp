@@ -91,6 +91,19 @@ void measureWarmBoot() {
     device.reportMedians();
 }
 
+/// From home to a tournament signed up for, with its round's fight under way; the fights measured and repeated start
+/// so.
+#define TO_A_TOURNAMENT_ROUND                               \
+    "wait 3\n"                                              \
+    "tap onCrossPVPTapped\n"                                \
+    "tap onSignUpTapped\n"                                  \
+    "see viewPVPDetail\n"                                   \
+    "tap btnRight\n"                                        \
+    "clock +481m\n"                                         \
+    "see lblDes \"До боя в этом раунде\"\n" \
+    "clock +30m\n"                                          \
+    "see lblDes \"До следующего раунда\"\n"
+
 /// The guild's own tabs ask for what a player outside a guild is refused.
 constexpr const char* OUTSIDE_A_GUILD = "allow \"response error*21505\"\n";
 
@@ -151,16 +164,7 @@ tap LPeakArenaPersonalInfoView btnFight
 tap LPeakArenaFormationConfirmView onFightTapped
 see PeakArenaScene
 timefight peak_arena LPeakArenaRewardView)"},
-    {"tournament", R"(wait 3
-tap onCrossPVPTapped
-tap onSignUpTapped
-see viewPVPDetail
-tap btnRight
-clock +481m
-see lblDes "До боя в этом раунде"
-clock +30m
-see lblDes "До следующего раунда"
-tap LPVPCellView btnPlay
+    {"tournament", TO_A_TOURNAMENT_ROUND R"(tap LPVPCellView btnPlay
 see CrossPVPScene
 timefight tournament LBattleResultBaseView)"},
     {"duel",
@@ -281,16 +285,7 @@ see LPeakArenaRewardView within 300
 server fights_forget {})",
      "tap onCloseTapped until LPeakArenaView\ntab 0"},
     // The round's fight is shown again from its record as often as the player likes.
-    {"tournament", R"(wait 3
-tap onCrossPVPTapped
-tap onSignUpTapped
-see viewPVPDetail
-tap btnRight
-clock +481m
-see lblDes "До боя в этом раунде"
-clock +30m
-see lblDes "До следующего раунда"
-tap LCrossPVPView onCloseTapped
+    {"tournament", TO_A_TOURNAMENT_ROUND R"(tap LCrossPVPView onCloseTapped
 see LHomeView)",
      R"(tap onCrossPVPTapped
 see LCrossPVPView
