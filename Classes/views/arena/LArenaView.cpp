@@ -77,6 +77,7 @@ void LArenaView::bind(engine::Bindings& layout) {
     layout.member("layerTitle", layerTitle);
     layout.member("lblTitle", lblTitle);
     layout.member("emptyLayer", emptyLayer);
+    layout.member("noteNobodyRanked", noteNobodyRanked);
     layout.member("lblPropEmpty", lblPropEmpty);
     layout.member("spriteStageLabelBg", spriteStageLabelBg);
     layout.tap("onBackTapped", this, &LArenaView::onBackTapped);
@@ -124,6 +125,7 @@ void LArenaView::onEnterTransitionFinished() {
     auto* ranking = messages->getRankingList();
     ranking->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         if (auto list = reply.contextArray<LOtherUser>()) self->users = list;
+        self->rankingArrived = true;
         self->reloadData();
     });
     ranking->send();
@@ -217,6 +219,7 @@ void LArenaView::reloadData() {
     arenaShopView->setVisible(btnRewards->isSelected());
     spMask->setVisible(!btnRewards->isSelected());
     emptyLayer->setVisible(false);
+    noteNobodyRanked->setVisible(btnRanking->isSelected() && rankingArrived && users.empty());
     spriteNotify->setVisible(memory().hasArenaBattleRecordNotify());
     onTabWillHide();
 

@@ -69,6 +69,8 @@ private:
     Ref<LInfoBarForArena> inforBar;
     bool openShopFirst = false;
     bool recordsArrived = false;
+    /// The ranking is known, so an empty one says so.
+    bool rankingArrived = false;
 
     Ref<LTabTopForList> tabTopForList;
     Ref<engine::Layer> tableViewContentArena, tableViewContent, tableViewContentRecord;
@@ -80,6 +82,7 @@ private:
     Ref<LShopView> arenaShopView;
     Ref<engine::Sprite> spMask;
     Ref<engine::Layer> layerTitle, emptyLayer;
+    Ref<engine::Node> noteNobodyRanked;
     Ref<engine::Label> lblTitle, lblPropEmpty;
     Ref<engine::Scale9Sprite> spriteStageLabelBg;
 };

@@ -35,6 +35,7 @@ void LGuildRankView::bind(Bindings& layout) {
     layout.member("tableViewContent", tableViewContent);
     layout.member("lblUserContribution", lblUserContribution);
     layout.member("lblUserRank", lblUserRank);
+    layout.member("noteNobodyRanked", noteNobodyRanked);
 }
 
 void LGuildRankView::onLoaded() {
@@ -57,6 +58,7 @@ void LGuildRankView::reloadData() {
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         self->ranks(reply.contextArray<LGuild>());
         self->tableView->reloadData();
+        self->noteNobodyRanked->setVisible(self->ranks().empty());
     });
     request->send();
 }

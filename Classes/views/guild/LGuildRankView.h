@@ -38,6 +38,7 @@ private:
     Ref<engine::TableView> tableView;
     Ref<engine::Label> lblUserContribution;
     Ref<engine::Label> lblUserRank;
+    Ref<engine::Node> noteNobodyRanked;
 };
 
 /// A guild's place (a medal for the first three), badge, level, name, leader and members.

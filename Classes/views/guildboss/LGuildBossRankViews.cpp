@@ -104,6 +104,7 @@ void LGuildBossRankView::bind(Bindings& layout) {
     layout.member("lblName", lblName);
     layout.member("lblDamage", lblDamage);
     layout.member("layerSelfRank", layerSelfRank);
+    layout.member("noteNobodyRanked", noteNobodyRanked);
 }
 
 void LGuildBossRankView::onLoaded() {
@@ -148,6 +149,7 @@ void LGuildBossRankView::getRanks() {
 void LGuildBossRankView::reloadData() {
     if (!ranks) return;
     tableView()->reloadData();
+    noteNobodyRanked->setVisible(ranks.empty());
     lblRank->setText(selfRank ? std::to_string(selfRank->rank()) : "");
     lblDamage->setText(selfRank ? std::to_string(selfRank->damage()) : "0");
     const LUser* player = memory().hostProfile();

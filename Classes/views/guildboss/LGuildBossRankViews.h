@@ -75,6 +75,7 @@ private:
     Ref<LGuildBossRank> selfRank;
     Ref<engine::Label> lblRank, lblName, lblDamage;
     Ref<engine::Layer> layerSelfRank;
+    Ref<engine::Node> noteNobodyRanked;
 };
 
 /// What each range of places is paid for the family of the boss at the chosen altar.

@@ -18,6 +18,7 @@ void LLegendRanksView::bind(engine::Bindings& layout) {
     layout.member("tableViewContent", tableViewContent);
     layout.member("lblTitle", lblTitle);
     layout.member("lblTitleNext", lblTitleNext);
+    layout.member("noteNobodyRanked", noteNobodyRanked);
     layout.tap("onBackTapped", [] { MainScene::popTab(true); });
 }
 
@@ -43,6 +44,7 @@ void LLegendRanksView::onEnterTransitionFinished() {
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         self->ranks(reply.contextArray<LOtherUser>());
         self->status(reply["status"].asUInt());
+        self->arrived = true;
         self->reloadData();
     });
     request->send();
@@ -53,4 +55,5 @@ void LLegendRanksView::reloadData() {
     lblTitleNext()->setVisible(status() != QUALIFYING);
     table()->users(ranks());
     table()->reloadData();
+    noteNobodyRanked->setVisible(arrived && ranks().empty());
 }

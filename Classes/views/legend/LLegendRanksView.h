@@ -24,4 +24,8 @@ public:
 private:
     void bind(engine::Bindings& layout) override;
     void onLoaded() override;
+
+    Ref<engine::Node> noteNobodyRanked;
+    /// A ranking has come, so an empty one says so.
+    bool arrived = false;
 };

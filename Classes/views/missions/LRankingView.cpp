@@ -246,6 +246,7 @@ void LRankingView::bind(Bindings& layout) {
     layout.member("lblActiveTime", lblActiveTime);
     layout.member("lblName", lblName);
     layout.member("spriteTiaoFu", spriteTiaoFu);
+    layout.member("noteNobodyRanked", noteNobodyRanked);
     layout.member("rewardAndRanking", rewardAndRanking);
     layout.member("lblTiaoFuWenZi", lblTiaoFuWenZi);
     layout.member("viewDragDown", viewDragDown);
@@ -356,6 +357,7 @@ void LRankingView::refreshRankCells() {
         const LCompetitionRankList* own = ownOf(viewType_);
         const unsigned listed = list ? static_cast<unsigned>(list.size()) : 0;
         rankRowCount = listed;
+        nobodyRanked = listed == 0;
         if (viewType_ == CAMPAIGN || viewType_ == LEVEL_UP) {
             if (own && (own->rank() == 0 || own->rank() > listed)) ++rankRowCount;
         } else if (list && own) {
@@ -370,7 +372,9 @@ void LRankingView::refreshRankCells() {
     } else {
         rankRowCount = rewardRowCount = 0;
         secondsToEnd = secondsToShowEnd = 0;
+        nobodyRanked = false;
     }
+    showNobodyRanked();
 
     const bool hasEnded = info && now > info->endTime() && now < info->showTime();
     if (hasEnded) {
@@ -387,6 +391,10 @@ void LRankingView::refreshRankCells() {
     countDown();
     schedule(&LRankingView::countDown, 1.0f);
     tableView->reloadData();
+}
+
+void LRankingView::showNobodyRanked() {
+    noteNobodyRanked->setVisible(listMode_ == RANKING && nobodyRanked);
 }
 
 /// A time already past reads as none.
@@ -445,6 +453,7 @@ void LRankingView::onRewardAndRankingTapped() {
         listMode_ = RANKING;
         rewardAndRanking->setTitle(tr("奖励"));
     }
+    showNobodyRanked();
     tableView->reloadData();
 }
 

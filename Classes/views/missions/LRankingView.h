@@ -103,6 +103,7 @@ public:
     void countDown();
     void updateLeftTime();
     void adjustBanner(bool show);
+    void showNobodyRanked();
     void reloadData();
     bool isEnded() const { return isEnded_; }
     unsigned listMode() const { return listMode_; }
@@ -126,6 +127,8 @@ private:
     unsigned listMode_ = RANKING;
     RankingViewType viewType_ = NONE;
     unsigned rankRowCount = 0;
+    /// The last rank list came without a single entry.
+    bool nobodyRanked = false;
     unsigned rewardRowCount = 0;
     long secondsToEnd = 0;
     long secondsToShowEnd = 0;
@@ -137,6 +140,7 @@ private:
     Ref<engine::Node> tableViewContent, nodeRuleMinSize, nodeRuleMaxSize;
     Ref<engine::Layer> tableViewContainer, layerRuleDesc, layerRuleDescDragBar;
     Ref<engine::Sprite> spriteMask, spriteTiaoFu, spriteRuleDescDragIcon;
+    Ref<engine::Node> noteNobodyRanked;
     Ref<engine::Label> lblActiveTime, lblName, lblTiaoFuWenZi, lblRuleDesc;
     Ref<engine::Button> rewardAndRanking;
     Ref<MDragDownView> viewDragDown;
