@@ -95,6 +95,8 @@ void DetailSheet::fitFrame(float pageHeight, float contentHeight) {
     layerDetailContent->setContentSize({layerDetailContent->width(), contentHeight});
     scrollViewDetail->setViewSize({layerDetailContent->width(), frameHeight - FRAME_PADDING});
     scrollViewDetail->scrollToTop();
+    // A short sheet keeps its hint just under it rather than far below at the page's foot.
+    layerOperator->setPositionY(frameTop - frameHeight - PAGE_MARGIN - layerOperator->height());
     updateScrollSpriteArrow();
 }
 
