@@ -34,6 +34,7 @@ void LDepositGiftpackCellView::bind(engine::Bindings& layout) {
     layout.member("lblReceive", lblReceive);
     layout.member("lblFirstDepositTips", lblFirstDepositTips);
     layout.member("lblFirstReceive", lblFirstReceive);
+    layout.member("firstReceiveGround", firstReceiveGround);
     layout.member("btnAward", btnAward);
     layout.member("btnBuy", btnBuy);
     layout.member("btnRewardView", btnRewardView);
@@ -77,6 +78,7 @@ void LDepositGiftpackCellView::reloadData() {
     engine::Label* state = isFirst && !claimed ? lblFirstReceive.get() : lblReceive.get();
     lblReceive->setVisible(state == lblReceive);
     lblFirstReceive->setVisible(state == lblFirstReceive);
+    firstReceiveGround->setVisible(state == lblFirstReceive && !earned);
     btnAward->setVisible(earned && !claimed);
     btnBuy->setVisible(!earned);
     spriteDisEnable->setVisible(claimed);

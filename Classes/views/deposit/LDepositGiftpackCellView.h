@@ -34,6 +34,8 @@ private:
     void showFirstPayFrame();
 
     Ref<engine::Label> lblDepositTips, lblReceive, lblFirstDepositTips, lblFirstReceive;
+    /// The light ground that the first purchase's brown hint needs on its crimson row.
+    Ref<engine::Node> firstReceiveGround;
     Ref<engine::Button> btnAward, btnBuy, btnRewardView;
     Ref<mlib::MRemoteSprite> spriteContent;
     Ref<engine::Node> spriteDisEnable, spriteEnable, firstPaySprite;
