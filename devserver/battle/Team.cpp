@@ -119,6 +119,15 @@ Team legionTeam(int legionId) {
     return team;
 }
 
+Team opposing(Player& player, Team opponents) {
+    Value& losses = player.state("losses_to_come");
+    if (losses.asInt() > 0 && !opponents.fighters.empty()) {
+        losses = losses.asInt() - 1;
+        opponents.scale(1000);
+    }
+    return opponents;
+}
+
 Value condition(const Team& team) {
     Value state = object({{"wounds", object()}});
     for (const Fighter& fighter : team.fighters)

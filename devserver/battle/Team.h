@@ -64,6 +64,9 @@ Fighter heroFighter(Player& owner, const Value& card, int position);
 Fighter cardFighter(int cardId, int level, int position);
 /// An enemy team of the table "legions". Refuses an unknown id.
 Team legionTeam(int legionId);
+/// The opponents of a fight that the player starts. While the control call "lose" has fights of the player's left to
+/// lose, they come a thousand times as strong, and one of those fights is used up.
+Team opposing(Player& player, Team opponents);
 
 /// What lasts from wave to wave: each owned card's wounds, and the spirit's fury. Keep it in the player's state, and
 /// lay it over the next wave's team, which may stand in another order. "wounds" is an object by record id.

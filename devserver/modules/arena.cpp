@@ -86,7 +86,8 @@ struct Fight {
 
 /// The attacker's main team against the defender's defence; the better place goes to a winner who stood lower.
 Fight fightFor(Player& attacker, Player& defender, Time when = now()) {
-    const auto outcome = battle::fight(battle::playerTeam(attacker), battle::playerTeam(defender, defenceOf(defender)),
+    const auto outcome = battle::fight(battle::playerTeam(attacker),
+                                       battle::opposing(attacker, battle::playerTeam(defender, defenceOf(defender))),
                                        {.type = battle::Type::Arena});
     ladder.enrol(attacker);
     const Places before{ladder.rankOf(attacker), ladder.rankOf(defender)};

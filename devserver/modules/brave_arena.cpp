@@ -342,7 +342,8 @@ const Action fight("battle.brave_arena_fight", [](Call& call) {
 
     const battle::Team own = ownTeam(run);
     require(own.survivors() > 0, Code::NotAllowed, "nobody in the band can fight");
-    battle::Outcome outcome = battle::fight(own, opponentTeam(run, stage), {.type = battle::Type::BraveArena});
+    battle::Outcome outcome =
+        battle::fight(own, battle::opposing(player, opponentTeam(run, stage)), {.type = battle::Type::BraveArena});
     // A fight that runs out of rounds costs both sides everybody who took part in it.
     const bool isDraw = !outcome.won && outcome.attackers.survivors() > 0;
 

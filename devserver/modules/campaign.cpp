@@ -128,7 +128,7 @@ void fightWave(Player& player, Value& run, int wave) {
     run["record"]["enemy"] = wave;
     countLoot(run);
     const battle::Team heroes = heroesOf(player, run);
-    const battle::Outcome outcome = battle::fight(heroes, enemiesOf(player, run));
+    const battle::Outcome outcome = battle::fight(heroes, battle::opposing(player, enemiesOf(player, run)));
 
     run["record"]["is_lost"] = outcome.won ? 0 : 1;
     run["battle"] = outcome.battle;

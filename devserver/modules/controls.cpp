@@ -58,6 +58,10 @@ const Control set("set", [](Call& call) {
     if (call.has("achievements")) player.push("achievement");
 });
 
+/// The player's next "fights" fights, of any kind that the player starts, are fought against opponents a thousand times
+/// as strong: a way to see every defeat of an account that wins them all.
+const Control lose("lose", [](Call& call) { call.player().state("losses_to_come") = call.number("fights", 0, 100); });
+
 const Control get("get", [](Call& call) { call.reply["value"] = call.player().state(call.text("state")); });
 
 }  // namespace

@@ -213,7 +213,8 @@ void fightWave(Player& player, Value& run, int wave) {
     run["record"]["enemy"] = wave;
     battle::Team heroes = battle::playerTeam(player, teamOf(player, campaign));
     battle::restore(heroes, run["condition"]);
-    const battle::Outcome outcome = battle::fight(heroes, battle::legionTeam(wavesOf(run).at(wave)));
+    const battle::Outcome outcome =
+        battle::fight(heroes, battle::opposing(player, battle::legionTeam(wavesOf(run).at(wave))));
     run["record"]["is_lost"] = outcome.won ? 0 : 1;
     run["battle"] = outcome.battle;
     run["condition"] = battle::condition(outcome.attackers);

@@ -239,7 +239,8 @@ const Action fightFloor("battle.fight_fairyland", [](Call& call) {
         const Row& floor = tables::row("fairyland_configs WHERE floor = ?", fairyland["floor"].asInt());
         // The last blessed way has nobody on it: a report without enemies is won at once.
         const battle::Team enemies = legion == BLESSING_WITHOUT_FIGHT ? battle::Team{} : guardians(floor, legion);
-        const battle::Outcome outcome = battle::fight(heroes, enemies, {.type = battle::Type::Fairyland});
+        const battle::Outcome outcome =
+            battle::fight(heroes, battle::opposing(player, enemies), {.type = battle::Type::Fairyland});
         fairyland["legion"] = legion;
         fairyland["status"] = legion >= 5 ? FIGHTING_BLESSED : FIGHTING;
         fairyland["won"] = outcome.won;

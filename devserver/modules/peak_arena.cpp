@@ -362,7 +362,8 @@ const Action challenge("battle.challenge_peak_arena_opponent", [](Call& call) {
     for (int team = 1; team <= TEAM_COUNT && won * 2 <= TEAM_COUNT && lost * 2 <= TEAM_COUNT; ++team) {
         const battle::Outcome outcome =
             battle::fight(battle::playerTeam(player, record["formation_" + key(team)]),
-                          battle::playerTeam(opponent, theirs[team - 1]), {.type = battle::Type::PeakArena});
+                          battle::opposing(player, battle::playerTeam(opponent, theirs[team - 1])),
+                          {.type = battle::Type::PeakArena});
         (outcome.won ? won : lost) += 1;
         battles.append(outcome.battle);
         rounds.append(keepRound(player, opponent, outcome.battle, outcome.won));

@@ -103,7 +103,8 @@ const Action raid("battle.drift_enemy", [](Call& call) {
     require(call.number("legion_id") == enemies, Code::BadRequest, "not this raid's rogues");
     arrange(player, player.formation(), call.numbers("band"));
 
-    const battle::Outcome outcome = battle::fight(battle::playerTeam(player), battle::legionTeam(enemies));
+    const battle::Outcome outcome =
+        battle::fight(battle::playerTeam(player), battle::opposing(player, battle::legionTeam(enemies)));
     add(daily["protect_counts"], -1);
     daily["drift_time"] = static_cast<Json::Int64>(now());
     if (outcome.won) {

@@ -115,6 +115,22 @@ TEST_F(ArenaTest, AFightIsRecordedForBothSidesAndReadOnceReplayed) {
     EXPECT_FALSE(records()["records"][1]["is_read"].asBool());
 }
 
+TEST_F(ArenaTest, ALossArrangedByControlCostsOnlyTheFightsItNames) {
+    send("battle.init_user_arena");
+    const std::string band = bandOf(slotsOf(send("user.get_all_infos")["formation"]));
+    const auto challenge = [&](int rank) {
+        const Value fought = send("battle.challenge", object({{"r", rank}, {"band", band}}));
+        EXPECT_EQ(code(fought), Code::Ok);
+        return fought["battle"]["log"]["result"].asString() == "win";
+    };
+    api::control("lose", object({{"user_id", userId}, {"fights", 2}}));
+    EXPECT_FALSE(challenge(24));
+    EXPECT_FALSE(challenge(24));
+    EXPECT_EQ(send("battle.get_opponents")["rank"].asInt(), 25);
+    EXPECT_TRUE(challenge(24));
+    EXPECT_EQ(send("battle.get_opponents")["rank"].asInt(), 24);
+}
+
 TEST_F(ArenaTest, FightsForgottenGiveBackThePlacesAndRecordsOfTheMark) {
     send("battle.init_user_arena");
     send("battle.generate_user_peak_arena");

@@ -53,10 +53,12 @@ void LLegendRewardView::reloadData() {
     layerShow->setVisible(false);
     lblDes->setText(won() ? mlib::tr("恭喜您击败了Vashtari！在世人的见证下，您已成为享有最高盛誉的zu之神！")
                           : mlib::tr("只有经过地狱的磨炼，才能拥有创造天堂的力量。"));
-    // Coins and experience have been counted on the way; the rest is shown.
+    // Coins and experience have been counted on the way; the rest is shown. A lost duel's reply has no list, which
+    // reads as one reward of no kind: it has nothing to show.
     auto shown = Array<LReward>::create();
     for (LReward* reward : rewards()) {
-        if (reward->type() != LReward::Coin && reward->type() != LReward::Exp) shown.add(reward);
+        const unsigned type = reward->type();
+        if (type != 0 && type != LReward::Coin && type != LReward::Exp) shown.add(reward);
     }
     mlib::MGrid* grid = viewReward->grid();
     grid->padding(0);
