@@ -102,12 +102,12 @@ void BattleHostScene::takeReport(LBattleReport* report, unsigned battleType) {
     viewBattle()->battleType(battleType);
 }
 
-void BattleHostScene::enterField() {
+void BattleHostScene::enterField(engine::Node* clock) {
     const float seconds = viewBattle()->move(LBattleMoveParam::createDash(getBgPosition(2), true));
-    runAction(sequence(delay(seconds), call([this] {
-                           viewBattle()->stop();
-                           viewBattle()->enterBattle();
-                       })));
+    (clock ? clock : this)->runAction(sequence(delay(seconds), call([this] {
+                                                   viewBattle()->stop();
+                                                   viewBattle()->enterBattle();
+                                               })));
 }
 
 LUserSpirit* BattleHostScene::spiritOf(JsonView side) {

@@ -57,8 +57,9 @@ protected:
     /// Hands the battle view the report, the type and the starting fury of a reply.
     void takeFight(LHttpResponse& reply);
     void takeReport(LBattleReport* report, unsigned battleType);
-    /// The attackers dash in, and the fight begins.
-    void enterField();
+    /// The attackers dash in, and the fight begins. The wait for the dash runs on `clock`'s actions, the scene's
+    /// unless another node is named.
+    void enterField(engine::Node* clock = nullptr);
     bool hasWon() const;
     /// Switches the speed control off, plays the jingle and shows the popup.
     void showResult(engine::Node* resultView);

@@ -87,7 +87,8 @@ void CrossPVPScene::onFightReply(LHttpResponse& reply) {
     viewBattle()->spiritSelf(spiritFor(reply["spirit_btm"], reply["battlecry_btm"]));
     viewBattle()->spiritOppo(spiritFor(reply["spirit_top"], reply["battlecry_top"]));
     viewBattle()->initSpiritFuryBar();
-    enterField();
+    // The tournament times the dash on the battle's background, which the dash itself moves.
+    enterField(viewBattle()->spriteBg());
 }
 
 /// The bar is twice the longer name wide, so that the sign between them stays in the middle.
