@@ -137,6 +137,7 @@ void MainScene::switchToStage(unsigned stage, Object* context) {
 
     MainScene* main = _RunningView;
     if (!main) return;
+    bool isWiping = false;
     if (main->curStage() == 0) {
         main->showStage(stage, context);
         main->stageShownPending = true;
@@ -145,8 +146,11 @@ void MainScene::switchToStage(unsigned stage, Object* context) {
         post(events::STAGE_SHOWN);
     } else {
         main->wipeToStage(stage, context);
+        isWiping = true;
     }
-    lutils::open_custom_gift_pack_trigger_view_if_need();
+    // The cloud blocks every touch while it crosses. An offer shown over it is modal and takes the touches itself, so
+    // that the player's first tap on it is not lost.
+    if (lutils::open_custom_gift_pack_trigger_view_if_need() && isWiping) lutils::closeAllDisableFullscreens();
 }
 
 /// A cloud crosses the screen, and the stage is swapped while it covers everything.
