@@ -3,10 +3,10 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/Alpha.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 
@@ -37,34 +37,6 @@ GLuint createTexture(int width, int height, const void* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return texture;
-}
-
-/// Red and blue are weighed in one multiplication. The result is exactly (channel * alpha + 127) / 255, which leaves
-/// an opaque pixel as it is: without a branch for those, the compiler weighs several pixels at once.
-inline std::uint32_t premultiplied(std::uint32_t pixel) {
-    static_assert(std::endian::native == std::endian::little);
-    const std::uint32_t alpha = pixel >> 24;
-    const auto weigh = [alpha](std::uint32_t channels) {
-        const std::uint32_t product = channels * alpha + 0x00800080;
-        return (product + (product >> 8 & 0x00ff00ff)) >> 8 & 0x00ff00ff;
-    };
-    return alpha << 24 | weigh(pixel >> 8 & 0xff) << 8 | weigh(pixel & 0x00ff00ff);
-}
-
-/// Copies a row of straight pixels, premultiplied. In runs of a fixed length, which the compiler weighs side by side.
-void premultiplyRow(const std::uint8_t* straight, std::uint32_t* out, std::size_t count) {
-    constexpr std::size_t RUN = 8;
-    std::size_t at = 0;
-    for (; at + RUN <= count; at += RUN) {
-        std::uint32_t run[RUN];
-        std::memcpy(run, straight + at * Image::BYTES_PER_PIXEL, sizeof run);
-        for (std::size_t i = 0; i < RUN; ++i) out[at + i] = premultiplied(run[i]);
-    }
-    for (; at < count; ++at) {
-        std::uint32_t pixel;
-        std::memcpy(&pixel, straight + at * Image::BYTES_PER_PIXEL, sizeof pixel);
-        out[at] = premultiplied(pixel);
-    }
 }
 
 }  // namespace
@@ -168,12 +140,11 @@ const std::uint32_t* Atlas::stage(const Image& image, const Region& region, int 
         const std::size_t row = region.y + std::clamp(y - border, 0, region.height - 1);
         std::uint32_t* first = &staging_[std::size_t(y) * width + border];
         std::uint32_t* end = first + region.width;
-        if (image.isOpaque()) {
-            std::memcpy(first, &image.bytes()[(row * image.width() + region.x) * Image::BYTES_PER_PIXEL],
-                        region.width * Image::BYTES_PER_PIXEL);
+        const std::uint8_t* from = &image.bytes()[(row * image.width() + region.x) * Image::BYTES_PER_PIXEL];
+        if (image.isOpaque() || image.isPremultiplied()) {
+            std::memcpy(first, from, region.width * Image::BYTES_PER_PIXEL);
         } else {
-            premultiplyRow(&image.bytes()[(row * image.width() + region.x) * Image::BYTES_PER_PIXEL], first,
-                           region.width);
+            alpha::premultiplyRow(from, reinterpret_cast<std::uint8_t*>(first), region.width);
         }
         std::fill(first - border, first, *first);
         std::fill(end, end + border, end[-1]);
@@ -205,9 +176,10 @@ Atlas::Entry Atlas::pack(const Image& image, const Region& region) {
 }
 
 Atlas::Entry Atlas::uploadAlone(const Image& image, const Region& region) {
-    // A large opaque picture, such as a background, goes up from its own rows, neither copied nor weighed.
+    // A large picture that is opaque, such as a background, or weighed as it was decoded goes up from its own rows,
+    // neither copied nor weighed.
     const bool isWholeRows = region.x == 0 && region.width == image.width();
-    const void* pixels = image.isOpaque() && isWholeRows
+    const void* pixels = (image.isOpaque() || image.isPremultiplied()) && isWholeRows
                              ? &image.bytes()[std::size_t(region.y) * image.width() * Image::BYTES_PER_PIXEL]
                              : static_cast<const void*>(stage(image, region, 0));
     largeArea_ += std::size_t(region.width) * region.height;

@@ -12,6 +12,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
+#include "engine/render/Alpha.h"
 
 namespace engine {
 namespace {
@@ -117,6 +118,16 @@ std::optional<Size> jpegSize(std::string_view header) {
     return std::nullopt;
 }
 
+/// Weighed pixels back to straight ones; `out` may be `from` itself.
+void straighten(std::span<const std::uint8_t> from, std::uint8_t* out) {
+    for (std::size_t at = 0; at < from.size(); at += Image::BYTES_PER_PIXEL) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, &from[at], sizeof pixel);
+        pixel = alpha::straight(pixel);
+        std::memcpy(&out[at], &pixel, sizeof pixel);
+    }
+}
+
 }  // namespace
 
 std::optional<Size> Image::measure(const std::string& path) {
@@ -166,9 +177,19 @@ std::optional<Image::Pixels> Image::decodePixels(std::string_view bytes) {
     Pixels pixels{rgba->w, rgba->h, {}, isOpaque};
     const std::size_t rowLength = std::size_t(rgba->w) * BYTES_PER_PIXEL;
     pixels.bytes.resize(rowLength * rgba->h);
+    std::uint8_t alphas = 255;
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&pixels.bytes[y * rowLength], static_cast<const char*>(rgba->pixels) + y * rgba->pitch, rowLength);
+        std::uint8_t* row = &pixels.bytes[y * rowLength];
+        const auto* from = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        // Weighing here, on whichever thread decodes, spares the rendering thread a pass over every pixel.
+        if (isOpaque) {
+            std::memcpy(row, from, rowLength);
+        } else {
+            alphas &= alpha::premultiplyRow(from, row, rgba->w);
+        }
     }
+    pixels.isOpaque = isOpaque || alphas == 255;
+    pixels.isPremultiplied = !pixels.isOpaque;
     return pixels;
 }
 
@@ -199,25 +220,47 @@ Image::~Image() {
 }
 
 Image::Image(Pixels pixels)
-    : width_(pixels.width), height_(pixels.height), bytes_(std::move(pixels.bytes)), isOpaque_(pixels.isOpaque) {}
+    : width_(pixels.width),
+      height_(pixels.height),
+      bytes_(std::move(pixels.bytes)),
+      isOpaque_(pixels.isOpaque),
+      isPremultiplied_(pixels.isPremultiplied && !pixels.isOpaque) {}
+
+std::span<std::uint8_t> Image::bytes() {
+    isOpaque_ = false;
+    if (isPremultiplied_) straighten(bytes_, bytes_.data());
+    isPremultiplied_ = false;
+    return bytes_;
+}
 
 Color4 Image::pixel(int x, int y) const {
     if (!contains(x, y)) return {0, 0, 0, 0};
-    const std::uint8_t* pixel = &bytes_[(std::size_t(y) * width_ + x) * BYTES_PER_PIXEL];
-    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+    std::uint32_t word;
+    std::memcpy(&word, &bytes_[(std::size_t(y) * width_ + x) * BYTES_PER_PIXEL], sizeof word);
+    if (isPremultiplied_) word = alpha::straight(word);
+    const auto channel = [word](int at) { return static_cast<std::uint8_t>(word >> (8 * at)); };
+    return {channel(0), channel(1), channel(2), channel(3)};
 }
 
 void Image::setPixel(int x, int y, Color4 color) {
     if (!contains(x, y)) return;
     if (color.a != 255) isOpaque_ = false;
-    const std::uint8_t pixel[BYTES_PER_PIXEL] = {color.r, color.g, color.b, color.a};
-    std::memcpy(&bytes_[(std::size_t(y) * width_ + x) * BYTES_PER_PIXEL], pixel, sizeof pixel);
+    std::uint32_t word = std::uint32_t(color.r) | std::uint32_t(color.g) << 8 | std::uint32_t(color.b) << 16 |
+                         std::uint32_t(color.a) << 24;
+    if (isPremultiplied_) word = alpha::premultiplied(word);
+    std::memcpy(&bytes_[(std::size_t(y) * width_ + x) * BYTES_PER_PIXEL], &word, sizeof word);
 }
 
 bool Image::savePng(const std::string& path) const {
+    std::vector<std::uint8_t> straight;
+    if (isPremultiplied_) {
+        straight.resize(bytes_.size());
+        straighten(bytes_, straight.data());
+    }
+    const std::uint8_t* pixels = isPremultiplied_ ? straight.data() : bytes_.data();
     const Surface surface =
-        own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes_.data()), width_, height_,
-                                               BYTES_PER_PIXEL * 8, width_ * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
+        own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), width_, height_, BYTES_PER_PIXEL * 8,
+                                               width_ * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
     if (surface && IMG_SavePNG(surface.get(), path.c_str()) == 0) return true;
     log::error("Cannot write the image %s: %s", path.c_str(), SDL_GetError());
     return false;

@@ -13,7 +13,9 @@
 
 namespace engine {
 
-/// Pixels in memory: always four bytes each (red, green, blue, straight alpha), rows from the top, no padding.
+/// Pixels in memory: always four bytes each (red, green, blue, alpha), rows from the top, no padding. The colours are
+/// straight, unless a file's transparent pixels were weighed by their alpha as it was decoded (`isPremultiplied`), so
+/// that the renderer can take them as they are; reading and writing single pixels is always straight.
 class Image : public Object {
 public:
     static constexpr int BYTES_PER_PIXEL = 4;
@@ -36,8 +38,12 @@ public:
         std::vector<std::uint8_t> bytes;
         /// Known to have no transparent pixel, as a file without an alpha channel.
         bool isOpaque = false;
+        /// The colours are weighed by their alpha.
+        bool isPremultiplied = false;
     };
-    /// What `decode` does, safe on any thread: it makes no object. Nothing when the bytes are not an image.
+    /// What `decode` does, safe on any thread: it makes no object. Nothing when the bytes are not an image. The
+    /// pixels of a file that has transparent ones come weighed by their alpha, and a file whose pixels turn out to be
+    /// all opaque is known to be so.
     static std::optional<Pixels> decodePixels(std::string_view bytes);
     static Image* create(Pixels pixels);
     /// Before pictures are decoded on other threads: the decoders of all four formats are made ready.
@@ -54,14 +60,16 @@ public:
     Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
     /// Writing may make pixels transparent, so an image whose bytes are handed out is no longer known to be opaque.
-    std::span<std::uint8_t> bytes() {
-        isOpaque_ = false;
-        return bytes_;
-    }
+    /// They are straight: weighed ones are turned back first.
+    std::span<std::uint8_t> bytes();
+    /// Weighed by their alpha when `isPremultiplied`.
     std::span<const std::uint8_t> bytes() const { return bytes_; }
     /// Whether every pixel is known to be opaque, which spares the renderer weighing them by their alpha.
     bool isOpaque() const { return isOpaque_; }
-    /// Transparent outside the image.
+    /// Whether the bytes are weighed by their alpha already, which spares the renderer doing so.
+    bool isPremultiplied() const { return isPremultiplied_; }
+    /// Straight; transparent outside the image. A weighed pixel gives the nearest straight colour, which weighs back
+    /// to the same pixel.
     Color4 pixel(int x, int y) const;
     void setPixel(int x, int y, Color4 color);
 
@@ -74,6 +82,7 @@ private:
     int height_;
     std::vector<std::uint8_t> bytes_;
     bool isOpaque_ = false;
+    bool isPremultiplied_ = false;
 };
 
 }  // namespace engine

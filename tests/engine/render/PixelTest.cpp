@@ -1,3 +1,4 @@
+#include "engine/render/Alpha.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/ParticleSystem.h"
@@ -197,6 +198,71 @@ TEST_F(Pixels, AnOpaquePictureGoesUpAsItIsAndOneWrittenTransparentIsWeighedByIts
     draw();
     EXPECT_THAT(at(5, 2), IsColor(0, 255, 0));
     EXPECT_THAT(at(5, 12), IsColor(255, 0, 0));
+}
+
+/// Every alpha across, every colour down, as a file's transparent edges have them.
+Image* everyWeighing(int wide) {
+    Image* image = Image::create(wide, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < wide; ++x) {
+            const auto alpha = static_cast<std::uint8_t>(x * 255 / (wide - 1));
+            image->setPixel(x, y, {static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(255 - y), 200, alpha});
+        }
+    }
+    return image;
+}
+
+std::uint32_t weighed(Color4 color) {
+    return alpha::premultiplied(color.r | color.g << 8 | color.b << 16 | std::uint32_t(color.a) << 24);
+}
+
+TEST_F(Pixels, ATransparentFileIsWeighedByItsAlphaAsItIsDecodedAndDrawsAsBefore) {
+    // A weighed pixel read back straight weighs to the same pixel, so a copy of a file's pixels draws as the file.
+    for (std::uint32_t alpha = 0; alpha < 256; ++alpha) {
+        for (std::uint32_t channel = 0; channel < 256; ++channel) {
+            const std::uint32_t pixel = alpha::premultiplied(alpha << 24 | channel << 16 | channel << 8 | channel);
+            ASSERT_EQ(alpha::premultiplied(alpha::straight(pixel)), pixel) << alpha << " " << channel;
+        }
+    }
+
+    support::TemporaryFolder folder;
+    // One that shares a page and one too wide to, each drawn beside the same pixels made in memory.
+    for (const int wide : {100, 1100}) {
+        const std::string file = folder.write("edges" + std::to_string(wide) + ".png", "");
+        Ref<Image> straight = everyWeighing(wide);
+        ASSERT_TRUE(straight->savePng(file));
+        Ref<Texture> fromFile = Texture::load(file);
+        const Image* decoded = fromFile->image();
+        ASSERT_TRUE(decoded && decoded->isPremultiplied());
+        for (int y = 0; y < 256; y += 5) {
+            for (int x = 0; x < wide; x += 3)
+                ASSERT_EQ(weighed(decoded->pixel(x, y)), weighed(straight->pixel(x, y))) << x << ", " << y;
+        }
+
+        root->removeAllChildren();
+        put(box({0, 0, SIDE, SIDE}, {0, 90, 0, 255}));
+        for (Sprite* sprite :
+             {put(Sprite::create(fromFile)), put(Sprite::create(Texture::create(straight)), {0, 100})}) {
+            sprite->setScaleX(float(SIDE) / wide);
+            sprite->setScaleY(100.0f / 256);
+        }
+        draw();
+        for (int x = 0; x < SIDE; x += 7) {
+            for (int y = 0; y < 100; y += 9) ASSERT_EQ(at(x, y), at(x, y + 100)) << wide << " at " << x << ", " << y;
+        }
+    }
+
+    // Written, the pixels are straight again; a file whose pixels are all opaque is known to be.
+    Ref<Image> decoded = Image::load((folder.path() / "edges100.png").string());
+    const Color4 before = decoded->pixel(60, 70);
+    EXPECT_EQ(decoded->bytes()[(70 * 100 + 60) * Image::BYTES_PER_PIXEL], before.r);
+    EXPECT_FALSE(decoded->isPremultiplied());
+    EXPECT_EQ(decoded->pixel(60, 70), before);
+    ASSERT_TRUE(Image::create(8, 8, {1, 2, 3, 255})->savePng((folder.path() / "solid.png").string()));
+    Ref<Image> solid = Image::load((folder.path() / "solid.png").string());
+    EXPECT_TRUE(solid->isOpaque());
+    EXPECT_FALSE(solid->isPremultiplied());
+    EXPECT_EQ(solid->pixel(7, 7), Color4(1, 2, 3, 255));
 }
 
 TEST_F(Pixels, ParticlesStayBehindAMovingEmitter) {

@@ -26,9 +26,10 @@ protected:
         TextureCache::shared().clear();
     }
 
+    /// Partly transparent, in a colour that weighing by its alpha keeps exactly.
     std::string writeImage(const std::string& name, int width, int height) {
         const std::string path = folder.write(name, "");
-        Image::create(width, height, {10, 20, 30, 40})->savePng(path);
+        Image::create(width, height, {10, 20, 30, 51})->savePng(path);
         return path;
     }
     void writePlist(const std::string& name, const std::string& members) {
@@ -41,7 +42,7 @@ protected:
 
 TEST_F(Resources, APngIsMeasuredAtOnceAndDecodedOnDemand) {
     writeImage("whole.png", 300, 7);
-    EXPECT_EQ(Sprite::create("whole.png")->texture()->image()->pixel(299, 6), Color4(10, 20, 30, 40));
+    EXPECT_EQ(Sprite::create("whole.png")->texture()->image()->pixel(299, 6), Color4(10, 20, 30, 51));
 
     folder.write("cut.png", support::readFile(writeImage("cut.png", 300, 7)).substr(0, 40));
     Sprite* cut = Sprite::create("cut.png");
@@ -168,7 +169,7 @@ TEST_F(Resources, PrefetchedFilesAreDecodedMeanwhileAndTakenWhenNeeded) {
     prefetch::decodeRequested();
     EXPECT_FALSE(early->needsDecoding());
     EXPECT_FALSE(late->needsDecoding());
-    EXPECT_EQ(late->image()->pixel(19, 9), Color4(10, 20, 30, 40));
+    EXPECT_EQ(late->image()->pixel(19, 9), Color4(10, 20, 30, 51));
     EXPECT_TRUE(log.errors().empty());
     // A broken file is left to the texture, which names it when it is needed.
     EXPECT_TRUE(broken->needsDecoding());
@@ -181,7 +182,7 @@ TEST_F(Resources, PrefetchedFilesAreDecodedMeanwhileAndTakenWhenNeeded) {
     EXPECT_TRUE(late->needsDecoding());
     prefetch::request(late);
     prefetch::decodeRequested();
-    EXPECT_EQ(late->image()->pixel(0, 0), Color4(10, 20, 30, 40));
+    EXPECT_EQ(late->image()->pixel(0, 0), Color4(10, 20, 30, 51));
     EXPECT_EQ(late->image()->size(), Size(20, 10));
     Texture::setFilePixelBudget(Texture::DEFAULT_FILE_PIXEL_BUDGET);
 }
@@ -204,7 +205,7 @@ TEST_F(Resources, ANewScreensPicturesAreDecodedFromItsFirstFrameUnlessItHasGone)
     EXPECT_FALSE(shown->texture()->needsDecoding());
     EXPECT_FALSE(TextureCache::shared().find("asked.png")->needsDecoding());
     EXPECT_TRUE(TextureCache::shared().find("gone.png")->needsDecoding());
-    EXPECT_EQ(shown->texture()->image()->pixel(29, 19), Color4(10, 20, 30, 40));
+    EXPECT_EQ(shown->texture()->image()->pixel(29, 19), Color4(10, 20, 30, 51));
 }
 
 TEST_F(Resources, AMissingImageIsReportedOnceAndFoundWhenItArrives) {
