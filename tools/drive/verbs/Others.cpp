@@ -5,6 +5,9 @@
 #include <map>
 #include <sstream>
 
+#include "Classes/memory/LMemory.h"
+#include "Classes/module/LServerInfo.h"
+#include "Classes/utils/ReferralCode.h"
 #include "host/Http.h"
 #include "host/LocalServer.h"
 #include "tools/drive/Session.h"
@@ -18,6 +21,7 @@ constexpr const char* ACTIONS_PATH = "/s1/server.rs";
 
 struct Other {
     int userId = 0;
+    unsigned accountId = 0;
     std::string signature;
 };
 
@@ -57,6 +61,31 @@ std::string brief(const Json::Value& reply) {
     return text.size() <= LIMIT ? text : text.substr(0, LIMIT) + "…";
 }
 
+/// A parameter's value that stands for the account of the game's own player.
+constexpr const char* OWN_ACCOUNT = "@account";
+
+std::string ownAccount() {
+    const unsigned account = LMemory::SharedInstance()->accountId();
+    if (account == 0) throw Failure("the game has no account yet");
+    return std::to_string(account);
+}
+
+const Other& otherCalled(const std::string& name) {
+    const auto found = others().find(name);
+    if (found == others().end()) throw Failure("nobody called " + name + " plays here; make them with `other`");
+    return found->second;
+}
+
+/// What that player's friend list shows as its invite code, typed where the line says.
+void typeOtherCode(Session& session, Arguments& arguments) {
+    const Other& other = otherCalled(arguments.text());
+    const std::string target = arguments.text();
+    arguments.expectEnd();
+    const LServerInfo* server = LMemory::SharedInstance()->getCurServer();
+    session.perform("type " + target + " " +
+                    quoted(lutils::encodeReferralCode(other.accountId, server ? server->serverId() : 0)));
+}
+
 /// A copy of a ready account, logged in as a phone would: the platform's user, then the account's password.
 void makeOther(Session& session, Arguments& arguments) {
     const std::string name = arguments.text();
@@ -75,6 +104,7 @@ void makeOther(Session& session, Arguments& arguments) {
 
     Other& other = others()[name];
     other.userId = auth["user_id"].asInt();
+    other.accountId = login["account"]["account_id"].asUInt();
     other.signature = auth["user_id"].asString() + "." + auth["token"].asString() + "." + auth["expire"].asString();
     std::cout << "       " << name << " plays as player " << other.userId << '\n';
 }
@@ -82,19 +112,19 @@ void makeOther(Session& session, Arguments& arguments) {
 /// ACTION NAME=VALUE ... [refused CODE] [has "TEXT"]
 void actAs(Session& session, Arguments& arguments) {
     const std::string name = arguments.text();
-    const auto found = others().find(name);
-    if (found == others().end()) throw Failure("nobody called " + name + " plays here; make them with `other`");
+    const Other& other = otherCalled(name);
     const std::string action = arguments.text();
 
     std::optional<Arguments> expected = arguments.cutAt("has");
     std::optional<Arguments> refusal = arguments.cutAt("refused");
     if (!refusal && expected) refusal = expected->cutAt("refused");
-    Fields fields{{"_sig", found->second.signature}};
+    Fields fields{{"_sig", other.signature}};
     while (!arguments.empty()) {
         const std::string pair = arguments.text();
         const size_t equals = pair.find('=');
         if (equals == pair.npos) throw Failure("write a parameter like card_id=7");
-        fields.emplace_back(pair.substr(0, equals), pair.substr(equals + 1));
+        const std::string value = pair.substr(equals + 1);
+        fields.emplace_back(pair.substr(0, equals), value == OWN_ACCOUNT ? ownAccount() : value);
     }
     const int wantedCode = refusal ? static_cast<int>(refusal->number()) : 0;
 
@@ -115,8 +145,10 @@ const Verb verbs[] = {
     {"other", "NAME READY", "makes another player from a ready account, logged in through the game's own requests",
      makeOther},
     {"as", "NAME ACTION [NAME=VALUE ...] [has \"TEXT\"] [refused CODE]",
-     "sends a request as that player, with its own session, and expects it to be taken (or refused with the code)",
+     "sends a request as that player, with its own session, and expects it to be taken (or refused with the code); a "
+     "value @account stands for the game's own account",
      actAs},
+    {"othercode", "NAME FIELD", "types that player's invite code into the field", typeOtherCode},
 };
 
 }  // namespace
