@@ -69,6 +69,17 @@ MRemoteSprite::~MRemoteSprite() {
     NotificationCenter::instance().removeAllObservers(this);
 }
 
+void MRemoteSprite::prefetch(const std::string& name) {
+    const std::string path = MFileDownloader::getLocalFilePath(name);
+    if (name.empty() || !MFileUtils::isSafeName(path) || isSpecialSrc(name) || isSpecialSrcSmall(name)) return;
+    const auto missing = missingFiles(name);
+    if (missing.empty()) return engine::prefetch::request(loadTexture(path, false));
+    // The downloader lives as long as its requests; what it brings waits in the cache, decoded on its way in.
+    MFileDownloader* downloader = MFileDownloader::create();
+    downloader->addEventListener(MFileDownloader::EVENT_DOWNLOAD_COMPLETE, [path] { loadTexture(path, false); });
+    downloader->download(missing, MFileTypeResources);
+}
+
 bool MRemoteSprite::isSpecialSrc(const std::string& name) {
     return name.find("_sp.jpg") != name.npos;
 }

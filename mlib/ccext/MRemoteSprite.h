@@ -33,6 +33,10 @@ public:
     engine::Property<engine::Size> sizeShow;
     engine::Property<Alignment> alignment;
 
+    /// For a plain picture that a sprite is about to show, a little ahead: a missing one is downloaded, ready for that
+    /// sprite; one in place goes into the picture cache and is decoded meanwhile.
+    static void prefetch(const std::string& name);
+
     /// A resource name or a URL; empty clears the sprite.
     void setSrc(const std::string& name);
     void setLocalSrc(const std::string& name);

@@ -220,6 +220,29 @@ TEST_F(RemoteSprite, APictureInTheStoreIsMeasuredAndDecodedWithTheFirstFrameOfIt
     EXPECT_EQ(pixelOf(again->getSprite(), 2), RED);
 }
 
+TEST_F(RemoteSprite, APictureAskedForAheadNeedsNeitherDownloadNorDecodingWhenItShows) {
+    MRemoteSprite::prefetch("8.png");
+    // A masked picture is built when it shows.
+    MRemoteSprite::prefetch("7_sp.jpg");
+    loop.runUntilIdle();
+    EXPECT_TRUE(MFileDownloader::isFileExist("8.png"));
+    EXPECT_FALSE(MFileDownloader::isFileExist("7_sp.jpg"));
+    sprite->setSrc("8.png");
+    EXPECT_EQ(takeNotes(), "ok") << "no download";
+    EXPECT_FALSE(sprite->getSprite()->texture()->needsDecoding());
+
+    // In the store: decoded with the next frame, before any sprite shows it.
+    MPictureCache::shared().clear();
+    MRemoteSprite::prefetch("8.png");
+    prefetch::decodeRequested();
+    prefetch::awaitDecoding();
+    prefetch::decodeRequested();
+    Ref<MRemoteSprite> again = add(MRemoteSprite::create());
+    again->setSrc("8.png");
+    EXPECT_FALSE(again->getSprite()->texture()->needsDecoding());
+    EXPECT_EQ(pixelOf(again->getSprite(), 2), RED);
+}
+
 TEST_F(RemoteSprite, IsCroppedMaskedAndRebuiltInTheForeground) {
     constexpr Color4 WHITE{255, 255, 255, 255}, BLACK{0, 0, 0, 255};
     writeImage("server/5_spt.jpg", {RED, RED, RED});

@@ -1,14 +1,19 @@
 #include "Classes/views/battle/PeakArenaScene.h"
 
+#include <algorithm>
+
 #include "Classes/audio/LAudio.h"
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LBattleReport.h"
 #include "Classes/module/LOtherUser.h"
+#include "Classes/module/LTroop.h"
 #include "Classes/module/LUser.h"
+#include "Classes/module/LUserCard.h"
 #include "Classes/module/LUserSpirit.h"
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LConfig.h"
+#include "Classes/specs/LMainSpec.h"
 #include "Classes/utils/Animations.h"
 #include "Classes/utils/Battle.h"
 #include "Classes/utils/ViewEvents.h"
@@ -19,6 +24,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "mlib/c++/mlib_utils.h"
+#include "mlib/ccext/MRemoteSprite.h"
 #include "mlib/ccext/MScreenManager.h"
 
 using namespace engine;
@@ -146,6 +152,27 @@ void PeakArenaScene::fightRound() {
     if (!viewBattle()->hasInitSpirits()) viewBattle()->initSpiritFuryBar();
     enterField();
     ++nextRound;
+    prepareNextRound();
+}
+
+void PeakArenaScene::prepareNextRound() {
+    comingPictures.clear();
+    if (nextRound == 0 || nextRound > battles.size()) return;
+    const JsonView round(battles[nextRound - 1]);
+    for (const char* side : {"attacker", "defender"}) {
+        for (const LTroop* troop : LTroop::createTeam(round[side]["units"])) {
+            LMainSpec* row = troop->isEmpty() ? nullptr : LMainSpec::getCardById(troop->cardId());
+            if (row) comingPictures.push_back(LUserCard::create(row)->srcMedium());
+        }
+    }
+    std::reverse(comingPictures.begin(), comingPictures.end());
+    schedule(&PeakArenaScene::prepareComingPicture);
+}
+
+void PeakArenaScene::prepareComingPicture() {
+    if (comingPictures.empty()) return unschedule(&PeakArenaScene::prepareComingPicture);
+    mlib::MRemoteSprite::prefetch(comingPictures.back());
+    comingPictures.pop_back();
 }
 
 /// A match for a better place has to be watched.

@@ -49,6 +49,10 @@ private:
     void offerSkip();
     void onRoundEnded();
     void takeRounds(JsonView rounds);
+    /// The portraits of the next round's cards, one a frame while this round plays, so that the change of teams
+    /// neither downloads nor decodes them.
+    void prepareNextRound();
+    void prepareComingPicture();
 
     BattleNameBar nameBar;
     Ref<engine::Button> btnSkip;
@@ -60,4 +64,5 @@ private:
     unsigned winCount = 0;
     unsigned loseCount = 0;
     std::vector<Json::Value> battles;
+    std::vector<std::string> comingPictures;
 };
