@@ -44,6 +44,8 @@ enum Conversation : unsigned {
 
 constexpr float BLINK_SECONDS = 1;
 constexpr float HELP_MARGIN = 40;
+/// Between the hero's name and its level, as the rows of players have it.
+constexpr float NAME_GAP = 6;
 /// The suit panel grows with a title of more than one line.
 constexpr float SUIT_TITLE_HEIGHT = 54;
 constexpr Size SUIT_PANEL{580, 285};
@@ -260,11 +262,11 @@ void LEquipView::prepareGrowth() {
 void LEquipView::showNameAndLevel() {
     lblName->setText(shownCard->mainSpec() ? shownCard->mainSpec()->name() : "");
     lblLevel->setText("(" + mlib::trf("Lv%u", shownCard->level()) + ")");
-    const float nameX = (layerInfo->width() - lblName->width() - lblLevel->width()) * 0.5f;
+    const float nameX = (layerInfo->width() - lblName->width() - NAME_GAP - lblLevel->width()) * 0.5f;
     lblName->setAnchorPoint({0, lblName->anchorPoint().y});
     lblLevel->setAnchorPoint({0, lblLevel->anchorPoint().y});
     lblName->setPositionX(nameX);
-    lblLevel->setPositionX(nameX + lblName->width());
+    lblLevel->setPositionX(nameX + lblName->width() + NAME_GAP);
 }
 
 void LEquipView::showPieces() {
