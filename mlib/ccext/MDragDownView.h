@@ -44,6 +44,7 @@ public:
     void setContainer(engine::Node* container);
     /// The handle on the lower edge. With one, only touches that begin on it move the panel.
     void setDragBar(engine::Node* dragBar);
+    engine::Node* getDragBar() const { return dragBar_; }
     /// The child is anchored at its bottom left.
     void addChild(engine::Node* child);
     void addChild(engine::Node* child, int zOrder);

@@ -5,6 +5,7 @@
 #include "engine/controls/Control.h"
 #include "engine/controls/TableView.h"
 #include "engine/scene/Director.h"
+#include "mlib/ccext/MDragDownView.h"
 #include "mlib/ccext/MScreenManager.h"
 
 namespace drive {
@@ -22,6 +23,8 @@ struct Receiver {
     bool scrolls;
     /// A finger can aim at it; otherwise it only keeps touches from what lies behind its box.
     bool isHandle = true;
+    /// Where a touch does something, when that is not anywhere in sight.
+    std::optional<Point> aim = std::nullopt;
 };
 
 const Layer* listAround(const Node* node) {
@@ -44,6 +47,15 @@ std::optional<Receiver> asReceiver(Node* node) {
         const Node* content = popup->content();
         if (!content) return std::nullopt;
         return Receiver{node, content->worldBoundingBox(), layer->touchPriority(), true, false, false};
+    }
+    // A panel that drags down claims the touches on the part of it that shows, over whatever lies below; only
+    // those that begin on its bar, when it has one, fold it.
+    if (auto* panel = dynamic_cast<MDragDownView*>(node)) {
+        const Size shown = panel->getVisibleSize();
+        const Rect box = node->nodeToWorld().apply(Rect{Point(0, panel->getViewMaxHeight() - shown.height), shown});
+        const Node* bar = panel->getDragBar();
+        const Point aim = bar && bar->isVisible() ? bar->worldBoundingBox().center() : box.center();
+        return Receiver{node, box, layer->touchPriority(), layer->swallowsTouches(), false, true, aim};
     }
     const bool swallows = layer->swallowsTouches() && (control || isBlocker(layer));
     return Receiver{node, node->worldBoundingBox(), layer->touchPriority(), swallows, layer->isScroller()};
@@ -88,7 +100,7 @@ std::vector<Handle> handlesInReach(const Nodes& roots) {
     const std::vector<Receiver> receivers = receiversIn(roots);
     std::vector<Handle> handles;
     for (auto each = receivers.begin(); each != receivers.end(); ++each) {
-        const auto point = exposedPoint(each->node);
+        const auto point = each->aim ? each->aim : exposedPoint(each->node);
         const auto takesItFirst = [&](const Receiver& earlier) {
             if (each->scrolls && earlier.node->isDescendantOf(each->node)) return false;
             // A layer that holds controls lets them have their touches: a popup asks its content first, and a
@@ -102,6 +114,19 @@ std::vector<Handle> handlesInReach(const Nodes& roots) {
                 {each->node, *point, nameOf(each->node), each->scrolls, !each->scrolls && isBlocker(each->node)});
     }
     return handles;
+}
+
+std::vector<Handle> broughtIntoReach(const std::vector<Handle>& handles, const std::set<std::string>& namesBefore) {
+    std::vector<Handle> brought;
+    bool hasStayed = false;
+    for (const Handle& handle : handles) {
+        if (handle.isBackdrop) continue;
+        if (namesBefore.contains(handle.name))
+            hasStayed = true;
+        else
+            brought.push_back(handle);
+    }
+    return hasStayed ? brought : std::vector<Handle>{};
 }
 
 }  // namespace drive

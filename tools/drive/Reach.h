@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct Handle {
 
 /// The enabled controls, the rows and the lists that nothing keeps a touch from, front first.
 std::vector<Handle> handlesInReach(const Nodes& roots);
+
+/// What has come into reach beside what stayed there, such as a bar that opens inside a row, leaving out backdrops:
+/// none when nothing stayed, as on a new screen.
+std::vector<Handle> broughtIntoReach(const std::vector<Handle>& handles, const std::set<std::string>& namesBefore);
 
 /// Whether the layer is there to keep touches from all that lies behind it.
 bool isBlocker(const engine::Node* node);
