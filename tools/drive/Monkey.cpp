@@ -37,18 +37,32 @@ constexpr double WEAR_WHEN_INERT = 3;
 constexpr double BACKDROP_SHARE = 0.1;
 /// Every other copy of the account belongs to a guild, whose rooms a player outside one never sees: one of residents
 /// with seats free, or one of its own that it leads, which opens what only a leader may do. The second copy has also
-/// run out of skill scrolls and the last two are short of mount stones, when the game offers their shops.
+/// run out of skill scrolls and the last two are short of mount stones, when the game offers their shops. All but the
+/// first have played the dreamland for a while.
 constexpr unsigned GUILD_OF_RESIDENTS = 2;
 constexpr int LEVEL_OF_ITS_GUILD = 3;
 /// Residents who join the guild that it founds, so that it has members to lead, send away or hand the guild to.
 constexpr int MEMBERS_OF_ITS_GUILD = 2;
 /// Mount stones and breakthrough stones, which the stable's training and breakthrough offer to buy once they run out.
 constexpr const char* SHORT_OF_STONES = R"(server set {"props": {"102": 0, "103": 1}})";
+/// All copies but the first have passed the first stage of each dream of the dreamland, so that two of its stages
+/// are open.
+constexpr int FIRST_DREAM = 401;
+constexpr int LAST_DREAM = 404;
 /// How often it goes home when it can, from where the ways to most screens start.
 constexpr int HOMESICKNESS = 40;
+/// The home screen's buttons lie on two pages, and a player at home turns them now and then to get at the rest.
+constexpr int PAGE_TURNING = 6;
+/// The handlers of the buttons that close a screen or go back from it.
+constexpr const char* WAYS_BACK[] = {" onCloseTapped", " OnCloseTapped", " onBackTapped", " onCancelTapped"};
+constexpr const char* HOME_STAGE = "MainScene > LHomeStage > ";
+constexpr const char* HOME_PAGE_BUTTON = "MainScene > LHomeStage > LControlButton 'btn";
 /// With nothing in reach more inviting than a handle used this often and leading nowhere new, it is time to go back.
 constexpr double BORED = 1.0 / (1 + 3);
 constexpr int PATIENCE = 3;
+/// One touch in this many looks past what has just come into reach, and past what it has never tried.
+constexpr int FRESH_SKIPPED = 8;
+constexpr int UNTRIED_SKIPPED = 3;
 
 const std::vector<std::string> TEXTS{
     "",           " ",     "0",         "7",           "-1",
@@ -122,15 +136,20 @@ Monkey::Lines Monkey::newAccount() {
     if (copy % 4 == 1) {
         lines.push_back(format(R"(server guild_apply {"guild_id": %u})", GUILD_OF_RESIDENTS));
         lines.push_back("server guild_accept {}");
-        // The props are loaded with the account.
-        lines.insert(lines.end(), {R"(server set {"props": {"108": 0}})", "restart", "home"});
+        lines.push_back(R"(server set {"props": {"108": 0}})");
     } else if (copy % 4 == 2) {
-        lines.insert(lines.end(), {SHORT_OF_STONES, "restart", "home"});
+        lines.push_back(SHORT_OF_STONES);
     } else if (copy % 4 == 3) {
         const std::string name = copy < 4 ? "Обезьянник" : format("Обезьянник %u", copy / 4 + 1);
         lines.push_back(format(R"(server guild_found {"name": "%s", "level": %d, "members": %d})", name.c_str(),
                                LEVEL_OF_ITS_GUILD, MEMBERS_OF_ITS_GUILD));
-        lines.insert(lines.end(), {SHORT_OF_STONES, "restart", "home"});
+        lines.push_back(SHORT_OF_STONES);
+    }
+    if (copy % 4 != 0) {
+        for (int campaign = FIRST_DREAM; campaign <= LAST_DREAM; ++campaign)
+            lines.push_back(format(R"(server dreamland_progress {"c": %d, "s": 1})", campaign));
+        // The props are loaded with the account.
+        lines.insert(lines.end(), {"restart", "home"});
     }
     if (plan.romp.hasFaults) lines.push_back(format("faults %d %d", below(1'000'000), FAULT_PERCENT));
     return lines;
@@ -149,6 +168,7 @@ Monkey::Lines Monkey::answerKeyboard() {
 
 Monkey::Lines Monkey::gesture() {
     const std::vector<Handle>& handles = handles_;
+    const std::set<std::string> namesBefore = namesInReach_;
     learnFrom(handles);
     // A screen that covers itself is often playing something that a touch would cut short: a shuffle, a flip, a fight.
     const bool isCovered =
@@ -159,12 +179,36 @@ Monkey::Lines Monkey::gesture() {
     double best = 0;
     for (const Handle& each : handles)
         if (!each.isBackdrop) best = std::max(best, appealOf(each.name));
-    if (best > 0 && best < BORED && oneIn(PATIENCE)) return {"back"};
-
+    const bool isAtHome = MainScene::getCurTab() == TAB_HOME &&
+                          std::any_of(handles.begin(), handles.end(),
+                                      [](const Handle& each) { return each.name.starts_with(HOME_STAGE); });
     const auto home = std::find_if(handles.begin(), handles.end(),
                                    [](const Handle& each) { return each.name.ends_with(" onHomeStageTapped"); });
-    const Handle& handle =
-        home != handles.end() && MainScene::getCurTab() != TAB_HOME && oneIn(HOMESICKNESS) ? *home : choose(handles);
+    // The game's back key only asks whether to quit, so a player leaves a screen by its own close or back button,
+    // or goes home. At home there is nowhere to go back to.
+    if (best > 0 && best < BORED && !isAtHome && oneIn(PATIENCE)) {
+        const auto way = std::find_if(handles.begin(), handles.end(), [](const Handle& each) {
+            return !each.isBackdrop && std::any_of(std::begin(WAYS_BACK), std::end(WAYS_BACK),
+                                                   [&](const char* way) { return each.name.ends_with(way); });
+        });
+        const auto out = way != handles.end() ? way : home;
+        if (out == handles.end()) return {"back"};
+        lastUsed_ = out->name;
+        return {"tap " + place(out->point) + "  # " + out->name};
+    }
+
+    const auto pageTurn = std::find_if(handles.begin(), handles.end(), [](const Handle& each) {
+        return each.name.starts_with(HOME_PAGE_BUTTON) &&
+               (each.name.ends_with(" onRightTapped") || each.name.ends_with(" onLeftTapped"));
+    });
+    const std::vector<Handle> choices = firstChoices(handles, namesBefore);
+    const Handle* chosen = nullptr;
+    if (MainScene::getCurTab() != TAB_HOME) {
+        if (home != handles.end() && oneIn(HOMESICKNESS)) chosen = &*home;
+    } else if (isAtHome && pageTurn != handles.end() && oneIn(PAGE_TURNING)) {
+        chosen = &*pageTurn;
+    }
+    const Handle& handle = chosen ? *chosen : choose(choices);
     lastUsed_ = handle.name;
     lastNamesakes_ =
         std::count_if(handles.begin(), handles.end(), [&](const Handle& each) { return each.name == handle.name; });
@@ -217,6 +261,20 @@ void Monkey::learnFrom(const std::vector<Handle>& handles) {
     const bool hasLedAway =
         std::none_of(handles.begin(), handles.end(), [&](const Handle& handle) { return handle.name == cause; });
     experience[cause].promise = hasLedAway ? FORESIGHT * best : 0;
+}
+
+std::vector<Handle> Monkey::firstChoices(const std::vector<Handle>& handles, const std::set<std::string>& namesBefore) {
+    // What the last touch brought into reach beside what stayed, such as a bar that opens inside a row, goes with the
+    // next touch elsewhere, so a player reads it first.
+    std::vector<Handle> brought = broughtIntoReach(handles, namesBefore);
+    if (!brought.empty() && !oneIn(FRESH_SKIPPED)) return brought;
+    // On a screen, a player tries what they have not yet tried before going back to what they know.
+    const auto& experience = session_.plan().romp.experience;
+    std::vector<Handle> untried;
+    for (const Handle& each : handles)
+        if (!each.isBackdrop && !experience.contains(each.name)) untried.push_back(each);
+    if (!untried.empty() && !oneIn(UNTRIED_SKIPPED)) return untried;
+    return handles;
 }
 
 const Handle& Monkey::choose(const std::vector<Handle>& handles) {

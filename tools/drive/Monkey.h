@@ -12,8 +12,9 @@ namespace drive {
 
 class Session;
 
-/// Writes a script as it is played: it looks at the screen and makes up the next lines. It prefers what it has not
-/// tried yet, what sends requests, and what has led to such things before, which takes it deep into the screens.
+/// Writes a script as it is played: it looks at the screen and makes up the next lines. It looks first at what its last
+/// touch brought into reach, and prefers what it has not tried yet, what sends requests, and what has led to such
+/// things before, which takes it deep into the screens.
 /// It touches nothing itself, so its lines alone repeat the run.
 class Monkey {
 public:
@@ -34,6 +35,9 @@ private:
     Lines gesture();
     std::string use(const Handle& handle);
     std::string drag(engine::Point from);
+    /// The handles that a player would look at first: what the last touch has brought into reach, or else what it
+    /// has not touched yet; all of them now and then.
+    std::vector<Handle> firstChoices(const std::vector<Handle>& handles, const std::set<std::string>& namesBefore);
     const Handle& choose(const std::vector<Handle>& handles);
     void learnFrom(const std::vector<Handle>& handles);
     double appealOf(const std::string& name) const;

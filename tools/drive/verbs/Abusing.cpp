@@ -8,6 +8,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/files/Files.h"
+#include "engine/scene/Node.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/Forms.h"
 #include "tools/drive/Reach.h"
@@ -74,13 +75,43 @@ void die(Session& session, Arguments& arguments) {
 
 /// What the monkey sees, for telling why it does not get somewhere.
 void expectReachable(Session& session, Arguments& arguments) {
+    const bool isCounted = arguments.size() > 1;
+    const long count = isCounted ? static_cast<long>(arguments.number()) : 0;
     const std::string part = arguments.text();
     std::string names;
+    long found = 0;
     for (const Handle& handle : handlesInReach(session.host().roots())) {
-        if (handle.name.find(part) != std::string::npos) return;
+        if (handle.name.find(part) != std::string::npos) ++found;
         names += "\n  " + handle.name;
     }
-    throw Failure("the monkey has no " + quoted(part) + " in reach, only:" + names);
+    if (isCounted ? found == count : found > 0) return;
+    throw Failure(engine::format("the monkey has %ld of %s in reach, among:", found, quoted(part).c_str()) + names);
+}
+
+/// Touches a handle where the monkey would; it fails when something else takes the touch.
+void poke(Session& session, Arguments& arguments) {
+    const std::string part = arguments.text();
+    for (const Handle& handle : handlesInReach(session.host().roots()))
+        if (handle.name.ends_with(part)) return tap(session, Aim{handle.point, const_cast<engine::Node*>(handle.node)});
+    throw Failure("the monkey has nothing in reach whose name ends in " + quoted(part));
+}
+
+/// The names in reach when `glance` was last played.
+std::set<std::string> glanced;
+
+/// What the monkey tries first after a touch: what that touch brought into reach beside what stayed.
+void expectBrought(Session& session, Arguments& arguments) {
+    const bool isDenied = arguments.accept("no");
+    const std::string part = arguments.text();
+    std::string names;
+    for (const Handle& handle : broughtIntoReach(handlesInReach(session.host().roots()), glanced)) {
+        if (handle.name.find(part) != std::string::npos) {
+            if (isDenied) throw Failure("the monkey has " + handle.name + " brought into reach");
+            return;
+        }
+        names += "\n  " + handle.name;
+    }
+    if (!isDenied) throw Failure("nothing brought into reach holds " + quoted(part) + "; only:" + names);
 }
 
 /// Which tabs the monkey takes to be on top just now, for telling what it counts as reached.
@@ -103,7 +134,18 @@ const Verb verbs[] = {
     {"jab", "TARGET", "taps, and gives the game no time afterwards", jab},
     {"draw", "", "draws a frame", [](Session& session, Arguments&) { session.draw(); }},
     {"faults", "SEED PERCENT | off", "has the server spoil that share of its replies", setFaults},
-    {"reachable", "TEXT", "expects the monkey to have in reach a handle whose name holds that text", expectReachable},
+    {"reachable", "[N] TEXT", "expects the monkey to have in reach a handle whose name holds that text, or N of them",
+     expectReachable},
+    {"poke", "TEXT", "taps the monkey's first handle whose name ends in that text, where the monkey would", poke},
+    {"glance", "", "notes what the monkey has in reach, for a later fresh",
+     [](Session& session, Arguments&) {
+         glanced.clear();
+         for (const Handle& handle : handlesInReach(session.host().roots())) glanced.insert(handle.name);
+     }},
+    {"fresh", "[no] TEXT",
+     "expects a handle whose name holds that text to have come into reach since glance, beside "
+     "what stayed, or with no, not to",
+     expectBrought},
     {"counts", "[no] TAB…", "expects the monkey to count those tabs as on top just now, or with no, not to",
      expectCounted},
     {"die", "change N | byte N", "has the process killed at the Nth change to its files, or the Nth byte of one", die},
