@@ -20,6 +20,7 @@ const LayoutLoader<LLegendRewardView> LLegendRewardViewLoader;
 namespace {
 
 constexpr float HINT_FADE_SECONDS = 1;
+constexpr float HINT_GAP = 48;
 constexpr float TAP_GUARD_SECONDS = 0.3f;
 
 }  // namespace
@@ -76,6 +77,8 @@ void LLegendRewardView::reloadData() {
     grid->setPosition(width / 2, height / 2);
     viewReward->reloadData();
     lutils::set_auto_prefer_vertical(layerShow, spriteBg, layerTitle, layerReward, lblDes, 0, 25, 5, 35);
+    // The panel is as tall as what it holds; the hint follows its foot.
+    lblTapToContinue->setPositionY(layerShow->boundingBox().minY() - HINT_GAP);
 }
 
 void LLegendRewardView::onCloseTapped() {
