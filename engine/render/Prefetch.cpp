@@ -141,7 +141,13 @@ std::map<std::uint64_t, Request>& requested() {
 }
 
 void add(Texture* texture, bool isLoaded) {
-    if (!texture || !texture->needsDecoding()) return;
+    if (!texture) return;
+    if (!texture->needsDecoding()) {
+        // Asked for again while it has its pixels: they become the newest of the decoded files, so that those that
+        // came meanwhile do not push them out before their turn.
+        if (!texture->path().empty()) texture->image();
+        return;
+    }
     auto& waiting = requested();
     const auto [entry, isNew] = waiting.try_emplace(texture->id(), Request{texture, isLoaded});
     if (!isNew) entry->second.isLoaded &= isLoaded;

@@ -10,7 +10,8 @@ class Texture;
 namespace prefetch {
 
 /// Has the texture's file decoded on a thread of the decoder's, from the next frame that is drawn on; where nothing
-/// draws, nothing is decoded. A texture that is drawn before its turn comes is decoded then, as any other.
+/// draws, nothing is decoded. A texture that is drawn before its turn comes is decoded then, as any other. One that
+/// has its pixels already keeps them the longest of the decoded files.
 void request(Texture* texture);
 /// For the cache: a file's texture that has just been loaded, as a screen is built. The next frame that is drawn most
 /// likely shows it, so it is requested, unless by then nothing but the cache holds it. The decoder has a few threads,

@@ -187,6 +187,25 @@ TEST_F(Resources, PrefetchedFilesAreDecodedMeanwhileAndTakenWhenNeeded) {
     Texture::setFilePixelBudget(Texture::DEFAULT_FILE_PIXEL_BUDGET);
 }
 
+TEST_F(Resources, APictureAskedForAgainKeepsItsPixelsUntilItsTurn) {
+    std::vector<Ref<Texture>> files;
+    for (const char* name : {"asked.png", "shown.png", "coming.png"}) {
+        writeImage(name, 100, 100);
+        files.push_back(TextureCache::shared().load(name));
+    }
+    Texture::setFilePixelBudget(2 * 100 * 100 * Image::BYTES_PER_PIXEL);
+    files[0]->image();
+    files[1]->image();
+    prefetch::request(files[0]);
+    EXPECT_FALSE(files[0]->needsDecoding());
+    // The next picture decoded pushes out the one used longest ago, and that is no longer the one asked for.
+    files[2]->image();
+    EXPECT_FALSE(files[0]->needsDecoding());
+    EXPECT_TRUE(files[1]->needsDecoding());
+    EXPECT_FALSE(files[2]->needsDecoding());
+    Texture::setFilePixelBudget(Texture::DEFAULT_FILE_PIXEL_BUDGET);
+}
+
 TEST_F(Resources, ANewScreensPicturesAreDecodedFromItsFirstFrameUnlessItHasGone) {
     writeImage("shown.png", 30, 20);
     writeImage("gone.png", 30, 20);
