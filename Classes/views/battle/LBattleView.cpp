@@ -101,12 +101,12 @@ static void preloadOpening() {
         engine::prefetch::request(&font->texture());
 }
 
-/// What most fights show sooner or later, whoever takes part.
-static void preloadCommonPictures() {
+void LBattleView::preloadCommonPictures() {
     for (const char* sheet : {"eff_special_skill_next_round", "hit_2", "eff_fury_max", "eff_psychic_surgery_smog"})
         SheetEffect::preload(sheet);
     for (const char* image :
-         {"misc_miss.png", "misc_critical.png", "kill2.png", "kill3.png", "2bg/bg_battle_spirit_psychic_surgery.png",
+         {"misc_miss.png", "misc_critical.png", "kill2.png", "kill3.png", "battle_tomb.png",
+          "2bg/bg_battle_spirit_psychic_surgery.png",
           "2misc/misc_psychic_surgery.png", "2misc/battle_drop_box_lock.png", "2misc/battle_drop_box_open.png",
           "2misc/battle_drop_prop.png"})
         engine::prefetch::request(engine::TextureCache::shared().load(image));

@@ -147,6 +147,9 @@ public:
     void playNextAction();
     /// Has the pictures of the next few skills of the queue decoded, each once: one more skill at each call.
     void preloadComingSkills();
+    /// What most fights show sooner or later, whoever takes part: asked for while the fight is fetched, and again with
+    /// each skill that comes near, so that a long fight's other pictures do not push them out before they show.
+    static void preloadCommonPictures();
     /// What shows when a fight is over: its pictures are decoded while the fight's last action plays, so that the
     /// frame that shows it does not wait for them. For every fight of this view.
     void prefetchForTheEnd(engine::Node* shownAfter);

@@ -95,6 +95,9 @@ void LBattleView::preloadComingSkills() {
         if (!entry->effects()) continue;
         if (hasPreloaded) break;
         if (const LSkillSpec* skill = entry->unitLog()->getSkill()) preloadSheetsOf(*skill);
+        // The flourish before a special skill.
+        if (entry->unitLog()->isShowMudraEffect()) SheetEffect::preload("action_mudra");
+        preloadCommonPictures();
         hasPreloaded = true;
         ++ahead;
     }
