@@ -106,9 +106,8 @@ void LBattleView::preloadCommonPictures() {
         SheetEffect::preload(sheet);
     for (const char* image :
          {"misc_miss.png", "misc_critical.png", "kill2.png", "kill3.png", "battle_tomb.png",
-          "2bg/bg_battle_spirit_psychic_surgery.png",
-          "2misc/misc_psychic_surgery.png", "2misc/battle_drop_box_lock.png", "2misc/battle_drop_box_open.png",
-          "2misc/battle_drop_prop.png"})
+          "2bg/bg_battle_spirit_psychic_surgery.png", "2misc/misc_psychic_surgery.png",
+          "2misc/battle_drop_box_lock.png", "2misc/battle_drop_box_open.png", "2misc/battle_drop_prop.png"})
         engine::prefetch::request(engine::TextureCache::shared().load(image));
     for (const char* file : {"font_red.fnt", "font_green.fnt", "font_critical.fnt"}) {
         if (const auto* font = engine::BitmapFont::named(file)) engine::prefetch::request(&font->texture());

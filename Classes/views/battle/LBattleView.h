@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -145,8 +146,12 @@ public:
 
     void startBattle();
     void playNextAction();
-    /// Has the pictures of the next few skills of the queue decoded, each once: one more skill at each call.
+    /// Has the pictures of the next few skills of the queue decoded, each once: one more skill at each call. Their
+    /// sheets' lists are read by `readComingSheet`.
     void preloadComingSkills();
+    /// Reads the list of the next coming sheet that has not been read yet, one a frame: reading all of a skill's in
+    /// one frame took a millisecond or more.
+    void readComingSheet(float);
     /// What most fights show sooner or later, whoever takes part: asked for while the fight is fetched, and again with
     /// each skill that comes near, so that a long fight's other pictures do not push them out before they show.
     static void preloadCommonPictures();
@@ -313,6 +318,8 @@ private:
     unsigned nextActionIndex = 0;
     /// The first entry of the queue whose pictures have not been asked for.
     std::size_t preloadCursor = 0;
+    /// The sheets of the coming skills, oldest first, whose lists may not have been read yet.
+    std::deque<std::string> comingSheets;
     std::vector<Ref<engine::Node>> shownAfterFight;
     unsigned lastShownRound = 0;
     /// Raised to call off the hits that are still in the air.

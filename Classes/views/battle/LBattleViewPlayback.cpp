@@ -30,9 +30,10 @@ constexpr unsigned SKILLS_AHEAD = 3;
 
 /// A skill's sheets, read and decoded a few skills ahead of their turn: reading the lists of every sheet of the fight
 /// at its start would hold up that frame, and decoding them all would overflow the budget of decoded files.
-void preloadSheetsOf(const LSkillSpec& skill) {
+void queueSheetsOf(const LSkillSpec& skill, std::deque<std::string>& queue) {
     for (const auto* period : {&skill.prepare(), &skill.castSpell(), &skill.hit(), &skill.recover()}) {
-        for (const LSkillSpec::Step& entry : *period) SheetEffect::preload(entry.name);
+        for (const LSkillSpec::Step& entry : *period)
+            if (!entry.name.empty()) queue.push_back(entry.name);
     }
 }
 
@@ -79,9 +80,11 @@ void LBattleView::startBattle() {
     }
     nextActionIndex = 0;
     preloadCursor = 0;
+    comingSheets.clear();
     preloadComingSkills();
     lastShownRound = 0;
     schedule(&LBattleView::playNextAction, TICK_SECONDS);
+    schedule(&LBattleView::readComingSheet);
 }
 
 void LBattleView::preloadComingSkills() {
@@ -94,12 +97,23 @@ void LBattleView::preloadComingSkills() {
         const LBattleActionLog* entry = actionLogs[preloadCursor];
         if (!entry->effects()) continue;
         if (hasPreloaded) break;
-        if (const LSkillSpec* skill = entry->unitLog()->getSkill()) preloadSheetsOf(*skill);
+        if (const LSkillSpec* skill = entry->unitLog()->getSkill()) queueSheetsOf(*skill, comingSheets);
         // The flourish before a special skill.
-        if (entry->unitLog()->isShowMudraEffect()) SheetEffect::preload("action_mudra");
+        if (entry->unitLog()->isShowMudraEffect()) comingSheets.emplace_back("action_mudra");
         preloadCommonPictures();
         hasPreloaded = true;
         ++ahead;
+    }
+}
+
+void LBattleView::readComingSheet(float) {
+    // Those read before only have their pictures asked for again, which costs nothing worth a frame.
+    while (!comingSheets.empty()) {
+        const std::string sheet = std::move(comingSheets.front());
+        comingSheets.pop_front();
+        const bool isRead = SheetEffect::isRead(sheet);
+        SheetEffect::preload(sheet);
+        if (!isRead) return;
     }
 }
 

@@ -24,6 +24,10 @@ void SheetEffect::preload(const std::string& name) {
     if (!animation->frames().empty()) prefetch::request(animation->frames().front()->texture());
 }
 
+bool SheetEffect::isRead(const std::string& name) {
+    return AnimationCache::shared().find(lutils::get_animation_filename(name)) != nullptr;
+}
+
 SheetEffect& SheetEffect::anchored(Point anchor) {
     sprite->setAnchorPoint(anchor);
     return *this;

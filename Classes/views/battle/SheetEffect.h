@@ -22,6 +22,8 @@ struct SheetEffect {
 
     /// Loads the sheet ahead of its use, and has its picture decoded.
     static void preload(const std::string& name);
+    /// Whether the sheet's list of frames has been read, so that loading it costs no more than a look-up.
+    static bool isRead(const std::string& name);
 
     SheetEffect& anchored(engine::Point anchor);
     SheetEffect& scaledBy(float factor);
