@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/files/Files.h"
 #include "engine/files/Plist.h"
 #include "engine/render/Renderer.h"
 
@@ -38,9 +40,7 @@ Color4 mix(Color4 from, Color4 to, float share) {
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }
 
-}  // namespace
-
-ParticleSettings ParticleSettings::load(const std::string& file) {
+ParticleSettings readSettings(const std::string& file) {
     ParticleSettings settings;
     const Plist source = Plist::load(file);
     if (source["image"].asString().empty()) {
@@ -65,6 +65,19 @@ ParticleSettings ParticleSettings::load(const std::string& file) {
     read(source, "endSize", settings.endSize);
     settings.startColor = colorOf(source["startColor"], {});
     settings.endColor = colorOf(source["endColor"], settings.startColor);
+    return settings;
+}
+
+}  // namespace
+
+ParticleSettings ParticleSettings::load(const std::string& file) {
+    // Read once a file: an effect that sends a spark at each blow read the list each time, a millisecond of its frame.
+    // A download that shadows the file is found at another place.
+    static auto& loaded = *new std::unordered_map<std::string, ParticleSettings>;
+    const std::string path = files::find(file);
+    if (const auto known = loaded.find(path); !path.empty() && known != loaded.end()) return known->second;
+    ParticleSettings settings = readSettings(file);
+    if (!path.empty() && !settings.image.empty()) loaded.emplace(path, settings);
     return settings;
 }
 

@@ -316,6 +316,26 @@ TEST_F(Resources, ParticlesKeepTheirRateAndLeaveWhenFinished) {
     EXPECT_EQ(rain->parent(), nullptr);
 }
 
+TEST_F(Resources, AParticleFileIsReadOnceUnlessADownloadShadowsIt) {
+    writeImage("dot.png", 4, 4);
+    const auto writeSparks = [](const support::TemporaryFolder& into, int most) {
+        into.write("sparks.plist",
+                   "<plist><dict><key>image</key><string>dot.png</string><key>maxParticles</key>"
+                   "<integer>" +
+                       std::to_string(most) + "</integer></dict></plist>");
+    };
+    writeSparks(folder, 7);
+    EXPECT_EQ(ParticleSettings::load("sparks.plist").maxParticles, 7);
+    writeSparks(folder, 9);
+    EXPECT_EQ(ParticleSettings::load("sparks.plist").maxParticles, 7);
+
+    support::TemporaryFolder downloads;
+    writeSparks(downloads, 11);
+    files::setSearchPaths({downloads.path(), folder.path()});
+    EXPECT_EQ(ParticleSettings::load("sparks.plist").maxParticles, 11);
+    EXPECT_EQ(ParticleSettings::load("sparks.plist").image, "dot.png");
+}
+
 TEST_F(Resources, SkeletonMovesChildBonesAndChainsAnimations) {
     writePlist("ogre.atlas", "<key>frames</key><dict/>");
     folder.write("ogre.json", R"({"bones": [{"name": "arm", "y": 10}, {"name": "hand", "parent": "arm", "y": 100}],
