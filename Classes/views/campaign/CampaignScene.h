@@ -15,6 +15,7 @@ class LGeneralRewardView;
 class LHttpResponse;
 class LReward;
 class LUserWorldBossStatus;
+class LWorldBossRewardView;
 
 /// One run through the waves of `LMemory::curStage`, or the rest of the run that the server still holds. Open it with
 /// `director().replaceScene(CampaignScene::scene())`.
@@ -98,6 +99,8 @@ private:
     bool isWorldBossFight = false;
     unsigned totalCoinDropForWb = 0;
     unsigned contributionForWb = 0;
+    /// Made as the attack starts, so that the frame that ends the fight only fills it in.
+    Ref<LWorldBossRewardView> worldBossResult;
     bool isAutoMoveTipForced = false;
     bool isQuitAllowed = true;
     bool isBattleStarted = false;

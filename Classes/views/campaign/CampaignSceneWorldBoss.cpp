@@ -70,6 +70,8 @@ void CampaignScene::enterWorldBossFight() {
     // A boss without a row in the table is fought on the first land.
     mlib::change_sprite_frame(background, "campaign/" + std::to_string(boss ? boss->map() : 1) + ".jpg");
     background->setPosition(getBgPosition(START_STEP));
+    worldBossResult = LWorldBossRewardView::createWithCCB(engine::winSize());
+    viewBattle()->prefetchForTheEnd(worldBossResult);
     fightForWorldBoss();
 }
 
@@ -132,7 +134,9 @@ void CampaignScene::onFightEndedForWorldBoss() {
     const LBattleReport* report = viewBattle()->report();
     const bool isWin = report && report->won();
     const LWorldBossLevelSpec* level = LWorldBossLevelSpec::getLevelSpecByLevel(memory()->hostProfile()->level());
-    auto* result = LWorldBossRewardView::createWithCCB(engine::winSize());
+    // A fight that the server says was a world boss's, though it was not asked for as one, makes its panel now.
+    if (!worldBossResult) worldBossResult = LWorldBossRewardView::createWithCCB(engine::winSize());
+    LWorldBossRewardView* result = worldBossResult;
     if (!result) return;
     result->is_win(isWin);
     result->rewards(rewardsForWb());

@@ -80,6 +80,8 @@ void GuildBossScene::onLoaded() {
     viewBattle()->addEventListener(events::REFRESH_REWARDS, [this] { reloadData(); });
     memory()->battleDropRenown(0);
     lblRenown()->setVisible(false);
+    result = LGuildBossRewardView::createWithCCB(winSize());
+    viewBattle()->prefetchForTheEnd(result);
 }
 
 void GuildBossScene::onEnter() {
@@ -168,7 +170,6 @@ void GuildBossScene::onFightEnded() {
     memory()->battleDropRenown(0);
     LGuildBossStatus* boss = memory()->selectGuildBoss();
     const LGuildBossStatus::Record record = ownRecord(boss);
-    auto* result = LGuildBossRewardView::createWithCCB(winSize());
     result->boss(boss);
     result->rewards(rewards());
     result->won(hasWon());

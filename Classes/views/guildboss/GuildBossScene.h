@@ -7,6 +7,7 @@ namespace engine {
 class Label;
 class Scene;
 }  // namespace engine
+class LGuildBossRewardView;
 class LReward;
 
 /// One attack on the guild's boss at the altar of `LMemory::selectGuildBoss`, with the renown that it drops counted on
@@ -38,6 +39,8 @@ private:
 
     Array<LReward> rewards_;
     unsigned renownGot = 0;
+    /// Made with the scene, so that the frame that ends the fight only fills it in.
+    Ref<LGuildBossRewardView> result;
 };
 
 class LGeneralRewardView;
