@@ -13,6 +13,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/render/Image.h"
+#include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -177,6 +178,9 @@ void expect(Texture* texture) {
 void requestTree(const Node* root) {
     if (!root) return;
     if (const auto* sprite = dynamic_cast<const Sprite*>(root)) request(sprite->texture());
+    // A button's backgrounds, a panel's frame.
+    if (const auto* sliced = dynamic_cast<const Scale9Sprite*>(root); sliced && sliced->frame())
+        request(sliced->frame()->texture());
     for (const Ref<Node>& child : root->children()) requestTree(child.get());
 }
 

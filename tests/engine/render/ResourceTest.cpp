@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Prefetch.h"
+#include "engine/render/Scale9Sprite.h"
 #include "engine/render/Skeleton.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/BitmapLabel.h"
@@ -225,6 +226,29 @@ TEST_F(Resources, ANewScreensPicturesAreDecodedFromItsFirstFrameUnlessItHasGone)
     EXPECT_FALSE(TextureCache::shared().find("asked.png")->needsDecoding());
     EXPECT_TRUE(TextureCache::shared().find("gone.png")->needsDecoding());
     EXPECT_EQ(shown->texture()->image()->pixel(29, 19), Color4(10, 20, 30, 51));
+}
+
+TEST_F(Resources, ATreeAsksForThePicturesOfItsSpritesAndSlicedPanels) {
+    writeImage("icon.png", 30, 20);
+    writeImage("panel.png", 30, 30);
+    Ref<Node> view = Node::create();
+    Sprite* icon = Sprite::create("icon.png");
+    Scale9Sprite* panel = Scale9Sprite::create("panel.png", {90, 60});
+    view->addChild(icon);
+    view->addChild(panel);
+    // Shown once, and given back since.
+    prefetch::decodeRequested();
+    prefetch::awaitDecoding();
+    prefetch::decodeRequested();
+    icon->texture()->releasePixels();
+    panel->frame()->texture()->releasePixels();
+
+    prefetch::requestTree(view);
+    prefetch::decodeRequested();
+    prefetch::awaitDecoding();
+    prefetch::decodeRequested();
+    EXPECT_FALSE(icon->texture()->needsDecoding());
+    EXPECT_FALSE(panel->frame()->texture()->needsDecoding());
 }
 
 TEST_F(Resources, AMissingImageIsReportedOnceAndFoundWhenItArrives) {
