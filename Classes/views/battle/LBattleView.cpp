@@ -89,8 +89,7 @@ void LBattleView::bind(Bindings& layout) {
     layout.tap("onSpeedTapped", this, &LBattleView::onSpeedTapped);
 }
 
-/// What a wave shows before its first blow.
-static void preloadOpening() {
+void LBattleView::preloadOpening() {
     // The troops dash in with their streaks, and show their health.
     for (const char* sheet : {"eff_battle_cry", "eff_partner_action", "eff_psychic_surgery_disappear"})
         SheetEffect::preload(sheet);

@@ -152,6 +152,9 @@ public:
     /// Reads the list of the next coming sheet that has not been read yet, one a frame: reading all of a skill's in
     /// one frame took a millisecond or more.
     void readComingSheet(float);
+    /// What a wave shows before its first blow: asked for while the fight is fetched, and again as a wave's last action
+    /// plays, for the dash to the next.
+    static void preloadOpening();
     /// What most fights show sooner or later, whoever takes part: asked for while the fight is fetched, and again with
     /// each skill that comes near, so that a long fight's other pictures do not push them out before they show.
     static void preloadCommonPictures();

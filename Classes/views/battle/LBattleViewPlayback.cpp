@@ -181,6 +181,7 @@ void LBattleView::playNextAction() {
     preloadComingSkills();
     if (nextActionIndex == actionLogs.size()) {
         for (const auto& shown : shownAfterFight) engine::prefetch::requestTree(shown);
+        preloadOpening();
     }
     countRound(entry->round());
     dispatchEvent(mlib::MEvent(EVENT_BATTLE_NEXT_ROUND).with(entry->round()));

@@ -94,6 +94,8 @@ void DreamlandCampaignScene::onLoaded() {
     spriteAutoMove->setVisible(false);
     spriteAutoMoveP->setVisible(false);
     layerSettlement->setVisible(false);
+    // What the end of the run shows, decoded while the last blow falls.
+    viewBattle()->prefetchForTheEnd(layerSettlement);
     // The scene is left by its own button; the panel's stays disabled, and out of sight.
     viewReward()->btnClose()->setVisible(false);
 }
