@@ -4,12 +4,16 @@
 
 #include <unistd.h>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine::files {
 namespace {
@@ -23,6 +27,10 @@ struct State {
     std::string temporaryFolder;
     std::vector<std::string> searchPaths;
     std::unordered_map<std::string, std::string> found;
+    /// Found missing by a look-ahead since the last purge; the next find() of one answers so without searching.
+    std::unordered_set<std::string> missing;
+    /// Counts the purges, so that a look-ahead begun before one does not record what it found.
+    unsigned long generation = 0;
 };
 
 // Never destroyed: worker threads may still look for files while the process exits.
@@ -86,9 +94,8 @@ bool isInsideStorage(const std::string& folder, std::string& target) {
     return !allowed.empty() && target.starts_with(allowed);
 }
 
-std::string search(const std::string& name) {
-    const std::string root = resourceRoot();
-    for (const auto& folder : state().searchPaths) {
+std::string search(const std::string& name, const std::string& root, const std::vector<std::string>& folders) {
+    for (const auto& folder : folders) {
         std::string path = (isAbsolute(folder) ? "" : root) + asFolder(folder) + name;
         if (isFile(path)) {
             return path;
@@ -96,6 +103,84 @@ std::string search(const std::string& name) {
     }
     return isFile(root + name) ? root + name : "";
 }
+
+std::string search(const std::string& name) {
+    return search(name, resourceRoot(), state().searchPaths);
+}
+
+/// Looks names up, one after another, on a thread that lives as long as the process. It searches without holding the
+/// state's lock, so that the rendering thread's own look-ups need not wait for it.
+class LookAhead {
+public:
+    static LookAhead& shared() {
+        static auto& lookAhead = *new LookAhead;
+        return lookAhead;
+    }
+
+    void add(std::vector<std::string> names) {
+        {
+            std::lock_guard lock(mutex_);
+            for (std::string& name : names) queue_.push_back(std::move(name));
+        }
+        queued_.notify_one();
+    }
+
+    void awaitIdle() {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return queue_.empty() && !isBusy_; });
+    }
+
+private:
+    /// Beyond it, the names found missing that nobody asked for again are forgotten.
+    static constexpr std::size_t MOST_MISSING = 4096;
+
+    LookAhead() {
+        std::thread([this] { work(); }).detach();
+    }
+
+    void work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            queued_.wait(lock, [this] { return !queue_.empty(); });
+            const std::string name = std::move(queue_.front());
+            queue_.pop_front();
+            isBusy_ = true;
+            lock.unlock();
+            lookUp(name);
+            lock.lock();
+            isBusy_ = false;
+            idle_.notify_all();
+        }
+    }
+
+    static void lookUp(const std::string& name) {
+        if (name.empty() || isAbsolute(name)) return;
+        std::string root;
+        std::vector<std::string> folders;
+        unsigned long generation = 0;
+        {
+            std::lock_guard lock(state().mutex);
+            if (state().found.contains(name) || state().missing.contains(name)) return;
+            root = resourceRoot();
+            folders = state().searchPaths;
+            generation = state().generation;
+        }
+        std::string path = search(name, root, folders);
+        std::lock_guard lock(state().mutex);
+        if (state().generation != generation) return;
+        if (!path.empty()) {
+            state().found.emplace(name, std::move(path));
+            return;
+        }
+        if (state().missing.size() >= MOST_MISSING) state().missing.clear();
+        state().missing.insert(name);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable queued_, idle_;
+    std::deque<std::string> queue_;
+    bool isBusy_ = false;
+};
 
 bool writeAll(int file, std::string_view data) {
     while (!data.empty()) {
@@ -161,6 +246,16 @@ void setSearchPaths(std::vector<std::string> folders) {
 void purgeCache() {
     std::lock_guard lock(state().mutex);
     state().found.clear();
+    state().missing.clear();
+    ++state().generation;
+}
+
+void lookAhead(std::vector<std::string> names) {
+    LookAhead::shared().add(std::move(names));
+}
+
+void awaitLookAhead() {
+    LookAhead::shared().awaitIdle();
 }
 
 std::string find(const std::string& name) {
@@ -170,6 +265,10 @@ std::string find(const std::string& name) {
     std::lock_guard lock(state().mutex);
     if (auto known = state().found.find(name); known != state().found.end()) {
         return known->second;
+    }
+    // Missing a moment ago; the next question searches again, for a file that arrives later.
+    if (state().missing.erase(name) > 0) {
+        return "";
     }
     std::string path = search(name);
     if (!path.empty()) {

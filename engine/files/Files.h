@@ -28,6 +28,11 @@ void purgeCache();
 
 /// The absolute path of the first file of that name on the search paths, or "". An absolute name stands for itself.
 std::string find(const std::string& name);
+/// Looks the names up on a thread of its own, ahead of their use, as a phone's other processor would: a name found is
+/// remembered as find() remembers it, and the next find() of one found missing answers so at once, a single time.
+void lookAhead(std::vector<std::string> names);
+/// Waits until the names asked for have been looked up.
+void awaitLookAhead();
 /// Like find(), but a missing file yields the place it would have under the resource root.
 std::string fullPath(const std::string& name);
 bool exists(const std::string& name);

@@ -61,6 +61,24 @@ TEST_F(Files, EarlierSearchPathShadowsLaterOnesOnceTheCacheIsPurged) {
     EXPECT_EQ(files::fullPath("b.txt"), package + "b.txt");
 }
 
+TEST_F(Files, ALookAheadAnswersTheNextFindOfAMissingNameOnceWithoutSearching) {
+    files::writeAtomically(package + "ui/a.txt", "packaged");
+    files::setSearchPaths({storage + "downloads", "ui"});
+    files::lookAhead({"a.txt", "late.txt", "purged.txt"});
+    files::awaitLookAhead();
+    EXPECT_EQ(files::find("a.txt"), package + "ui/a.txt");
+
+    // Written behind the store's back, as nothing in the game does: the answer of the look-ahead stands, once.
+    files::writeAtomically(package + "ui/late.txt", "late");
+    EXPECT_EQ(files::find("late.txt"), "");
+    EXPECT_EQ(files::find("late.txt"), package + "ui/late.txt");
+
+    // A purge, as after every download, forgets what was missing.
+    files::writeAtomically(storage + "downloads/purged.txt", "downloaded");
+    files::purgeCache();
+    EXPECT_EQ(files::read("purged.txt"), "downloaded");
+}
+
 TEST_F(Files, ClearingStaysInsideTheStorage) {
     files::writeAtomically(storage + "cache/deep/a.txt", "a");
     files::writeAtomically(package + "keep.txt", "keep");
