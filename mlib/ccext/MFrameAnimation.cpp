@@ -1,5 +1,6 @@
 #include "mlib/ccext/MFrameAnimation.h"
 
+#include "engine/files/Files.h"
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteFrame.h"
 #include "mlib/ccext/MFileUtils.h"
@@ -33,6 +34,10 @@ bool isEarlierFrame(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+void MFrameAnimation::lookAhead(const std::string& sheet) {
+    engine::files::lookAhead({sheet, continuationOf(sheet, 2), sheet.substr(0, sheet.rfind('.')) + ".png"});
+}
 
 Animation* MFrameAnimation::createAnimation(const std::string& sheet, float framesPerSecond) {
     if (Animation* cached = AnimationCache::shared().find(sheet)) return cached;

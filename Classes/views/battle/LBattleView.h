@@ -321,8 +321,13 @@ private:
     unsigned nextActionIndex = 0;
     /// The first entry of the queue whose pictures have not been asked for.
     std::size_t preloadCursor = 0;
-    /// The sheets of the coming skills, oldest first, whose lists may not have been read yet.
-    std::deque<std::string> comingSheets;
+    /// The sheets of the coming skills, oldest first, whose lists may not have been read yet. Their files are looked up
+    /// on another thread in the frame before a list is read.
+    struct ComingSheet {
+        std::string name;
+        bool isLookedUp = false;
+    };
+    std::deque<ComingSheet> comingSheets;
     std::vector<Ref<engine::Node>> shownAfterFight;
     unsigned lastShownRound = 0;
     /// Raised to call off the hits that are still in the air.

@@ -3,6 +3,7 @@
 #include "Classes/views/battle/LBattleView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LTroop.h"
@@ -30,10 +31,11 @@ constexpr unsigned SKILLS_AHEAD = 3;
 
 /// A skill's sheets, read and decoded a few skills ahead of their turn: reading the lists of every sheet of the fight
 /// at its start would hold up that frame, and decoding them all would overflow the budget of decoded files.
-void queueSheetsOf(const LSkillSpec& skill, std::deque<std::string>& queue) {
+template <class Queue>
+void queueSheetsOf(const LSkillSpec& skill, Queue& queue) {
     for (const auto* period : {&skill.prepare(), &skill.castSpell(), &skill.hit(), &skill.recover()}) {
         for (const LSkillSpec::Step& entry : *period)
-            if (!entry.name.empty()) queue.push_back(entry.name);
+            if (!entry.name.empty()) queue.push_back({entry.name});
     }
 }
 
@@ -99,7 +101,7 @@ void LBattleView::preloadComingSkills() {
         if (hasPreloaded) break;
         if (const LSkillSpec* skill = entry->unitLog()->getSkill()) queueSheetsOf(*skill, comingSheets);
         // The flourish before a special skill.
-        if (entry->unitLog()->isShowMudraEffect()) comingSheets.emplace_back("action_mudra");
+        if (entry->unitLog()->isShowMudraEffect()) comingSheets.push_back({"action_mudra"});
         preloadCommonPictures();
         hasPreloaded = true;
         ++ahead;
@@ -109,11 +111,17 @@ void LBattleView::preloadComingSkills() {
 void LBattleView::readComingSheet(float) {
     // Those read before only have their pictures asked for again, which costs nothing worth a frame.
     while (!comingSheets.empty()) {
-        const std::string sheet = std::move(comingSheets.front());
+        ComingSheet& next = comingSheets.front();
+        const bool isRead = SheetEffect::isRead(next.name);
+        if (!isRead && !next.isLookedUp) break;
+        const std::string sheet = std::move(next.name);
         comingSheets.pop_front();
-        const bool isRead = SheetEffect::isRead(sheet);
         SheetEffect::preload(sheet);
-        if (!isRead) return;
+        if (!isRead) break;
+    }
+    for (ComingSheet& sheet : comingSheets) {
+        if (!std::exchange(sheet.isLookedUp, true) && !SheetEffect::isRead(sheet.name))
+            SheetEffect::lookAhead(sheet.name);
     }
 }
 

@@ -28,6 +28,10 @@ bool SheetEffect::isRead(const std::string& name) {
     return AnimationCache::shared().find(lutils::get_animation_filename(name)) != nullptr;
 }
 
+void SheetEffect::lookAhead(const std::string& name) {
+    if (!name.empty()) MFrameAnimation::lookAhead(lutils::get_animation_filename(name));
+}
+
 SheetEffect& SheetEffect::anchored(Point anchor) {
     sprite->setAnchorPoint(anchor);
     return *this;

@@ -24,6 +24,8 @@ struct SheetEffect {
     static void preload(const std::string& name);
     /// Whether the sheet's list of frames has been read, so that loading it costs no more than a look-up.
     static bool isRead(const std::string& name);
+    /// Has the files of the sheet looked up on another thread, ahead of `preload`.
+    static void lookAhead(const std::string& name);
 
     SheetEffect& anchored(engine::Point anchor);
     SheetEffect& scaledBy(float factor);
