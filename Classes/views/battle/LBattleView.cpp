@@ -9,6 +9,7 @@
 #include "Classes/utils/Battle.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/battle/LBattleCardView.h"
+#include "Classes/views/battle/LBattleCryBanner.h"
 #include "Classes/views/battle/LBattleViewLayerRed.h"
 #include "Classes/views/battle/SheetEffect.h"
 #include "Classes/views/common/LTextTooltipView.h"
@@ -132,6 +133,7 @@ void LBattleView::onEnter() {
         createAttackers();
         createSeparators();
         listenToUnits();
+        bannerAhead = LBattleCryBanner::createWithCCB(winSize());
     }
     layerRound()->setVisible(false);
     viewDefenders()->setVisible(false);

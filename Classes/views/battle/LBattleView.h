@@ -310,6 +310,8 @@ private:
     Ref<engine::Node> nodeFight;
     Ref<engine::Sprite> spriteBoss, spriteWave, spriteResult;
     Weak<LBattleCryBanner> battleCryBanner;
+    /// Built while the scene opens; the first cry puts it over the scene.
+    Ref<LBattleCryBanner> bannerAhead;
     FuryBar furySelf, furyOppo;
 
     // As the layout has them; large defenders push the others aside.

@@ -179,9 +179,10 @@ bool LBattleView::startBattleCry() {
 
 void LBattleView::battleCryAni(LUserSpirit* spirit, LUserSpirit* next) {
     if (!battleCryBanner) {
-        battleCryBanner = LBattleCryBanner::createWithCCB(winSize());
+        battleCryBanner = bannerAhead ? bannerAhead.get() : LBattleCryBanner::createWithCCB(winSize());
         battleCryBanner->battleView(this);
         director().runningScene()->addChild(battleCryBanner);
+        bannerAhead = nullptr;
     }
     battleCryBanner->playBattleCry(spirit, next);
 }
