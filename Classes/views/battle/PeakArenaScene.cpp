@@ -150,9 +150,11 @@ void PeakArenaScene::fightRound() {
     viewBattle()->spiritSelf(spiritOf(round["attacker"]));
     viewBattle()->spiritOppo(spiritOf(round["defender"]));
     if (!viewBattle()->hasInitSpirits()) viewBattle()->initSpiritFuryBar();
-    enterField();
     ++nextRound;
     prepareNextRound();
+    // The new teams are set in this frame, and dash in from the next.
+    scheduleOnce(
+        "dash", [this] { enterField(); }, 0);
 }
 
 void PeakArenaScene::prepareNextRound() {
