@@ -25,6 +25,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "mlib/c++/MLocalizationManager.h"
+#include "mlib/ccext/MRemoteSprite.h"
 
 using namespace engine;
 using namespace engine::actions;
@@ -142,6 +143,10 @@ void LBattleView::initSpiritFuryBar() {
     // A host with several rounds sets the spirits anew for each.
     furySelf.isOn &= spiritSelf() != nullptr;
     furyOppo.isOn &= spiritOppo() != nullptr;
+    // Shown when a spirit first steps in, downloaded if need be and decoded meanwhile.
+    for (const LUserSpirit* spirit : {spiritSelf(), spiritOppo()}) {
+        if (spirit) mlib::MRemoteSprite::prefetch(spirit->srcMedium());
+    }
 }
 
 void LBattleView::chooseSpirits() {

@@ -162,6 +162,7 @@ void PeakArenaScene::prepareNextRound() {
     if (nextRound == 0 || nextRound > battles.size()) return;
     const JsonView round(battles[nextRound - 1]);
     for (const char* side : {"attacker", "defender"}) {
+        if (const LUserSpirit* spirit = spiritOf(round[side])) comingPictures.push_back(spirit->srcMedium());
         for (const LTroop* troop : LTroop::createTeam(round[side]["units"])) {
             LMainSpec* row = troop->isEmpty() ? nullptr : LMainSpec::getCardById(troop->cardId());
             if (row) comingPictures.push_back(LUserCard::create(row)->srcMedium());
