@@ -46,6 +46,8 @@ void ArenaScene::onEnterTransitionFinished() {
     const auto maps = mlib::split_string(LConfig::sharedInstance()->arenaMap(), ",");
     if (!maps.empty()) showMap(maps[mlib::rand_in_range(0, maps.size() - 1)]);
     btnSkip->setVisible(false);
+    result = LArenaRewardView::createWithCCB(winSize());
+    viewBattle()->prefetchForTheEnd(result);
     fight();
     reloadData();
 }
@@ -90,7 +92,7 @@ void ArenaScene::onFightEnded() {
 
 void ArenaScene::fightEnded() {
     btnSkip->setEnabled(false);
-    auto* result = LArenaRewardView::createWithCCB(winSize());
+    if (!result) result = LArenaRewardView::createWithCCB(winSize());
     result->won(hasWon());
     result->isReplay(isReplay());
     result->badgeGot(badgeGot());

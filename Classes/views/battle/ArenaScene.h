@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/views/battle/BattleHostScene.h"
+#include "Classes/views/battle/LArenaRewardView.h"
 
 namespace engine {
 class Button;
@@ -36,6 +37,8 @@ private:
 
     BattleNameBar nameBar;
     Ref<engine::Button> btnSkip;
+    /// Made while the scene opens, so that the end of the fight only fills it in.
+    Ref<LArenaRewardView> result;
     bool isQuit = false;
 };
 

@@ -40,6 +40,8 @@ void BraveArenaScene::onLoaded() {
 void BraveArenaScene::onEnterTransitionFinished() {
     BattleHostScene::onEnterTransitionFinished();
     lutils::clear_cache();
+    result = LBraveArenaBattleResultView::createWithCCB(winSize());
+    viewBattle()->prefetchForTheEnd(result);
     fight();
     reloadData();
 }
@@ -57,7 +59,7 @@ LHttpRequest* BraveArenaScene::createFightRequest() {
 }
 
 void BraveArenaScene::onFightEnded() {
-    auto* result = LBraveArenaBattleResultView::createWithCCB(winSize());
+    if (!result) result = LBraveArenaBattleResultView::createWithCCB(winSize());
     result->won(hasWon());
     showResult(result);
 }

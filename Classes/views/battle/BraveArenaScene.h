@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/views/battle/BattleHostScene.h"
+#include "Classes/views/battle/LBraveArenaBattleResultView.h"
 
 namespace engine {
 class Scene;
@@ -21,4 +22,6 @@ private:
     void onFightEnded();
 
     BattleNameBar nameBar;
+    /// Made while the scene opens, so that the end of the fight only fills it in.
+    Ref<LBraveArenaBattleResultView> result;
 };

@@ -74,6 +74,8 @@ void CrossPVPScene::onEnterTransitionFinished() {
     BattleHostScene::onEnterTransitionFinished();
     reloadData();
     lutils::clear_cache();
+    result = LBattleResultBaseView::createWithCCB(winSize());
+    viewBattle()->prefetchForTheEnd(result);
     fight();
 }
 
@@ -115,7 +117,7 @@ void CrossPVPScene::onQuitTapped() {
 void CrossPVPScene::onFightEnded() {
     if (isEnded) return;
     isEnded = true;
-    auto* result = LBattleResultBaseView::createWithCCB(winSize());
+    if (!result) result = LBattleResultBaseView::createWithCCB(winSize());
     result->won(hasWon());
     result->addEventListener(LBattleResultBaseView::EVENT_CLOSE_BATTLE_RESULT_VIEW, [] {
         MainScene::switchToStage(STAGE_HOME);

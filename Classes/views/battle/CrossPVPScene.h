@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/views/battle/BattleHostScene.h"
+#include "Classes/views/battle/LBattleResultBaseView.h"
 
 namespace engine {
 class Button;
@@ -32,5 +33,7 @@ private:
     Ref<engine::Label> lblNameAtk, lblNameDef, lblVs;
     Ref<engine::Scale9Sprite> spriteLblBg;
     Ref<engine::Button> btnQuit;
+    /// Made while the scene opens, so that the end of the fight only fills it in.
+    Ref<LBattleResultBaseView> result;
     bool isEnded = false;
 };
