@@ -10,10 +10,6 @@
 
 const LayoutLoader<LPeakArenaRankView> LPeakArenaRankViewLoader;
 
-void LPeakArenaRankView::bind(engine::Bindings& layout) {
-    layout.member("noteNobodyRanked", noteNobodyRanked);
-}
-
 void LPeakArenaRankView::onLoaded() {
     tableRanking(LUserTableView::create(LUserTableView::PeakArenaRank, contentSize()));
     table->setIgnoresAnchorForPosition(false);
@@ -30,7 +26,6 @@ void LPeakArenaRankView::onEnterTransitionFinished() {
     auto* request = LMessageCenter::SharedInstance()->getPeakArenaRankingList();
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         self->table->users(reply.contextArray<LOtherUser>());
-        self->arrived = true;
         self->reloadData();
     });
     request->send();
@@ -43,5 +38,4 @@ void LPeakArenaRankView::onExitTransitionStart() {
 
 void LPeakArenaRankView::reloadData() {
     table->reloadData();
-    noteNobodyRanked->setVisible(arrived && table->users().empty());
 }

@@ -15,11 +15,7 @@ public:
     void tableRanking(LUserTableView* newTable) { table = newTable; }
 
 private:
-    void bind(engine::Bindings& layout) override;
     void onLoaded() override;
 
     Ref<LUserTableView> table;
-    Ref<engine::Node> noteNobodyRanked;
-    /// A ranking has come, so an empty one says so.
-    bool arrived = false;
 };
