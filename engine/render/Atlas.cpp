@@ -39,7 +39,27 @@ GLuint createTexture(int width, int height, const void* pixels) {
     return texture;
 }
 
+/// A white pixel of that alpha, weighed by it: each channel is the alpha.
+void whiteRow(const std::uint8_t* alpha, std::uint32_t* out, std::size_t count) {
+    for (std::size_t at = 0; at < count; ++at) out[at] = alpha[at] * 0x01010101u;
+}
+
 }  // namespace
+
+bool Atlas::Pixels::isWeighed() const {
+    return image && (image->isOpaque() || image->isPremultiplied());
+}
+
+void Atlas::Pixels::copyRow(int y, int x, int count, std::uint32_t* out) const {
+    const std::size_t start = std::size_t(y) * width + x;
+    if (!image) return whiteRow(whiteAlpha->data() + start, out, count);
+    const std::uint8_t* from = &image->bytes()[start * Image::BYTES_PER_PIXEL];
+    if (isWeighed()) {
+        std::memcpy(out, from, count * Image::BYTES_PER_PIXEL);
+    } else {
+        alpha::premultiplyRow(from, reinterpret_cast<std::uint8_t*>(out), count);
+    }
+}
 
 std::size_t Atlas::KeyHash::operator()(const Key& key) const {
     return (key.textureId * 8191 + key.region.x) * 8191 + key.region.y;
@@ -106,14 +126,16 @@ std::optional<Atlas::Placement> Atlas::place(Texture& texture, const Rect& sourc
     const Key key{texture.id(), region};
     auto found = entries_.find(key);
     if (found == entries_.end()) {
-        const Image* image = texture.image();
-        if (!image) return std::nullopt;
+        const bool isWhite = !texture.whiteAlpha().empty();
+        const Pixels pixels{isWhite ? nullptr : texture.image(), &texture.whiteAlpha(), static_cast<int>(size.width)};
+        if (!pixels.image && !isWhite) return std::nullopt;
         const bool isSmall =
             std::max(region.width, region.height) <= MAX_PACKED_SIDE && region.width * region.height <= MAX_PACKED_AREA;
-        found = entries_.emplace(key, isSmall ? pack(*image, region) : uploadAlone(*image, region)).first;
+        found = entries_.emplace(key, isSmall ? pack(pixels, region) : uploadAlone(pixels, region)).first;
         // The driver keeps a copy of a texture's pixels, so a picture that has one of its own whole has no more need
         // of its decoded file while it stays.
-        if (!isSmall && region == Region{0, 0, image->width(), image->height()}) texture.releasePixels();
+        if (!isSmall && region == Region{0, 0, static_cast<int>(size.width), static_cast<int>(size.height)})
+            texture.releasePixels();
     }
 
     Entry& entry = found->second;
@@ -133,19 +155,14 @@ Atlas::Placement Atlas::white(unsigned preferredTexture) {
     return {(pages_.empty() ? addPage() : pages_.back()).texture, CENTER, CENTER};
 }
 
-const std::uint32_t* Atlas::stage(const Image& image, const Region& region, int border) {
+const std::uint32_t* Atlas::stage(const Pixels& pixels, const Region& region, int border) {
     const int width = region.width + 2 * border, height = region.height + 2 * border;
     staging_.resize(std::max(staging_.size(), std::size_t(width) * height));
     for (int y = 0; y < height; ++y) {
-        const std::size_t row = region.y + std::clamp(y - border, 0, region.height - 1);
+        const int row = region.y + std::clamp(y - border, 0, region.height - 1);
         std::uint32_t* first = &staging_[std::size_t(y) * width + border];
         std::uint32_t* end = first + region.width;
-        const std::uint8_t* from = &image.bytes()[(row * image.width() + region.x) * Image::BYTES_PER_PIXEL];
-        if (image.isOpaque() || image.isPremultiplied()) {
-            std::memcpy(first, from, region.width * Image::BYTES_PER_PIXEL);
-        } else {
-            alpha::premultiplyRow(from, reinterpret_cast<std::uint8_t*>(first), region.width);
-        }
+        pixels.copyRow(row, region.x, region.width, first);
         std::fill(first - border, first, *first);
         std::fill(end, end + border, end[-1]);
     }
@@ -166,24 +183,24 @@ Atlas::Placement Atlas::placementIn(const Slot& slot) {
     return {slot.texture, (slot.region.x + BORDER) * PIXEL, (slot.region.y + BORDER) * PIXEL, PIXEL, PIXEL};
 }
 
-Atlas::Entry Atlas::pack(const Image& image, const Region& region) {
+Atlas::Entry Atlas::pack(const Pixels& pixels, const Region& region) {
     const Slot slot = allocate(region);
-    const std::uint32_t* pixels = stage(image, region, BORDER);
+    const std::uint32_t* staged = stage(pixels, region, BORDER);
     glBindTexture(GL_TEXTURE_2D, slot.texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, slot.region.x, slot.region.y, slot.region.width, slot.region.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, pixels);
+                    GL_UNSIGNED_BYTE, staged);
     return {placementIn(slot), 0, true};
 }
 
-Atlas::Entry Atlas::uploadAlone(const Image& image, const Region& region) {
+Atlas::Entry Atlas::uploadAlone(const Pixels& pixels, const Region& region) {
     // A large picture that is opaque, such as a background, or weighed as it was decoded goes up from its own rows,
     // neither copied nor weighed.
-    const bool isWholeRows = region.x == 0 && region.width == image.width();
-    const void* pixels = (image.isOpaque() || image.isPremultiplied()) && isWholeRows
-                             ? &image.bytes()[std::size_t(region.y) * image.width() * Image::BYTES_PER_PIXEL]
-                             : static_cast<const void*>(stage(image, region, 0));
+    const bool isWholeRows = region.x == 0 && region.width == pixels.width;
+    const void* rows = pixels.isWeighed() && isWholeRows
+                           ? &pixels.image->bytes()[std::size_t(region.y) * pixels.width * Image::BYTES_PER_PIXEL]
+                           : static_cast<const void*>(stage(pixels, region, 0));
     largeArea_ += std::size_t(region.width) * region.height;
-    return {{createTexture(region.width, region.height, pixels), 0, 0, 1.0f / region.width, 1.0f / region.height}};
+    return {{createTexture(region.width, region.height, rows), 0, 0, 1.0f / region.width, 1.0f / region.height}};
 }
 
 Atlas::Page& Atlas::addPage() {

@@ -72,13 +72,24 @@ private:
         bool isNearlyFull() const;
     };
 
+    /// A picture's pixels as they are read: a decoded image, or the alpha of a white picture.
+    struct Pixels {
+        const Image* image = nullptr;
+        const std::vector<std::uint8_t>* whiteAlpha = nullptr;
+        int width = 0;
+        /// Whether an image's rows can be taken as they are: opaque, or weighed by their alpha already.
+        bool isWeighed() const;
+        /// Weighed by their alpha.
+        void copyRow(int y, int x, int count, std::uint32_t* out) const;
+    };
+
     /// The region with alpha multiplied in, inside a border that repeats its edge. Valid until the next call.
-    const std::uint32_t* stage(const Image& image, const Region& region, int border);
-    Entry pack(const Image& image, const Region& region);
+    const std::uint32_t* stage(const Pixels& pixels, const Region& region, int border);
+    Entry pack(const Pixels& pixels, const Region& region);
     /// Room in the newest page, or in a new one.
     Slot allocate(const Region& region);
     static Placement placementIn(const Slot& slot);
-    Entry uploadAlone(const Image& image, const Region& region);
+    Entry uploadAlone(const Pixels& pixels, const Region& region);
     Page& addPage();
     void emptyPages();
     /// Keeps what the last frame drew, in the newest page or in a new one; the older pages become spares.

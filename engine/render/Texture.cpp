@@ -95,6 +95,12 @@ Texture::Texture(std::string path, Size size, Image* decoded)
     if (image_) DecodedFiles::shared().use(*this);
 }
 
+Texture::Texture(Size size, std::vector<std::uint8_t> whiteAlpha) : id_(nextId()), size_(size) {
+    // Alpha of another size would be read past its end: such a texture has no pixels.
+    if (whiteAlpha.size() == static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height))
+        whiteAlpha_ = std::move(whiteAlpha);
+}
+
 Texture::~Texture() {
     DecodedFiles::shared().forget(*this);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
@@ -36,13 +37,18 @@ public:
 
     explicit Texture(Image* image);
     Texture(std::string path, Size size, Image* decoded = nullptr);
+    /// A white picture kept as its alpha alone, one byte a pixel, rows from the top: a quarter of its size as an
+    /// image. Glyphs are kept so, since their copy in the atlas may be let go. Alpha of another size gives no pixels.
+    Texture(Size size, std::vector<std::uint8_t> whiteAlpha);
     ~Texture() override;
 
     Size size() const { return size_; }
     Rect bounds() const { return {0, 0, size_.width, size_.height}; }
     /// The pixels, for reading at once: decoding another file may let them go. Null when the file turns out to be
-    /// broken.
+    /// broken, and for a white picture.
     const Image* image();
+    /// A white picture's alpha, row after row; empty for any other.
+    const std::vector<std::uint8_t>& whiteAlpha() const { return whiteAlpha_; }
     /// Never repeats within the process.
     std::uint64_t id() const { return id_; }
     /// Whether the pixels have to be read from the file before they are used.
@@ -65,6 +71,7 @@ private:
     std::string path_;
     bool isBroken_ = false;
     Ref<Image> image_;
+    std::vector<std::uint8_t> whiteAlpha_;
     /// Its place among the decoded files, while it is one.
     std::optional<std::list<Texture*>::iterator> decodedFile_;
 };

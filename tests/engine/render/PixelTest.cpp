@@ -265,6 +265,36 @@ TEST_F(Pixels, ATransparentFileIsWeighedByItsAlphaAsItIsDecodedAndDrawsAsBefore)
     EXPECT_EQ(solid->pixel(7, 7), Color4(1, 2, 3, 255));
 }
 
+TEST_F(Pixels, AWhitePictureKeptAsItsAlphaDrawsAsTheImageOfThoseWhitePixels) {
+    put(box({0, 0, SIDE, SIDE}, {20, 60, 100, 255}));
+    // Every alpha once, so that each is weighed as the image's would be, edges and all.
+    constexpr int WIDTH = 32, HEIGHT = 8;
+    std::vector<std::uint8_t> alpha(WIDTH * HEIGHT);
+    Image* image = Image::create(WIDTH, HEIGHT);
+    for (int i = 0; i < WIDTH * HEIGHT; ++i) {
+        alpha[i] = static_cast<std::uint8_t>(i * 97 % 256);
+        image->setPixel(i % WIDTH, i / WIDTH, {255, 255, 255, alpha[i]});
+    }
+    const Size size(WIDTH, HEIGHT);
+    for (const float scale : {1.0f, 2.5f}) {
+        Sprite* asImage = put(Sprite::create(Texture::create(image)), {0, 60 * scale - 50});
+        Sprite* asAlpha = put(Sprite::create(make<Texture>(size, alpha)), {100, 60 * scale - 50});
+        for (Sprite* sprite : {asImage, asAlpha}) {
+            sprite->setScale(scale);
+            sprite->setColor({250, 120, 40});
+        }
+    }
+    // Alpha of another size has no pixels to read.
+    put(Sprite::create(make<Texture>(size, std::vector<std::uint8_t>(WIDTH))), {0, 150});
+    draw();
+
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 90; ++x) ASSERT_EQ(at(x, y), at(x + 100, y)) << x << ", " << y;
+    }
+    EXPECT_NE(at(20, 15), at(20, 40)) << "drawn";
+    EXPECT_THAT(at(5, 152), IsColor(20, 60, 100));
+}
+
 TEST_F(Pixels, ParticlesStayBehindAMovingEmitter) {
     TextureCache::shared().add("spark", Image::create(4, 4, colors::WHITE));
     ParticleSettings settings;
