@@ -9,6 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
@@ -26,12 +30,16 @@ constexpr float DEFAULT_ASCENT = 0.93f;
 constexpr float DEFAULT_LINE_HEIGHT = 1.17f;
 constexpr float DEFAULT_ADVANCE = 0.55f;
 
+/// Each thread that rasterises has a library of its own: FreeType's objects are not to be shared between threads.
+FT_Library openLibrary() {
+    FT_Library opened = nullptr;
+    FT_Init_FreeType(&opened);
+    return opened;
+}
+
+/// The drawing thread's, for measuring.
 FT_Library library() {
-    static FT_Library library = [] {
-        FT_Library opened = nullptr;
-        FT_Init_FreeType(&opened);
-        return opened;
-    }();
+    static FT_Library library = openLibrary();
     return library;
 }
 
@@ -40,37 +48,49 @@ bool isInvisible(char32_t character) {
            character == 0xFEFF;
 }
 
-void grow(FT_Glyph& glyph, long radius) {
+void grow(FT_Library library, FT_Glyph& glyph, long radius) {
     FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(library(), &stroker) != 0) return;
+    if (FT_Stroker_New(library, &stroker) != 0) return;
     FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     FT_Glyph_StrokeBorder(&glyph, stroker, /*inside*/ false, /*destroy*/ true);
     FT_Stroker_Done(stroker);
 }
 
-Font::Glyph toPicture(const FT_BitmapGlyphRec& glyph) {
+/// A glyph's pixels as the thread that rasterised them leaves them, inside a clear margin that keeps the edges soft
+/// when the text is turned or scaled: its alpha, or a coloured picture's straight RGBA. No pixels for a blank.
+struct Raster {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> bytes;
+    Point offset;
+    bool isColored = false;
+};
+
+Raster toRaster(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& bitmap = glyph.bitmap;
     const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
     if (width == 0 || height == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return {};
 
-    // A clear margin keeps the edges soft when the text is turned or scaled.
-    auto image = makeRef<Image>(width + 2, height + 2, Color4{255, 255, 255, 0});
+    Raster raster{width + 2, height + 2, std::vector<std::uint8_t>(std::size_t(width + 2) * (height + 2))};
     for (int y = 0; y < height; ++y) {
         const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
-        for (int x = 0; x < width; ++x) image->setPixel(x + 1, y + 1, {255, 255, 255, row[x]});
+        std::copy(row, row + width, &raster.bytes[std::size_t(y + 1) * raster.width + 1]);
     }
-    return {makeRef<Texture>(image), {static_cast<float>(glyph.left - 1), static_cast<float>(glyph.top - height - 1)}};
+    raster.offset = {static_cast<float>(glyph.left - 1), static_cast<float>(glyph.top - height - 1)};
+    return raster;
 }
 
 /// A coloured bitmap, premultiplied BGRA, scaled by averaging to `scale` of its size.
-Font::Glyph toColoredPicture(const FT_GlyphSlotRec& slot, float scale) {
+Raster toColoredRaster(const FT_GlyphSlotRec& slot, float scale) {
     const FT_Bitmap& bitmap = slot.bitmap;
     const int width = static_cast<int>(bitmap.width), height = static_cast<int>(bitmap.rows);
     if (width == 0 || height == 0 || bitmap.pixel_mode != FT_PIXEL_MODE_BGRA || scale <= 0) return {};
 
     const int shownWidth = std::max(1, static_cast<int>(std::lround(width * scale)));
     const int shownHeight = std::max(1, static_cast<int>(std::lround(height * scale)));
-    auto image = makeRef<Image>(shownWidth + 2, shownHeight + 2, Color4{255, 255, 255, 0});
+    Raster raster{shownWidth + 2, shownHeight + 2, {}, {}, true};
+    raster.bytes.resize(std::size_t(raster.width) * raster.height * Image::BYTES_PER_PIXEL);
+    // Clear white where nothing is drawn, as a new image is.
+    for (std::size_t at = 0; at < raster.bytes.size(); ++at) raster.bytes[at] = at % 4 == 3 ? 0 : 255;
     for (int y = 0; y < shownHeight; ++y) {
         const int top = y * height / shownHeight, bottom = std::max(top + 1, (y + 1) * height / shownHeight);
         for (int x = 0; x < shownWidth; ++x) {
@@ -88,24 +108,35 @@ Font::Glyph toColoredPicture(const FT_GlyphSlotRec& slot, float scale) {
                 return static_cast<std::uint8_t>(std::min(255u, value * 255 / alpha));
             };
             const unsigned count = (bottom - top) * (right - left);
-            image->setPixel(
-                x + 1, y + 1,
-                {straight(sum[2]), straight(sum[1]), straight(sum[0]), static_cast<std::uint8_t>(alpha / count)});
+            std::uint8_t* out = &raster.bytes[(std::size_t(y + 1) * raster.width + x + 1) * Image::BYTES_PER_PIXEL];
+            out[0] = straight(sum[2]);
+            out[1] = straight(sum[1]);
+            out[2] = straight(sum[0]);
+            out[3] = static_cast<std::uint8_t>(alpha / count);
         }
     }
     const float left = slot.bitmap_left * scale, top = slot.bitmap_top * scale;
-    return {makeRef<Texture>(image), {std::round(left) - 1, std::round(top) - shownHeight - 1}, true};
+    raster.offset = {std::round(left) - 1, std::round(top) - shownHeight - 1};
+    return raster;
+}
+
+/// On the drawing thread, which alone makes objects: a white glyph keeps one byte a pixel until the atlas has it.
+Font::Glyph toGlyph(Raster raster) {
+    if (raster.bytes.empty()) return {};
+    const Size size(raster.width, raster.height);
+    if (!raster.isColored) return {makeRef<Texture>(size, std::move(raster.bytes)), raster.offset};
+    Image* image = Image::create({raster.width, raster.height, std::move(raster.bytes)});
+    return {makeRef<Texture>(image), raster.offset, true};
 }
 
 }  // namespace
 
-/// One font file. An unreadable one has no characters and default metrics. A face of coloured bitmaps, as emoji come,
-/// is read at the largest size that it holds.
+/// One font file, opened by one thread with its library. An unreadable one has no characters and default metrics. A
+/// face of coloured bitmaps, as emoji come, is read at the largest size that it holds.
 class Font::Face {
 public:
-    explicit Face(const std::string& file) {
-        const std::string path = files::find(file);
-        if (FT_New_Face(library(), path.c_str(), 0, &face_) == 0) {
+    Face(FT_Library library, std::string path) : library_(library), path_(std::move(path)) {
+        if (FT_New_Face(library_, path_.c_str(), 0, &face_) == 0) {
             if (FT_IS_SCALABLE(face_)) return;
             if (FT_HAS_COLOR(face_) && face_->num_fixed_sizes > 0 &&
                 FT_Select_Size(face_, face_->num_fixed_sizes - 1) == 0) {
@@ -113,13 +144,20 @@ public:
                 return;
             }
         }
-        log::error("Cannot read the font %s", file.c_str());
         FT_Done_Face(face_);
         face_ = nullptr;
+    }
+    /// For the drawing thread, which says when a file cannot be read.
+    static Face* open(const std::string& file) {
+        auto* face = new Face(library(), files::find(file));
+        if (!face->isReadable()) log::error("Cannot read the font %s", file.c_str());
+        return face;
     }
     ~Face() { FT_Done_Face(face_); }
     Face(const Face&) = delete;
 
+    bool isReadable() const { return face_ != nullptr; }
+    const std::string& path() const { return path_; }
     unsigned indexOf(char32_t character) const { return face_ ? FT_Get_Char_Index(face_, character) : 0; }
     float ascent() const { return face_ ? perEm(face_->ascender) : DEFAULT_ASCENT; }
     float lineHeight() const { return face_ ? perEm(face_->ascender - face_->descender) : DEFAULT_LINE_HEIGHT; }
@@ -134,11 +172,11 @@ public:
         return perEm(units);
     }
 
-    Glyph rasterise(unsigned index, const GlyphKey& key) {
+    Raster rasterise(unsigned index, const GlyphKey& key) {
         if (isColored()) {
             // A coloured picture has no outline to grow.
             if (key.outline > 0 || FT_Load_Glyph(face_, index, FT_LOAD_COLOR) != 0) return {};
-            return toColoredPicture(*face_->glyph, static_cast<float>(key.size) / UNITS_PER_PIXEL / strikeSize_);
+            return toColoredRaster(*face_->glyph, static_cast<float>(key.size) / UNITS_PER_PIXEL / strikeSize_);
         }
         constexpr unsigned ONE_PIXEL_PER_POINT = 72;
         FT_Glyph glyph = nullptr;
@@ -148,23 +186,101 @@ public:
             FT_Get_Glyph(face_->glyph, &glyph) != 0) {
             return {};
         }
-        if (key.outline > 0) grow(glyph, key.outline);
+        if (key.outline > 0) grow(library_, glyph, key.outline);
         FT_Vector shift{key.phase * UNITS_PER_PIXEL / PHASES, 0};
-        Glyph picture;
+        Raster raster;
         if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &shift, /*destroy*/ true) == 0) {
-            picture = toPicture(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+            raster = toRaster(*reinterpret_cast<FT_BitmapGlyph>(glyph));
         }
         FT_Done_Glyph(glyph);
-        return picture;
+        return raster;
     }
 
 private:
     float perEm(long units) const { return static_cast<float>(units) / face_->units_per_EM; }
     bool isColored() const { return strikeSize_ > 0; }
 
+    FT_Library library_;
+    std::string path_;
     FT_Face face_ = nullptr;
     /// Pixels per em of the bitmaps of a coloured face; 0 for outlines.
     float strikeSize_ = 0;
+};
+
+/// A glyph asked for. What it asks is set before it is queued; the rest is the rasteriser's, under its lock.
+struct Font::Job {
+    std::string path;
+    unsigned index = 0;
+    GlyphKey key;
+    enum class State { Queued, Rasterising, Done } state = State::Queued;
+    Raster raster;
+};
+
+/// A few threads that live as long as the process, each with a library and faces of its own, which take the glyphs
+/// oldest first. They make no object: the drawing thread makes the textures.
+class Font::Rasteriser {
+public:
+    static Rasteriser& shared() {
+        static auto& rasteriser = *new Rasteriser;
+        return rasteriser;
+    }
+
+    void add(std::shared_ptr<Job> job) {
+        {
+            const std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(job));
+        }
+        queued_.notify_one();
+    }
+
+    /// Waits for the job's pixels. One that is still waiting goes to the front of the queue: the frame that draws
+    /// needs it now.
+    Raster take(Job& job) {
+        std::unique_lock lock(mutex_);
+        if (job.state == Job::State::Queued) {
+            const auto queued =
+                std::find_if(queue_.begin(), queue_.end(), [&](const auto& one) { return one.get() == &job; });
+            if (queued != queue_.end()) std::rotate(queue_.begin(), queued, queued + 1);
+        }
+        finished_.wait(lock, [&] { return job.state == Job::State::Done; });
+        return std::move(job.raster);
+    }
+
+private:
+    /// A phone's other cores, but not all of them: the pictures' decoders and the network have theirs.
+    static unsigned threadCount() {
+        constexpr unsigned MOST = 2;
+        const unsigned cores = std::thread::hardware_concurrency();
+        return std::clamp(cores > 2 ? cores - 2 : 1, 1u, MOST);
+    }
+
+    Rasteriser() {
+        for (unsigned thread = threadCount(); thread > 0; --thread) std::thread([this] { work(); }).detach();
+    }
+
+    void work() {
+        const FT_Library library = openLibrary();
+        std::map<std::string, std::unique_ptr<Face>> faces;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            queued_.wait(lock, [this] { return !queue_.empty(); });
+            const std::shared_ptr<Job> job = std::move(queue_.front());
+            queue_.pop_front();
+            job->state = Job::State::Rasterising;
+            lock.unlock();
+            std::unique_ptr<Face>& face = faces[job->path];
+            if (!face) face = std::make_unique<Face>(library, job->path);
+            Raster raster = face->rasterise(job->index, job->key);
+            lock.lock();
+            job->raster = std::move(raster);
+            job->state = Job::State::Done;
+            finished_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable queued_, finished_;
+    std::deque<std::shared_ptr<Job>> queue_;
 };
 
 Font& Font::named(const std::string& name) {
@@ -177,13 +293,13 @@ Font& Font::named(const std::string& name) {
     return entry->second ? *entry->second : main;
 }
 
-Font::Font(const std::string& file) : face_(std::make_unique<Face>(file)) {}
+Font::Font(const std::string& file) : face_(Face::open(file)) {}
 
 Font::~Font() = default;
 
 const std::vector<Font::Face*>& Font::fallbacks() {
     static const auto& faces =
-        *new std::vector<Face*>{new Face(FALLBACK_FILE), new Face(SCRIPTS_FILE), new Face(EMOJI_FILE)};
+        *new std::vector<Face*>{Face::open(FALLBACK_FILE), Face::open(SCRIPTS_FILE), Face::open(EMOJI_FILE)};
     return faces;
 }
 
@@ -216,15 +332,39 @@ float Font::lineHeight(float size) const {
     return std::ceil(face_->lineHeight() * size);
 }
 
-Font::Glyph Font::glyph(char32_t character, float pixelSize, float outline, int phase) {
+Font::GlyphKey Font::keyOf(char32_t character, float pixelSize, float outline, int phase) {
     const auto inQuarterPixels = [](float pixels) { return std::lround(pixels * 4) * (UNITS_PER_PIXEL / 4); };
-    const GlyphKey key{character, inQuarterPixels(pixelSize), inQuarterPixels(outline), phase};
+    return {character, inQuarterPixels(pixelSize), inQuarterPixels(outline), phase};
+}
+
+void Font::keepWithinLimit() {
+    if (glyphs_.size() + underWay_.size() < MAX_CACHED_GLYPHS) return;
+    glyphs_.clear();
+    // The threads finish what they have, for nobody.
+    underWay_.clear();
+}
+
+void Font::prepare(char32_t character, float pixelSize, float outline, int phase) {
+    const GlyphKey key = keyOf(character, pixelSize, outline, phase);
+    if (glyphs_.contains(key) || underWay_.contains(key)) return;
+    const Character& found = lookUp(character);
+    if (!found.face || !found.face->isReadable() || key.size <= 0) return;
+    keepWithinLimit();
+    auto job = std::make_shared<Job>(Job{found.face->path(), found.index, key});
+    underWay_.emplace(key, job);
+    Rasteriser::shared().add(std::move(job));
+}
+
+Font::Glyph Font::glyph(char32_t character, float pixelSize, float outline, int phase) {
+    const GlyphKey key = keyOf(character, pixelSize, outline, phase);
     if (const auto cached = glyphs_.find(key); cached != glyphs_.end()) return cached->second;
 
-    const Character& found = lookUp(character);
-    if (!found.face || key.size <= 0) return {};
-    if (glyphs_.size() >= MAX_CACHED_GLYPHS) glyphs_.clear();
-    return glyphs_[key] = found.face->rasterise(found.index, key);
+    prepare(character, pixelSize, outline, phase);
+    const auto asked = underWay_.find(key);
+    if (asked == underWay_.end()) return {};
+    const std::shared_ptr<Job> job = std::move(asked->second);
+    underWay_.erase(asked);
+    return glyphs_[key] = toGlyph(Rasteriser::shared().take(*job));
 }
 
 }  // namespace engine

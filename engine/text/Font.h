@@ -16,6 +16,10 @@ namespace engine {
 /// A typeface and the fallback faces behind it, asked in turn for a character that the one before lacks: CJK, then
 /// other scripts and symbols, then emoji. Metrics come from the outlines alone, so they are the same at every window
 /// size and cost no rasterising; an emoji is a coloured picture scaled from the size that its face holds.
+///
+/// Glyphs are rasterised by a few threads, each with faces of its own, oldest request first: a label asks for its
+/// glyphs as soon as it knows the size that it will show them at, and the frame that draws it takes them from here,
+/// waiting for those still under way. Only the thread that draws uses a font.
 class Font {
 public:
     static constexpr const char* MAIN_FILE = "fonts/main.ttf";
@@ -44,11 +48,16 @@ public:
     float ascent(float size) const;
     float lineHeight(float size) const;
 
-    /// With an `outline` width the picture is the character grown by that many pixels all round.
+    /// Has the glyph rasterised on another thread, unless it is kept or under way already.
+    void prepare(char32_t character, float pixelSize, float outline, int phase);
+    /// With an `outline` width the picture is the character grown by that many pixels all round. One that was not
+    /// prepared is rasterised at once, on another thread all the same.
     Glyph glyph(char32_t character, float pixelSize, float outline, int phase);
 
 private:
     class Face;
+    class Rasteriser;
+    struct Job;
     struct Character {
         Face* face = nullptr;
         unsigned index = 0;
@@ -62,11 +71,15 @@ private:
     };
 
     static const std::vector<Face*>& fallbacks();
+    static GlyphKey keyOf(char32_t character, float pixelSize, float outline, int phase);
     const Character& lookUp(char32_t character);
+    /// Makes room once the glyphs kept and under way reach their limit.
+    void keepWithinLimit();
 
     std::unique_ptr<Face> face_;
     std::unordered_map<char32_t, Character> characters_;
     std::map<GlyphKey, Glyph> glyphs_;
+    std::map<GlyphKey, std::shared_ptr<Job>> underWay_;
 };
 
 }  // namespace engine

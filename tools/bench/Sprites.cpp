@@ -58,13 +58,27 @@ public:
         for (const char32_t character : utf8::decode(labelText(label))) {
             const Font::Glyph glyph = font.glyph(character, FONT_SIZE, 0, 0);
             if (glyph.texture)
-                stamps.push_back({glyph.texture->image(), Point{std::round(pen.x), pen.y} + glyph.offset});
+                stamps.push_back({pictureOf(*glyph.texture), Point{std::round(pen.x), pen.y} + glyph.offset});
             pen.x += font.advance(character, FONT_SIZE);
         }
         return stamps;
     }
 
 private:
+    /// A glyph, which the font keeps as its alpha alone, as an image of its own, made once.
+    static const Image* pictureOf(Texture& glyph) {
+        if (const Image* image = glyph.image()) return image;
+        static auto& pictures = *new std::map<std::uint64_t, Ref<Image>>;
+        Ref<Image>& picture = pictures[glyph.id()];
+        if (picture) return picture;
+        const int width = static_cast<int>(glyph.size().width), height = static_cast<int>(glyph.size().height);
+        picture = Image::create(width, height, {255, 255, 255, 0});
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) picture->setPixel(x, y, {255, 255, 255, glyph.whiteAlpha()[y * width + x]});
+        }
+        return picture;
+    }
+
     static Image* disc(Color3 color) {
         constexpr float RADIUS = SPRITE_SIDE / 2;
         Image* image = Image::create(SPRITE_SIDE, SPRITE_SIDE);

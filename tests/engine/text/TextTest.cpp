@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/base/Text.h"
 #include "engine/text/Bidi.h"
 #include "engine/text/Font.h"
@@ -173,6 +175,30 @@ TEST(Font, OtherScriptsAndEmojiComeFromTheFacesBehind) {
     EXPECT_TRUE(dragon.isColored);
     EXPECT_NEAR(dragon.texture->size().width - 2, font.advance(U'\U0001F409', 20), 2) << "scaled to the size asked for";
     EXPECT_FALSE(font.glyph(U'\U0001F409', 20, 2, 0).texture) << "a picture has no outline";
+}
+
+TEST(Font, GlyphsAreRasterisedAheadAsTheirAlphaAndOutliveTheirRequests) {
+    Font& font = Font::named(Font::MAIN_FILE);
+    const Font::Glyph alone = font.glyph(U'Ж', 31, 0, 1);
+    ASSERT_TRUE(alone.texture);
+    EXPECT_EQ(alone.texture->image(), nullptr) << "one byte a pixel";
+    const std::vector<std::uint8_t> alpha = alone.texture->whiteAlpha();
+    const int width = static_cast<int>(alone.texture->size().width);
+    ASSERT_EQ(alpha.size(), width * static_cast<std::size_t>(alone.texture->size().height));
+    EXPECT_TRUE(std::all_of(alpha.begin(), alpha.begin() + width, [](auto a) { return a == 0; })) << "a clear margin";
+    EXPECT_EQ(*std::max_element(alpha.begin(), alpha.end()), 255);
+
+    // Far more asked for ahead than are kept: those under way when the cache makes room are dropped, and are
+    // rasterised again, the same, when they are needed.
+    const std::u32string letters = utf8::decode("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдежзийклмнопрстуфхцчшщъыьэюя");
+    for (int quarters = 40; quarters < 240; ++quarters) {
+        for (const char32_t letter : letters) font.prepare(letter, quarters / 4.0f, quarters % 3, quarters % 3);
+    }
+    for (int quarters = 40; quarters < 240; quarters += 37) {
+        EXPECT_TRUE(font.glyph(U'я', quarters / 4.0f, quarters % 3, quarters % 3).texture) << quarters;
+    }
+    EXPECT_EQ(font.glyph(U'Ж', 31, 0, 1).texture->whiteAlpha(), alpha);
+    EXPECT_EQ(font.glyph(U' ', 31, 0, 1).texture, nullptr) << "a blank";
 }
 
 TEST(Font, ABrokenFileIsNamedAndStillMeasures) {
