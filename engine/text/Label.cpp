@@ -5,6 +5,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Bidi.h"
 #include "engine/text/Font.h"
 
@@ -32,6 +33,16 @@ AffineTransform rasterToLabel(const AffineTransform& toPixels, float rasterScale
     }
     const Point nudge{std::round(toPixels.tx) - toPixels.tx, std::round(toPixels.ty) - toPixels.ty};
     return {1 / toPixels.a, 0, 0, 1 / toPixels.d, nudge.x / toPixels.a, nudge.y / toPixels.d};
+}
+
+/// Pixels per point of a node drawn with that transform, as the renderer's next frame will have it.
+float screenScaleOf(const AffineTransform& toWorld) {
+    // The renderer maps the design area onto whole pixels.
+    const Rect viewport = director().viewport();
+    const Size design = director().winSize();
+    const float across = (std::round(viewport.maxX()) - std::round(viewport.minX())) / design.width;
+    const float up = (std::round(viewport.maxY()) - std::round(viewport.minY())) / design.height;
+    return std::max(std::hypot(toWorld.a * across, toWorld.b * up), std::hypot(toWorld.c * across, toWorld.d * up));
 }
 
 /// Controls, other than line breaks, and the marks that only steer the direction of writing have no picture; a tab is
@@ -121,7 +132,9 @@ void Label::setMaxWidth(float width) {
 
 void Label::enableStroke(Color3 color, float size) {
     strokeColor_ = color;
-    if (std::exchange(strokeSize_, size) != size) rasterScale_ = 0;
+    if (std::exchange(strokeSize_, size) == size) return;
+    rasterScale_ = 0;
+    if (isRunning()) prepareGlyphs();
 }
 
 void Label::enableShadow(Point offset, Color4 color) {
@@ -166,6 +179,7 @@ void Label::layOut() {
     Node::setContentSize({dimensions_.width > 0 ? dimensions_.width : std::ceil(widestOf(lines_)),
                           dimensions_.height > 0 ? dimensions_.height : textBounds().size.height});
     rasterScale_ = 0;
+    if (isRunning()) prepareGlyphs();
 }
 
 void Label::breakAt(float fontSize) {
@@ -220,28 +234,59 @@ float Label::rasterScaleFor(float screenScale) {
     return std::min(scale, MAX_RASTER_SIZE / fittedSize_);
 }
 
-void Label::rasterise(float scale) {
-    rasterScale_ = scale;
-    fillGlyphs_ = placeGlyphs(0);
-    strokeGlyphs_ = strokeSize_ > 0 ? placeGlyphs(strokeSize_ * scale) : std::vector<PlacedGlyph>{};
+void Label::onEnter() {
+    PaintedNode::onEnter();
+    prepareGlyphs();
 }
 
-std::vector<Label::PlacedGlyph> Label::placeGlyphs(float outline) const {
-    std::vector<PlacedGlyph> placed;
+/// At the scale that the first draw picks for a label at rest. A label that is not shown draws nothing.
+void Label::prepareGlyphs() {
+    if (lines_.empty() || !isVisibleInTree()) return;
+    const float screenScale = screenScaleOf(nodeToWorld());
+    if (!std::isnormal(screenScale)) return;
+    const float scale = std::min(screenScale, MAX_RASTER_SIZE / fittedSize_);
+    const float outline = strokeSize_ * scale;
+    forEachGlyph(scale, [&](char32_t character, float pixelSize, int phase, Point) {
+        font_->prepare(character, pixelSize, 0, phase);
+        if (outline > 0) font_->prepare(character, pixelSize, outline, phase);
+    });
+}
+
+void Label::rasterise(float scale) {
+    rasterScale_ = scale;
+    // All of them are asked for first, so that the threads rasterise side by side while the first is waited for.
+    const float outline = strokeSize_ * scale;
+    forEachGlyph(scale, [&](char32_t character, float pixelSize, int phase, Point) {
+        font_->prepare(character, pixelSize, 0, phase);
+        if (outline > 0) font_->prepare(character, pixelSize, outline, phase);
+    });
+    fillGlyphs_ = placeGlyphs(0);
+    strokeGlyphs_ = outline > 0 ? placeGlyphs(outline) : std::vector<PlacedGlyph>{};
+}
+
+template <class Visit>
+void Label::forEachGlyph(float scale, Visit&& visit) const {
     const std::u32string& shown = displayed_.empty() ? characters_ : displayed_;
     float baseline = textBounds().maxY() - font_->ascent(fittedSize_);
     for (const TextLine& line : lines_) {
         float pen = (width() - line.width) * leadingShare(alignment_);
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            const float exact = pen * rasterScale_ + 0.5f / Font::PHASES;
-            const Point pixel{std::floor(exact), std::round(baseline * rasterScale_)};
+            const float exact = pen * scale + 0.5f / Font::PHASES;
+            const Point pixel{std::floor(exact), std::round(baseline * scale)};
             const int phase = static_cast<int>((exact - pixel.x) * Font::PHASES);
-            const Font::Glyph glyph = font_->glyph(shown[i], fittedSize_ * rasterScale_, outline, phase);
-            if (glyph.texture) placed.push_back({glyph.texture, pixel + glyph.offset, glyph.isColored});
+            visit(shown[i], fittedSize_ * scale, phase, pixel);
             pen += font_->advance(shown[i], fittedSize_);
         }
         baseline -= font_->lineHeight(fittedSize_);
     }
+}
+
+std::vector<Label::PlacedGlyph> Label::placeGlyphs(float outline) const {
+    std::vector<PlacedGlyph> placed;
+    forEachGlyph(rasterScale_, [&](char32_t character, float pixelSize, int phase, Point pixel) {
+        const Font::Glyph glyph = font_->glyph(character, pixelSize, outline, phase);
+        if (glyph.texture) placed.push_back({glyph.texture, pixel + glyph.offset, glyph.isColored});
+    });
     return placed;
 }
 

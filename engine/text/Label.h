@@ -11,8 +11,9 @@ namespace engine {
 
 class Font;
 
-/// Text in an outline font, anchored at its centre. Its content size is right as soon as anything is set; its glyphs
-/// are rasterised when it is drawn, at the size that they have on the screen.
+/// Text in an outline font, anchored at its centre. Its content size is right as soon as anything is set. Its glyphs
+/// are drawn at the size that they have on the screen: they are asked for as soon as the label is on the stage, or
+/// given other text there, at the size that it has at that moment, and are rasterised meanwhile on other threads.
 class Label : public PaintedNode {
 public:
     static constexpr float DEFAULT_FONT_SIZE = 24;
@@ -73,6 +74,7 @@ public:
     void disableShadow() { shadowColor_.a = 0; }
 
     void draw(Renderer& renderer) override;
+    void onEnter() override;
 
 private:
     struct PlacedGlyph;
@@ -84,7 +86,12 @@ private:
     bool holdsOneLine() const;
     bool needsShrinking() const;
     float rasterScaleFor(float screenScale);
+    /// Asks for the glyphs at the scale that the label has on the screen now.
+    void prepareGlyphs();
     void rasterise(float scale);
+    /// Calls `visit` with each glyph's character, its size and phase in raster pixels, and its pen position.
+    template <class Visit>
+    void forEachGlyph(float scale, Visit&& visit) const;
     std::vector<PlacedGlyph> placeGlyphs(float outline) const;
 
     std::string text_;
