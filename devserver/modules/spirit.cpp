@@ -123,6 +123,18 @@ const Action captain("spirit.set_spirit_captain", [](Call& call) {
     call.reply["formation"] = player.formation();
 });
 
+/// The player's first spirit of that kind leads the band, as the hub's captain button makes it.
+const Control captainOfKind("spirit_captain", [](Call& call) {
+    Player& player = call.player();
+    const int kind = call.number("spirit_id");
+    for (const Value& spirit : player.spirits()) {
+        if (spirit["spirit_id"].asInt() != kind) continue;
+        player.formation()["spirit_captain"] = spirit["record_id"];
+        return;
+    }
+    require(false, Code::BadRequest, "the player has no spirit of that kind");
+});
+
 /// A candidate for a battle cry: mostly the same kind a level up or down, now and then another kind.
 Value rollCandidate(const Value& cry, bool mayChangeType) {
     constexpr int OTHER_TYPE_PERCENT = 25;

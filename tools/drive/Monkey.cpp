@@ -45,6 +45,9 @@ constexpr int LEVEL_OF_ITS_GUILD = 3;
 constexpr int MEMBERS_OF_ITS_GUILD = 2;
 /// Mount stones and breakthrough stones, which the stable's training and breakthrough offer to buy once they run out.
 constexpr const char* SHORT_OF_STONES = R"(server set {"props": {"102": 0, "103": 1}})";
+/// The last two lead with their capped five-star spirit, which the spirits' screen shows first, with its offer to
+/// devour; among the rows of all the spirits a player seldom finds the one that can.
+constexpr const char* LED_BY_DEVOURER = R"(server spirit_captain {"spirit_id": 7010})";
 /// All copies but the first have passed the first stage of each dream of the dreamland, so that two of its stages
 /// are open.
 constexpr int FIRST_DREAM = 401;
@@ -139,11 +142,13 @@ Monkey::Lines Monkey::newAccount() {
         lines.push_back(R"(server set {"props": {"108": 0}})");
     } else if (copy % 4 == 2) {
         lines.push_back(SHORT_OF_STONES);
+        lines.push_back(LED_BY_DEVOURER);
     } else if (copy % 4 == 3) {
         const std::string name = copy < 4 ? "Обезьянник" : format("Обезьянник %u", copy / 4 + 1);
         lines.push_back(format(R"(server guild_found {"name": "%s", "level": %d, "members": %d})", name.c_str(),
                                LEVEL_OF_ITS_GUILD, MEMBERS_OF_ITS_GUILD));
         lines.push_back(SHORT_OF_STONES);
+        lines.push_back(LED_BY_DEVOURER);
     }
     if (copy % 4 != 0) {
         for (int campaign = FIRST_DREAM; campaign <= LAST_DREAM; ++campaign)

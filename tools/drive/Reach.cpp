@@ -1,6 +1,7 @@
 #include "tools/drive/Reach.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/controls/Control.h"
 #include "engine/controls/TableView.h"
@@ -13,6 +14,8 @@ namespace drive {
 using namespace engine;
 
 namespace {
+
+constexpr const char* ALERT = "LAlertView";
 
 /// A layer that touches are offered to, or a row, which its table answers for.
 struct Receiver {
@@ -77,14 +80,34 @@ std::vector<Receiver> receiversIn(const Nodes& roots) {
     return receivers;
 }
 
+/// The words of an alert beside its buttons, its figures left out: many questions share one view and its buttons,
+/// and a player tells them apart by what they ask, not by how much.
+std::string questionOf(const Node* node, std::string& words) {
+    if (dynamic_cast<const Control*>(node) || !node->isVisible()) return words;
+    if (const std::string text = shownText(node); !text.empty()) {
+        words += words.empty() ? "" : " / ";
+        for (const char each : text)
+            if (!std::isdigit(static_cast<unsigned char>(each)) || words.empty() || words.back() != '#')
+                words += std::isdigit(static_cast<unsigned char>(each)) ? '#' : each;
+    }
+    for (const Node* child : node->children()) questionOf(child, words);
+    return words;
+}
+
 /// Like the path, but with the names of the views around it: the two bands of a fight are the same view, and so are
-/// their cards, but a touch on one may do what a touch on the other never does.
+/// their cards, but a touch on one may do what a touch on the other never does. A control of an alert is also named
+/// by the alert's words, so that the same button of another question is another thing to try.
 std::string nameOf(const Node* node) {
     std::string name = node->description();
-    for (const Node* outer = node->parent(); outer; outer = outer->parent())
-        if (isView(outer)) name = outer->description() + " > " + name;
+    const Node* alert = nullptr;
+    for (const Node* outer = node->parent(); outer; outer = outer->parent()) {
+        if (!isView(outer)) continue;
+        name = outer->description() + " > " + name;
+        if (!alert && outer->className() == ALERT) alert = outer;
+    }
     if (auto* control = dynamic_cast<const Control*>(node))
         for (const std::string& handler : control->handlerNames()) name += handler.empty() ? "" : " " + handler;
+    if (std::string words; alert && !questionOf(alert, words).empty()) name += " : " + words;
     return name;
 }
 
