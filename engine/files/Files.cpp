@@ -250,6 +250,24 @@ void purgeCache() {
     ++state().generation;
 }
 
+void forgetFile(const std::string& path) {
+    std::lock_guard lock(state().mutex);
+    const std::string root = resourceRoot();
+    bool isUnderAFolder = false;
+    const auto forgetUnder = [&](const std::string& folder) {
+        if (folder.empty() || !path.starts_with(folder) || path.size() == folder.size()) return;
+        const std::string name = path.substr(folder.size());
+        state().found.erase(name);
+        state().missing.erase(name);
+        isUnderAFolder = true;
+    };
+    for (const auto& folder : state().searchPaths) forgetUnder((isAbsolute(folder) ? "" : root) + asFolder(folder));
+    forgetUnder(root);
+    if (!isUnderAFolder) return purgeCache();
+    // A look-ahead under way may have searched before the file was there.
+    ++state().generation;
+}
+
 void lookAhead(std::vector<std::string> names) {
     LookAhead::shared().add(std::move(names));
 }

@@ -25,6 +25,9 @@ void setSearchPaths(std::vector<std::string> folders);
 
 /// Forgets where names were found, so that a newly added file can shadow the one found before.
 void purgeCache();
+/// A file has just been written at this absolute path: only the names that may now find it are looked up again, the
+/// name under each search folder that holds it. A path under none of them purges the whole cache.
+void forgetFile(const std::string& path);
 
 /// The absolute path of the first file of that name on the search paths, or "". An absolute name stands for itself.
 std::string find(const std::string& name);

@@ -49,6 +49,7 @@ public:
     Outcome outcome() const { return outcome_; }
     /// The decoded picture, for the main thread; nothing for a file of another kind.
     std::optional<engine::Image::Pixels> takePixels() { return std::exchange(pixels_, std::nullopt); }
+    const std::string& path() const { return path_; }
 
 private:
     const std::string name_, path_;
@@ -142,8 +143,8 @@ void MFileDownloader::onRequestFinished(MHttpRequest* request) {
         dispatchEvent(EVENT_DOWNLOAD_FAILED);
         return;
     }
-    // The search may remember the packaged file that this one now shadows.
-    engine::files::purgeCache();
+    // The search may remember the packaged file that this one now shadows, or that it had none.
+    engine::files::forgetFile(file->path());
     if (auto pixels = file->takePixels()) decoded_[name] = engine::Image::create(std::move(*pixels));
     if (!pendingRequests_.empty()) return;
     auto* const earlier = std::exchange(justDownloaded, &decoded_);

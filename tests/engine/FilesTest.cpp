@@ -61,6 +61,29 @@ TEST_F(Files, EarlierSearchPathShadowsLaterOnesOnceTheCacheIsPurged) {
     EXPECT_EQ(files::fullPath("b.txt"), package + "b.txt");
 }
 
+TEST_F(Files, AFileWrittenIsFoundAtOnceByItsNamesAndTheOthersStayRemembered) {
+    files::writeAtomically(package + "ui/a.txt", "packaged");
+    files::writeAtomically(package + "ui/kept.txt", "kept");
+    files::setSearchPaths({storage + "downloads", "ui"});
+    EXPECT_EQ(files::read("a.txt"), "packaged");
+    EXPECT_EQ(files::read("kept.txt"), "kept");
+    files::lookAhead({"new/b.txt"});
+    files::awaitLookAhead();
+
+    for (const char* name : {"a.txt", "new/b.txt"}) {
+        files::writeAtomically(storage + "downloads/" + name, "downloaded");
+        files::forgetFile(storage + "downloads/" + name);
+        EXPECT_EQ(files::read(name), "downloaded") << name;
+    }
+    // Gone behind the store's back: where it was found is still remembered, so nothing was searched again.
+    std::filesystem::remove(package + "ui/kept.txt");
+    EXPECT_EQ(files::find("kept.txt"), package + "ui/kept.txt");
+
+    // Outside every search folder, the whole cache goes.
+    files::forgetFile(sandbox + "elsewhere.txt");
+    EXPECT_EQ(files::find("kept.txt"), "");
+}
+
 TEST_F(Files, ALookAheadAnswersTheNextFindOfAMissingNameOnceWithoutSearching) {
     files::writeAtomically(package + "ui/a.txt", "packaged");
     files::setSearchPaths({storage + "downloads", "ui"});
