@@ -133,6 +133,7 @@ void LDreamlandStageView::bind(Bindings& layout) {
     layout.member("viewDragDown", viewDragDown);
     layout.member("layerRuleDesc", layerRuleDesc);
     layout.member("spriteRuleDescBG", spriteRuleDescBG);
+    layout.member("spriteRuleDescBacking", spriteRuleDescBacking);
     layout.member("lblRuleDesc", lblRuleDesc);
     layout.member("nodeRuleMinSize", nodeRuleMinSize);
     layout.member("nodeRuleMaxSize", nodeRuleMaxSize);
@@ -161,8 +162,10 @@ void LDreamlandStageView::setUpRulePanel() {
     layerRuleDesc->setContentSize({ruleMax.width, ruleHeight});
     lblRuleDesc->setPositionY(ruleHeight - RULE_TEXT_TOP);
     const float scale = director().contentScaleFactor();
-    spriteRuleDescBG->setPreferredSize(Size(ruleMax.width, ruleHeight) / scale);
-    spriteRuleDescBG->setPosition(ruleMax.width / 2, ruleHeight / 2);
+    for (engine::Scale9Sprite* plate : {spriteRuleDescBacking.get(), spriteRuleDescBG.get()}) {
+        plate->setPreferredSize(Size(ruleMax.width, ruleHeight) / scale);
+        plate->setPosition(ruleMax.width / 2, ruleHeight / 2);
+    }
 
     MDragDownView* panel = viewDragDown;
     panel->setViewSize(ruleMax.width, ruleMin.height, ruleHeight);

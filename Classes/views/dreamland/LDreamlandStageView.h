@@ -88,6 +88,8 @@ private:
     Ref<LTabTopForList> tabTop;
     Ref<engine::Label> lblMoonNum, lblRemainTimes, lblTitle, lblRuleDesc;
     Ref<engine::Scale9Sprite> spriteRemainTimesBg, spriteRuleDescBG;
+    /// The panel's plate lets a little through, and the rule lies over the mop-up: a second plate beneath covers it.
+    Ref<engine::Scale9Sprite> spriteRuleDescBacking;
     Ref<engine::Layer> tableViewContent, layerDropDown, layerRuleDesc, layerRuleDescDragBar;
     Ref<engine::Button> btnBack;
     Ref<LDreamlandDropDownEntryView> dropDownView;
