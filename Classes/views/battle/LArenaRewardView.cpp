@@ -20,6 +20,11 @@ namespace {
 constexpr float RANK_GAP = 12.5f;
 constexpr const char* RECORDS_PAGE = "2";
 
+/// Rank 0 is no rank at all: a player's first ranking reads "— → 3", not "0 → 3".
+std::string rankText(unsigned rank) {
+    return rank == 0 ? "\u2014" : std::to_string(rank);
+}
+
 }  // namespace
 
 void LArenaRewardView::bind(Bindings& layout) {
@@ -75,8 +80,8 @@ void LArenaRewardView::reloadData() {
 void LArenaRewardView::Panel::show(unsigned badges, unsigned oldRank, unsigned newRank) {
     view->setVisible(true);
     lblBadge->setText("+" + std::to_string(badges));
-    lblOldRank->setText(std::to_string(oldRank));
-    lblNewRank->setText(std::to_string(newRank));
+    lblOldRank->setText(rankText(oldRank));
+    lblNewRank->setText(rankText(newRank));
 
     const float reach = lblEqual->width() / 2 + RANK_GAP;
     lblEqual->setPositionX(lblNewRank->positionX() - lblNewRank->width() - reach);
