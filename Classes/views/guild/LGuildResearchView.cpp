@@ -86,7 +86,7 @@ const TechLook* lookOf(unsigned type) {
 
 std::string valueText(const TechLook& look, unsigned value) {
     switch (look.shape) {
-        case TechLook::SECONDS: return "-" + std::to_string(value) + "s";
+        case TechLook::SECONDS: return "-" + std::to_string(value) + " " + tr("秒");
         case TechLook::PERCENT_UP: return guild::techPercent("+", value);
         case TechLook::PERCENT_DOWN: return guild::techPercent("-", value);
         default: return "+" + std::to_string(value);
