@@ -239,6 +239,12 @@ void Label::onEnter() {
     prepareGlyphs();
 }
 
+void prepareGlyphs(Node* tree) {
+    if (!tree) return;
+    if (auto* label = dynamic_cast<Label*>(tree)) label->prepareGlyphs();
+    for (const Ref<Node>& child : tree->children()) prepareGlyphs(child.get());
+}
+
 /// At the scale that the first draw picks for a label at rest. A label that is not shown draws nothing.
 void Label::prepareGlyphs() {
     if (lines_.empty() || !isVisibleInTree()) return;

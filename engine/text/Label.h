@@ -73,6 +73,10 @@ public:
     void enableShadow(Point offset = {0, -2}, Color4 color = {0, 0, 0, 160});
     void disableShadow() { shadowColor_.a = 0; }
 
+    /// Asks for the glyphs at the scale that the label has on the screen now, or would have if its tree were on the
+    /// stage: for a view made ahead of the frame that first shows it. A label on the stage does so itself.
+    void prepareGlyphs();
+
     void draw(Renderer& renderer) override;
     void onEnter() override;
 
@@ -86,8 +90,6 @@ private:
     bool holdsOneLine() const;
     bool needsShrinking() const;
     float rasterScaleFor(float screenScale);
-    /// Asks for the glyphs at the scale that the label has on the screen now.
-    void prepareGlyphs();
     void rasterise(float scale);
     /// Calls `visit` with each glyph's character, its size and phase in raster pixels, and its pen position.
     template <class Visit>
@@ -124,5 +126,8 @@ private:
     std::vector<PlacedGlyph> fillGlyphs_;
     std::vector<PlacedGlyph> strokeGlyphs_;
 };
+
+/// The same for every label in the tree, shown or not yet.
+void prepareGlyphs(Node* tree);
 
 }  // namespace engine
