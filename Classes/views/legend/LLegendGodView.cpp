@@ -48,10 +48,11 @@ LMemory* memory() {
     return LMemory::SharedInstance();
 }
 
-/// As a stream writes a double: at most six significant digits, and no trailing zeros.
+/// As a stream writes a double: at most six significant digits, and no trailing zeros. The word for the health is the
+/// game's own, as the cards' screens write it.
 std::string bonusText(double bonus) {
     std::ostringstream text;
-    text << "(HP + " << bonus << "%)";
+    text << "(" << tr("生命") << " + " << bonus << "%)";
     return text.str();
 }
 
