@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 
 #include <unistd.h>
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -108,6 +110,22 @@ std::string search(const std::string& name) {
     return search(name, resourceRoot(), state().searchPaths);
 }
 
+/// Where a name was found, or "" when a look-ahead found it missing a moment ago: the next question searches again,
+/// for a file that arrives later. Nothing when it has to be searched for.
+std::optional<std::string> answered(const std::string& name) {
+    std::lock_guard lock(state().mutex);
+    if (auto known = state().found.find(name); known != state().found.end()) {
+        return known->second;
+    }
+    if (state().missing.erase(name) > 0) {
+        return "";
+    }
+    return std::nullopt;
+}
+
+/// Whether anything has been looked up ahead: only then may a search have to wait for the thread that does it.
+std::atomic<bool> isLookingAhead = false;
+
 /// Looks names up, one after another, on a thread that lives as long as the process. It searches without holding the
 /// state's lock, so that the rendering thread's own look-ups need not wait for it.
 class LookAhead {
@@ -120,14 +138,28 @@ public:
     void add(std::vector<std::string> names) {
         {
             std::lock_guard lock(mutex_);
-            for (std::string& name : names) queue_.push_back(std::move(name));
+            for (std::string& name : names)
+                if (pending_.insert(name).second) queue_.push_back(std::move(name));
         }
         queued_.notify_one();
     }
 
     void awaitIdle() {
         std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return queue_.empty() && !isBusy_; });
+        idle_.wait(lock, [this] { return pending_.empty(); });
+    }
+
+    /// Waits for the answer about a name that is queued or being looked up, which goes first if it still waits.
+    /// Whether it was. The caller must not hold the state's lock, which the answer needs.
+    bool awaitIfPending(const std::string& name) {
+        std::unique_lock lock(mutex_);
+        if (!pending_.contains(name)) return false;
+        if (const auto queued = std::find(queue_.begin(), queue_.end(), name); queued != queue_.end()) {
+            queue_.erase(queued);
+            queue_.push_front(name);
+        }
+        idle_.wait(lock, [&] { return !pending_.contains(name); });
+        return true;
     }
 
 private:
@@ -144,11 +176,10 @@ private:
             queued_.wait(lock, [this] { return !queue_.empty(); });
             const std::string name = std::move(queue_.front());
             queue_.pop_front();
-            isBusy_ = true;
             lock.unlock();
             lookUp(name);
             lock.lock();
-            isBusy_ = false;
+            pending_.erase(name);
             idle_.notify_all();
         }
     }
@@ -179,7 +210,8 @@ private:
     std::mutex mutex_;
     std::condition_variable queued_, idle_;
     std::deque<std::string> queue_;
-    bool isBusy_ = false;
+    /// Queued or being looked up.
+    std::unordered_set<std::string> pending_;
 };
 
 bool writeAll(int file, std::string_view data) {
@@ -269,6 +301,7 @@ void forgetFile(const std::string& path) {
 }
 
 void lookAhead(std::vector<std::string> names) {
+    isLookingAhead = true;
     LookAhead::shared().add(std::move(names));
 }
 
@@ -280,14 +313,16 @@ std::string find(const std::string& name) {
     if (name.empty() || isAbsolute(name)) {
         return isFile(name) ? name : "";
     }
+    if (auto known = answered(name)) {
+        return *known;
+    }
+    // Its answer is a moment away.
+    if (isLookingAhead && LookAhead::shared().awaitIfPending(name)) {
+        if (auto known = answered(name)) {
+            return *known;
+        }
+    }
     std::lock_guard lock(state().mutex);
-    if (auto known = state().found.find(name); known != state().found.end()) {
-        return known->second;
-    }
-    // Missing a moment ago; the next question searches again, for a file that arrives later.
-    if (state().missing.erase(name) > 0) {
-        return "";
-    }
     std::string path = search(name);
     if (!path.empty()) {
         state().found.emplace(name, path);
