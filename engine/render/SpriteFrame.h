@@ -46,6 +46,9 @@ public:
     /// Caches the frames of a sheet and returns their names in file order. A missing or broken sheet is logged and
     /// has none.
     std::vector<std::string> loadSheet(const std::string& file);
+    /// Has the sheet's property list read and parsed on a thread of its own, for the next `loadSheet` of it, which
+    /// waits for it if need be.
+    void readAhead(const std::string& file);
     /// Null when no frame has that name; never reads a file.
     SpriteFrame* find(const std::string& name) const;
     void add(const std::string& name, SpriteFrame* frame);

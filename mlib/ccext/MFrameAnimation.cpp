@@ -37,6 +37,7 @@ bool isEarlierFrame(const std::string& a, const std::string& b) {
 
 void MFrameAnimation::lookAhead(const std::string& sheet) {
     engine::files::lookAhead({sheet, continuationOf(sheet, 2), sheet.substr(0, sheet.rfind('.')) + ".png"});
+    SpriteFrameCache::shared().readAhead(sheet);
 }
 
 Animation* MFrameAnimation::createAnimation(const std::string& sheet, float framesPerSecond) {

@@ -251,6 +251,25 @@ TEST_F(Resources, ATreeAsksForThePicturesOfItsSpritesAndSlicedPanels) {
     EXPECT_FALSE(panel->frame()->texture()->needsDecoding());
 }
 
+TEST_F(Resources, ASheetReadAheadGivesItsFramesToItsLoad) {
+    writeImage("sparkle.png", 40, 20);
+    writePlist("sparkle.plist",
+               "<key>frames</key><dict><key>sparkle_00.png</key><string>0,0,20,20</string>"
+               "<key>sparkle_01.png</key><string>20,0,20,20</string></dict>");
+    for (const char* sheet : {"sparkle.plist", "missing.plist"}) SpriteFrameCache::shared().readAhead(sheet);
+    EXPECT_THAT(SpriteFrameCache::shared().loadSheet("sparkle.plist"), ElementsAre("sparkle_00.png", "sparkle_01.png"));
+    EXPECT_EQ(SpriteFrameCache::shared().find("sparkle_01.png")->rect(), Rect(20, 0, 20, 20));
+    EXPECT_TRUE(SpriteFrameCache::shared().loadSheet("missing.plist").empty());
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("missing.plist")));
+
+    // Read ahead and never loaded, then forgotten with the frames: it is read again.
+    SpriteFrameCache::shared().clear();
+    SpriteFrameCache::shared().readAhead("sparkle.plist");
+    SpriteFrameCache::shared().clear();
+    SpriteFrameCache::shared().readAhead("sparkle.plist");
+    EXPECT_EQ(SpriteFrameCache::shared().loadSheet("sparkle.plist").size(), 2u);
+}
+
 TEST_F(Resources, AMissingImageIsReportedOnceAndFoundWhenItArrives) {
     writeImage("old.png", 4, 4);
     Sprite* sprite = Sprite::create("old.png");
