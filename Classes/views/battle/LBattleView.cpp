@@ -16,6 +16,7 @@
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Prefetch.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -111,6 +112,11 @@ void LBattleView::preloadCommonPictures() {
         engine::prefetch::request(engine::TextureCache::shared().load(image));
     for (const char* file : {"font_red.fnt", "font_green.fnt", "font_critical.fnt"}) {
         if (const auto* font = engine::BitmapFont::named(file)) engine::prefetch::request(&font->texture());
+    }
+    // The sparks that fly to the fury bars.
+    for (const char* file : {"fury.plist", "particle_texture_hong.plist", "particle_texture_lan.plist"}) {
+        const std::string image = engine::ParticleSettings::load(file).image;
+        if (!image.empty()) engine::prefetch::request(engine::TextureCache::shared().load(image));
     }
 }
 
