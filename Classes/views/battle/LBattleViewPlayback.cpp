@@ -18,6 +18,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/text/BitmapFont.h"
+#include "engine/text/Label.h"
 #include "mlib/c++/MLogger.h"
 
 using namespace battle;
@@ -188,7 +189,10 @@ void LBattleView::playNextAction() {
     ++nextActionIndex;
     preloadComingSkills();
     if (nextActionIndex == actionLogs.size()) {
-        for (const auto& shown : shownAfterFight) engine::prefetch::requestTree(shown);
+        for (const auto& shown : shownAfterFight) {
+            engine::prefetch::requestTree(shown);
+            engine::prepareGlyphs(shown);
+        }
         preloadOpening();
     }
     countRound(entry->round());
