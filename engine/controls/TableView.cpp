@@ -68,28 +68,35 @@ void TableView::reloadDataKeepingOffset() {
     rebuild(isLoaded_ ? contentOffset() - startOffset() : Point{});
 }
 
+void TableView::appendCells() {
+    TableViewDataSource* source = dataSource();
+    const size_t count = source ? source->tableCellCount(this) : 0;
+    if (!isLoaded_ || count < cellCount()) return reloadDataKeepingOffset();
+    rebuild(contentOffset() - startOffset(), cellCount());
+}
+
 Point TableView::startOffset() const {
     return {0, isHorizontal() ? 0 : minContentOffset().y};
 }
 
-void TableView::rebuild(Point distanceFromStart) {
+void TableView::rebuild(Point distanceFromStart, size_t keptRows) {
     isLoaded_ = true;
     ++layoutCount_;
     while (!visibleCells_.empty()) recycle(visibleCells_.back());
-    measureCells();
+    measureCells(keptRows);
     setContentOffset(clampOffset(startOffset() + distanceFromStart));
 }
 
-void TableView::measureCells() {
-    std::vector<float> positions{0};
+/// The first `keptRows` rows keep the sizes that they were measured with.
+void TableView::measureCells(size_t keptRows) {
+    cellPositions_.resize(std::min(keptRows, cellCount()) + 1);
     if (TableViewDataSource* source = dataSource()) {
         const size_t count = source->tableCellCount(this);
-        for (size_t index = 0; index < count; ++index) {
+        for (size_t index = cellCount(); index < count; ++index) {
             const Size size = source->tableCellSizeAt(this, index);
-            positions.push_back(positions.back() + std::max(0.f, isHorizontal() ? size.width : size.height));
+            cellPositions_.push_back(cellPositions_.back() + std::max(0.f, isHorizontal() ? size.width : size.height));
         }
     }
-    cellPositions_ = std::move(positions);
     const float length = cellPositions_.back();
     setContainerSize(isHorizontal() ? Size(length, height()) : Size(width(), length));
 }

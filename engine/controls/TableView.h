@@ -71,6 +71,9 @@ public:
     virtual void reloadData();
     /// The same, but stays as far from the start as it was, where the new rows allow.
     void reloadDataKeepingOffset();
+    /// Rows were added at the end, and those before them are as they were: measures only the new rows, asks again for
+    /// those in view and stays as far from the start as it was. Fewer rows than before reload them all.
+    void appendCells();
     /// Asks again for one row, if it is in view.
     void updateCellAt(size_t index);
     /// A spare cell with this identifier, or null.
@@ -110,8 +113,8 @@ private:
     bool isHorizontal() const { return direction() == Direction::Horizontal; }
     bool startsAtTop() const { return !isHorizontal() && fillOrder_ == FillOrder::TopDown; }
     Point startOffset() const;
-    void rebuild(Point distanceFromStart);
-    void measureCells();
+    void rebuild(Point distanceFromStart, size_t keptRows = 0);
+    void measureCells(size_t keptRows);
     void layoutCells();
     void showCell(size_t index);
     void recycle(TableViewCell* cell);

@@ -106,7 +106,10 @@ struct TableViewTest : support::StageTest, TableViewDataSource, TableViewDelegat
     ~TableViewTest() override { TableView::setTapSound({}); }
 
     size_t tableCellCount(TableView*) override { return lengths.size(); }
-    Size tableCellSizeAt(TableView*, size_t index) override { return {lengths.at(index), lengths.at(index)}; }
+    Size tableCellSizeAt(TableView*, size_t index) override {
+        ++sizesAsked;
+        return {lengths.at(index), lengths.at(index)};
+    }
     TableViewCell* tableCellAt(TableView*, size_t index) override {
         EXPECT_LT(index, lengths.size());
         const std::string kind = index % 2 ? "odd" : "even";
@@ -128,6 +131,7 @@ struct TableViewTest : support::StageTest, TableViewDataSource, TableViewDelegat
 
     std::vector<float> lengths = std::vector<float>(10, 100);
     int rowsMade = 0;
+    int sizesAsked = 0;
     std::string shownAtScroll;
     std::function<void()> whenTouched;
     TableView* table = TableView::create(this, {200, 300});
@@ -166,6 +170,30 @@ TEST_F(TableViewTest, AReloadEntersTheRowsAgainAndGoesBackToTheStart) {
     EXPECT_EQ(shown(), "567");
     table->reloadData();
     EXPECT_EQ(shown(), "012");
+}
+
+TEST_F(TableViewTest, RowsAddedAtTheEndAreMeasuredAloneAndTheRowsInViewStay) {
+    table->scrollToCell(5);
+    const Ref<Row> row = cast<Row>(table->cellAt(6));
+    const int entries = row->entries;
+    lengths.resize(12, 50);
+    sizesAsked = 0;
+    table->appendCells();
+    EXPECT_EQ(sizesAsked, 2);
+    EXPECT_EQ(shown(), "567");
+    EXPECT_EQ(row->entries, entries + 1);
+    EXPECT_EQ(table->cellAt(5)->worldBoundingBox(), Rect(0, 200, 200, 100));
+    EXPECT_THAT(table->cellPositions(),
+                testing::ElementsAre(0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1050, 1100));
+    table->scrollToCell(11);
+    EXPECT_EQ(shown(), "891011");
+
+    // Fewer rows than before: each is measured again.
+    lengths.assign(3, 60);
+    sizesAsked = 0;
+    table->appendCells();
+    EXPECT_EQ(sizesAsked, 3);
+    EXPECT_EQ(table->containerSize().height, 180);
 }
 
 TEST_F(TableViewTest, SurvivesDataThatShrinksOrEmpties) {

@@ -68,14 +68,17 @@ unsigned LGuildChatView::refreshMessages() {
         newestShown = line->chatId();
         ++appended;
     }
+    // A poll that brought nothing moves no read mark, and has nothing to store.
+    if (memory().maxChatIdRead() == memory().maxChatId()) return appended;
     memory().maxChatIdRead(memory().maxChatId());
     memory().save();
     return appended;
 }
 
 void LGuildChatView::reloadData() {
+    // Lines only ever come after those shown.
     refreshMessages();
-    reloadLines();
+    addLines();
 }
 
 void LGuildChatView::onSendTapped() {

@@ -146,11 +146,22 @@ void LChatListView::scrollToNewest() {
 }
 
 void LChatListView::reloadLines() {
+    refill(false);
+}
+
+void LChatListView::addLines() {
+    refill(true);
+}
+
+void LChatListView::refill(bool onlyAdded) {
     TableView* table = tableView();
     const Point offset = table->contentOffset();
     const float contentHeight = table->containerSize().height;
     const std::optional<float> kept = chat::keptOffset(offset.y, table->viewSize().height, contentHeight, 0);
-    table->reloadData();
+    if (onlyAdded)
+        table->appendCells();
+    else
+        table->reloadData();
     if (kept) {
         const float grown = table->containerSize().height - contentHeight;
         table->setContentOffset({0, *chat::keptOffset(offset.y, table->viewSize().height, contentHeight, grown)});

@@ -55,6 +55,8 @@ public:
 
     /// Reloads the list after the lines changed, keeping the reader's place.
     void reloadLines();
+    /// The same after lines were only added after the last: only the new ones are measured.
+    void addLines();
     void scrollToNewest();
     void setSendButtonEnable();
 
@@ -88,6 +90,7 @@ protected:
 
 private:
     void showText(const std::string& text);
+    void refill(bool onlyAdded);
     size_t tableCellCount(engine::TableView* table) override;
     Size tableCellSizeAt(engine::TableView* table, size_t index) override;
     engine::TableViewCell* tableCellAt(engine::TableView* table, size_t index) override;
