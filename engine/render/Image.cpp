@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -31,6 +32,63 @@ Surface decodeKnownFormat(std::string_view bytes) {
     Surface surface = own(isKnown ? IMG_Load_RW(stream, /*freesrc*/ 0) : nullptr);
     SDL_RWclose(stream);
     return surface;
+}
+
+/// The bytes of a PNG file, handed to libpng as it asks for them.
+struct PngSource {
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+
+void readPngBytes(png_structp png, png_bytep out, png_size_t length) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (length > source->bytes.size() - source->at) png_error(png, "the file ends too soon");
+    std::memcpy(out, source->bytes.data() + source->at, length);
+    source->at += length;
+}
+
+enum class PngReading { NotRgba, Broken, Read };
+
+/// An 8-bit RGBA PNG without interlacing, as all of the game's art is, is read row by row straight into `pixels`,
+/// each row weighed by its alpha as it comes: the general decoder would hold a second copy of the whole picture
+/// while it is copied out. The rows are those that the general decoder gives for such a file. libpng reports
+/// errors by a long jump, so nothing here but `pixels`, the caller's, owns memory.
+PngReading readRgbaPng(std::string_view bytes, Image::Pixels& pixels) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return PngReading::Broken;
+    }
+    PngSource source{bytes};
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return PngReading::Broken;
+    }
+    png_set_read_fn(png, &source, readPngBytes);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    const bool isRgba = png_get_bit_depth(png, info) == 8 && png_get_color_type(png, info) == PNG_COLOR_TYPE_RGBA &&
+                        png_get_interlace_type(png, info) == PNG_INTERLACE_NONE;
+    if (!isRgba || width == 0 || height == 0 || width > Image::MAX_SIDE || height > Image::MAX_SIDE) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return isRgba ? PngReading::Broken : PngReading::NotRgba;
+    }
+    const std::size_t rowLength = std::size_t(width) * Image::BYTES_PER_PIXEL;
+    pixels.width = static_cast<int>(width);
+    pixels.height = static_cast<int>(height);
+    pixels.bytes.resize(rowLength * height);
+    std::uint8_t alphas = 255;
+    for (png_uint_32 y = 0; y < height; ++y) {
+        std::uint8_t* row = &pixels.bytes[y * rowLength];
+        png_read_row(png, row, nullptr);
+        alphas &= alpha::premultiplyRow(row, row, width);
+    }
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    pixels.isOpaque = alphas == 255;
+    pixels.isPremultiplied = !pixels.isOpaque;
+    return PngReading::Read;
 }
 
 /// Below this, freeing is quick: the allocator keeps the pages.
@@ -164,19 +222,35 @@ Image* Image::decode(std::string_view bytes) {
 }
 
 std::optional<Image::Pixels> Image::decodePixels(std::string_view bytes) {
+    Pixels pixels;
+    if (pngSize(bytes)) {
+        const PngReading reading = readRgbaPng(bytes, pixels);
+        if (reading == PngReading::Read) return pixels;
+        if (reading == PngReading::Broken) return std::nullopt;
+    }
     Surface decoded = decodeKnownFormat(bytes);
     if (!decoded || decoded->w > MAX_SIDE || decoded->h > MAX_SIDE) return std::nullopt;
     const Uint32 format = decoded->format->format;
     const bool isOpaque =
         !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_HasColorKey(decoded.get());
-    const bool isRgba = decoded->format->format == SDL_PIXELFORMAT_RGBA32;
-    const Surface rgba =
-        isRgba ? std::move(decoded) : own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // A picture without a palette or a colour key, such as a JPEG, is converted straight into its pixels, without a
+    // converted copy in between.
+    const bool isRgba = format == SDL_PIXELFORMAT_RGBA32;
+    const bool isConvertedInPlace = isOpaque && !isRgba;
+    const Surface rgba = isRgba || isConvertedInPlace
+                             ? std::move(decoded)
+                             : own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return std::nullopt;
 
-    Pixels pixels{rgba->w, rgba->h, {}, isOpaque};
+    pixels = {rgba->w, rgba->h, {}, isOpaque};
     const std::size_t rowLength = std::size_t(rgba->w) * BYTES_PER_PIXEL;
     pixels.bytes.resize(rowLength * rgba->h);
+    if (isConvertedInPlace) {
+        const bool isConverted = SDL_ConvertPixels(rgba->w, rgba->h, format, rgba->pixels, rgba->pitch,
+                                                   SDL_PIXELFORMAT_RGBA32, pixels.bytes.data(), rowLength) == 0;
+        if (!isConverted) return std::nullopt;
+        return pixels;
+    }
     std::uint8_t alphas = 255;
     for (int y = 0; y < rgba->h; ++y) {
         std::uint8_t* row = &pixels.bytes[y * rowLength];

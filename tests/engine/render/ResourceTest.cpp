@@ -79,6 +79,8 @@ TEST_F(Resources, AJpegIsMeasuredAtOnceAndDecodedOnDemand) {
     const Color4 pixel = whole->image()->pixel(11, 4);
     EXPECT_NEAR(pixel.r, 0x33, 3);
     EXPECT_NEAR(pixel.b, 0x99, 3);
+    EXPECT_EQ(pixel.a, 255);
+    EXPECT_TRUE(whole->image()->isOpaque());
     EXPECT_TRUE(log.errors().empty());
 
     // Frame headers of 300 x 7 in the places where encoders put them, each followed by a cut-off file.
@@ -122,6 +124,49 @@ TEST_F(Resources, AJpegIsMeasuredAtOnceAndDecodedOnDemand) {
         EXPECT_EQ(texture->image(), nullptr) << name;
         EXPECT_THAT(newErrors(), ElementsAre(HasSubstr(name)));
     }
+}
+
+TEST_F(Resources, PngsOfEveryKindDecodeAndOneCutInItsRowsIsBroken) {
+    // Two pixels each, as other encoders than ours write them.
+    const struct {
+        const char* name;
+        std::string_view hex;
+        Color4 left, right;
+    } kinds[] = {
+        {"rgb",
+         "89504e470d0a1a0a0000000d49484452000000020000000108020000007b40e8dd0000000d49444154789c63f8cf0004ff01070001"
+         "ffe2239e590000000049454e44ae426082",
+         {255, 0, 0, 255},
+         {0, 0, 255, 255}},
+        {"gray",
+         "89504e470d0a1a0a0000000d4948445200000002000000010800000000d14920560000000b49444154789c6368f80f0002020180"
+         "6e568b130000000049454e44ae426082",
+         {128, 128, 128, 255},
+         {255, 255, 255, 255}},
+        {"palette-with-a-clear-entry",
+         "89504e470d0a1a0a0000000d4948445200000002000000010803000000c3fc8fb800000006504c5445ff00000000ff6ca1fd8e0000000274"
+         "524e53ff00e5b7304a0000000b49444154789c636060040000040002bf7a3f4a0000000049454e44ae426082",
+         {255, 0, 0, 255},
+         {0, 0, 0, 0}},
+        {"rgba16",
+         "89504e470d0a1a0a0000000d4948445200000002000000011006000000a4b2a3c90000001149444154789c63f8ff9f010860e4"
+         "ffff003bd507f91c5123af0000000049454e44ae426082",
+         {255, 0, 0, 255},
+         {0, 0, 255, 255}},
+    };
+    for (const auto& kind : kinds) {
+        Ref<Image> image = Image::load(folder.write(std::string(kind.name) + ".png", fromHex(kind.hex)));
+        ASSERT_NE(image, nullptr) << kind.name;
+        EXPECT_EQ(image->size(), Size(2, 1)) << kind.name;
+        EXPECT_EQ(image->pixel(0, 0), kind.left) << kind.name;
+        EXPECT_EQ(image->pixel(1, 0), kind.right) << kind.name;
+    }
+    EXPECT_TRUE(log.errors().empty());
+
+    const std::string whole = support::readFile(writeImage("rows.png", 300, 70));
+    EXPECT_NE(Image::load(folder.write("rows.png", whole)), nullptr);
+    EXPECT_EQ(Image::load(folder.write("rows.png", whole.substr(0, whole.size() - 20))), nullptr);
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("rows.png")));
 }
 
 TEST_F(Resources, DecodedFilesShareABudgetAndAreReadAgainWhenNeeded) {
