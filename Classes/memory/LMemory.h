@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -881,6 +882,10 @@ public:
     bool hasShareToFBNotify() const;
 
 private:
+    /// Where each item was in `equipments` when they were last looked through; checked at each use, since the list
+    /// changes in many places.
+    std::unordered_map<unsigned, std::size_t> equipmentPlaces_;
+
     void resetAccountValues();
     void resetGrowthValues();
     void resetModeValues();

@@ -54,7 +54,18 @@ LUserCard* LMemory::getEquipMainCard(unsigned equipRecordId) const {
 LUserEquipCard* LMemory::getEquipCard(unsigned equipRecordId) {
     // 0 is what an empty slot holds.
     if (equipRecordId == 0) return nullptr;
-    if (auto* item = findBy(equipments(), &LUserEquipCard::recordId, equipRecordId)) return item;
+    // A bag of many heroes asks for each one's gear: a search through every item of every hero for each took as long
+    // as the list. An item found again where it was is the first of that id, as ids are not shared.
+    const Array<LUserEquipCard>& items = equipments();
+    if (const auto place = equipmentPlaces_.find(equipRecordId); place != equipmentPlaces_.end()) {
+        LUserEquipCard* item = items.at(place->second);
+        if (item && item->recordId() == equipRecordId) return item;
+    }
+    if (auto* item = findBy(items, &LUserEquipCard::recordId, equipRecordId)) {
+        equipmentPlaces_.clear();
+        for (std::size_t index = items.size(); index-- > 0;) equipmentPlaces_[items[index]->recordId()] = index;
+        return item;
+    }
 
     LUserCard* wearer = getEquipMainCard(equipRecordId);
     unsigned slot = 0;

@@ -197,6 +197,32 @@ TEST_F(Collection, AnotherPlayersEquipmentIsFoundButNotOwned) {
     EXPECT_EQ(memory.getEquipByType(LUserCard::Weapon).size(), 1u);
 }
 
+TEST_F(Collection, GearIsFoundAsTheListHoldsItNowWhateverChangedItSinceTheLastLookUp) {
+    addEquip(509);
+    const auto item = [](unsigned id) {
+        return Ref(parse<LUserEquipCard>(R"({"card_id": 509, "record_id": )" + std::to_string(id) + "}",
+                                         LUserCard::EquipKind));
+    };
+    const auto first = item(90), second = item(91);
+    memory.updateEquipments(first);
+    memory.updateEquipments(second);
+    EXPECT_EQ(memory.getEquipCard(91), second.get());
+
+    // Replacing the first moves the second to its place.
+    const auto renewed = item(90);
+    memory.updateEquipments(renewed);
+    EXPECT_EQ(memory.getEquipCard(91), second.get());
+    EXPECT_EQ(memory.getEquipCard(90), renewed.get());
+
+    memory.equipments().remove(second);
+    EXPECT_FALSE(memory.getEquipCard(91));
+    const auto another = item(91);
+    memory.equipments(Array<LUserEquipCard>::create());
+    memory.equipments().add(another);
+    EXPECT_EQ(memory.getEquipCard(91), another.get());
+    EXPECT_FALSE(memory.getEquipCard(90));
+}
+
 TEST_F(Collection, PropsAreSortedStackedAndCounted) {
     addProp(1, LUserProp::AttackGem)->rank(9);
     addProp(2, LUserProp::CardSoul, "55")->rank(1);
