@@ -9,6 +9,7 @@
 #include "engine/render/Alpha.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Upload.h"
 
 namespace engine {
 namespace {
@@ -85,13 +86,14 @@ std::optional<Atlas::Region> Atlas::Page::allocate(int width, int height) {
     return Region{best->filled - width, best->y, width, height};
 }
 
-Atlas::Atlas() {
+Atlas::Atlas(SharedContext shared) : uploader_(std::move(shared)) {
     // Making a page takes several frames' time: the first two are made with the renderer, while the game is still
     // loading, and not in the middle of the first screen that it draws.
     while (sparePages_.size() < 2) sparePages_.push_back(createTexture(PAGE_SIDE, PAGE_SIDE, nullptr));
 }
 
 Atlas::~Atlas() {
+    uploader_.finish();
     emptyPages();
     glDeleteTextures(sparePages_.size(), sparePages_.data());
     for (auto& [key, entry] : entries_) glDeleteTextures(1, &entry.placement.texture);
@@ -193,14 +195,15 @@ Atlas::Entry Atlas::pack(const Pixels& pixels, const Region& region) {
 }
 
 Atlas::Entry Atlas::uploadAlone(const Pixels& pixels, const Region& region) {
-    // A large picture that is opaque, such as a background, or weighed as it was decoded goes up from its own rows,
-    // neither copied nor weighed.
-    const bool isWholeRows = region.x == 0 && region.width == pixels.width;
-    const void* rows = pixels.isWeighed() && isWholeRows
-                           ? &pixels.image->bytes()[std::size_t(region.y) * pixels.width * Image::BYTES_PER_PIXEL]
-                           : static_cast<const void*>(stage(pixels, region, 0));
     largeArea_ += std::size_t(region.width) * region.height;
-    return {{createTexture(region.width, region.height, rows), 0, 0, 1.0f / region.width, 1.0f / region.height}};
+    // A white picture kept as its alpha is made white here; any other goes up on the uploader's thread.
+    const unsigned texture = pixels.image ? uploader_.upload(*pixels.image, region)
+                                          : createTexture(region.width, region.height, stage(pixels, region, 0));
+    return {{texture, 0, 0, 1.0f / region.width, 1.0f / region.height}};
+}
+
+void Atlas::finishUploads() {
+    uploader_.finish();
 }
 
 Atlas::Page& Atlas::addPage() {

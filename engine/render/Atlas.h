@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/render/Upload.h"
 
 namespace engine {
 
@@ -15,7 +16,8 @@ class Texture;
 /// The renderer's store of OpenGL textures. Small pictures share pages, so that a screen draws from one texture; when
 /// stale ones have pushed the live ones over several pages it starts afresh, copying the live ones into the newest page
 /// inside the driver. A large picture has a texture of its own, which is the only copy of its pixels when it is a whole
-/// file; beyond a budget, those drawn longest ago are dropped.
+/// file; beyond a budget, those drawn longest ago are dropped. Large pictures go up through the shared context, where
+/// there is one.
 class Atlas {
 public:
     /// Where a picture lies: its top left corner and the size of one of its pixels, in texture coordinates.
@@ -25,7 +27,7 @@ public:
         float uPerPixel = 0, vPerPixel = 0;
     };
 
-    Atlas();
+    explicit Atlas(SharedContext shared = {});
     ~Atlas();
     Atlas(const Atlas&) = delete;
 
@@ -35,12 +37,12 @@ public:
     std::optional<Placement> place(Texture& texture, const Rect& source);
     /// A white pixel, in `preferredTexture` when that is a page.
     Placement white(unsigned preferredTexture);
+    /// Waits until the large pictures placed since the last call are in their textures, before they are drawn.
+    void finishUploads();
+    bool uploadsAside() const { return uploader_.isAside(); }
 
 private:
-    struct Region {
-        int x, y, width, height;
-        bool operator==(const Region&) const = default;
-    };
+    using Region = PixelRegion;
     struct Key {
         std::uint64_t textureId;
         Region region;
@@ -104,6 +106,7 @@ private:
     /// The textures of emptied pages: making a new one takes several frames' time.
     std::vector<unsigned> sparePages_;
     std::vector<std::uint32_t> staging_;
+    Uploader uploader_;
     std::uint64_t frame_ = 1;
     /// Pixels in the pages, and how many of them this frame has drawn.
     std::size_t packedArea() const;

@@ -74,6 +74,8 @@ Color4 fillColor(Color4 color, Blend blend) {
 }  // namespace
 
 struct Renderer::State {
+    explicit State(SharedContext shared) : atlas(std::move(shared)) {}
+
     Atlas atlas;
     Program standardProgram{Program::STANDARD};
     std::map<std::string, Program> otherPrograms;
@@ -226,7 +228,7 @@ struct Renderer::State {
     }
 };
 
-Renderer::Renderer() : state_(std::make_unique<State>()) {
+Renderer::Renderer(SharedContext shared) : state_(std::make_unique<State>(std::move(shared))) {
     state_->programFor(Program::MASK);
     state_->compileAhead();
     std::vector<std::uint16_t> indices(MAX_QUADS * 6);
@@ -273,6 +275,7 @@ void Renderer::beginFrame(Rect viewport, Size designSize) {
 
 void Renderer::endFrame() {
     state_->flush();
+    state_->atlas.finishUploads();
     state_->send();
 }
 
@@ -294,6 +297,10 @@ Image* Renderer::capture() {
 
 const FrameStats& Renderer::stats() const {
     return state_->stats;
+}
+
+bool Renderer::uploadsAside() const {
+    return state_->atlas.uploadsAside();
 }
 
 const AffineTransform& Renderer::transform() const {

@@ -7,6 +7,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/render/Blend.h"
+#include "engine/render/Upload.h"
 
 namespace engine {
 
@@ -27,10 +28,11 @@ struct FrameStats {
 };
 
 /// Draws frames with OpenGL ES 2, gathering quads into as few draw calls as their order allows. Shapes are given in
-/// the space of the current transform, y up. It needs a `GlContext` for its whole life.
+/// the space of the current transform, y up. It needs a `GlContext` for its whole life, and fills large textures
+/// through the shared context where it is given one.
 class Renderer {
 public:
-    Renderer();
+    explicit Renderer(SharedContext shared = {});
     ~Renderer();
 
     /// Clears the surface to black and shows the design area in `viewport` (surface pixels, y up).
@@ -40,6 +42,8 @@ public:
     Image* capture();
     /// What the current or last frame has cost.
     const FrameStats& stats() const;
+    /// Whether large pictures go up on a thread of their own, through the shared context.
+    bool uploadsAside() const;
 
     /// From the space of the shapes to design space; the identity when a frame begins.
     const AffineTransform& transform() const;

@@ -47,6 +47,7 @@ protected:
     /// In pixels, y up.
     Color4 at(int x, int y) const { return picture->pixel(x, SIDE - 1 - y); }
     int drawCalls() const { return surface_->renderer().stats().drawCalls; }
+    bool uploadsAside() const { return surface_->renderer().uploadsAside(); }
 
     Ref<Node> root = Node::create();
     Ref<Image> picture;

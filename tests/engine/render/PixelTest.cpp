@@ -295,6 +295,29 @@ TEST_F(Pixels, AWhitePictureKeptAsItsAlphaDrawsAsTheImageOfThoseWhitePixels) {
     EXPECT_THAT(at(5, 152), IsColor(20, 60, 100));
 }
 
+TEST_F(Pixels, LargePicturesGoUpAsideAndAreWholeInTheFrameThatFirstShowsThem) {
+    EXPECT_TRUE(uploadsAside());
+    // Six strips, each too large to share a page, and two of them transparent; a small picture on top of them all.
+    constexpr int HIGH = 1100, STRIPS = 6;
+    std::vector<Ref<Image>> strips;
+    for (int strip = 0; strip < STRIPS; ++strip) {
+        const auto level = static_cast<std::uint8_t>(40 * (strip + 1));
+        Image::Pixels pixels{30, HIGH, {}, strip % 3 != 0};
+        for (int i = 0; i < 30 * HIGH; ++i)
+            pixels.bytes.insert(pixels.bytes.end(), {level, 0, 255, static_cast<std::uint8_t>(strip % 3 ? 255 : 0)});
+        strips.push_back(Image::create(std::move(pixels)));
+        put(Sprite::create(Texture::create(strips.back())), {30.0f * strip, 0});
+    }
+    put(plain(colors::GREEN), {40, 100});
+    draw();
+    for (int strip = 0; strip < STRIPS; ++strip) {
+        const bool isClear = strip % 3 == 0;
+        EXPECT_THAT(at(30 * strip + 15, 10), IsColor(isClear ? 0 : 40 * (strip + 1), 0, isClear ? 0 : 255))
+            << "strip " << strip;
+    }
+    EXPECT_THAT(at(45, 105), IsColor(0, 255, 0));
+}
+
 TEST_F(Pixels, ParticlesStayBehindAMovingEmitter) {
     TextureCache::shared().add("spark", Image::create(4, 4, colors::WHITE));
     ParticleSettings settings;
