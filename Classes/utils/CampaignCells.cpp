@@ -32,16 +32,16 @@ constexpr DreamlandStyle DREAMLAND_STYLES[] = {
 };
 
 engine::Texture* cellTexture(const std::string& file, bool gray) {
-    // Cutting is slow, so these are held even through a purge of the unused textures.
+    // Cutting is slow, so these are held even through a purge of the unused textures, and cut by the decoding threads
+    // as the screen that shows them is drawn.
     static auto& held = *new Dictionary<std::string, engine::Texture>;
     const std::string key = gray ? file + "_gray" : file;
     if (auto* texture = held.get(key)) return texture;
 
-    engine::Image* image = mlib::get_special_ccimage(file, CELL_MASK);
-    if (!image) return nullptr;
-    if (gray) mlib::image_to_gray(image);
-    held.set(key, engine::Texture::create(image));
-    return held.get(key);
+    engine::Texture* texture = mlib::create_mask_texture_ahead(file, CELL_MASK, gray);
+    if (!texture) return nullptr;
+    held.set(key, texture);
+    return texture;
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/files/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
@@ -23,9 +22,9 @@ namespace {
 
 using Result = std::optional<Image::Pixels>;
 
-/// Decodes files on a few threads that live as long as the process, oldest request first, so that the pictures of a
-/// new screen are decoded side by side. It only reads files and makes pixels: the images are made on the thread that
-/// asked.
+/// Decodes files, or makes pictures from them, on a few threads that live as long as the process, oldest request first,
+/// so that the pictures of a new screen are decoded side by side. It only reads files and makes pixels: the images are
+/// made on the thread that asked.
 class Decoder {
 public:
     static Decoder& shared() {
@@ -33,10 +32,10 @@ public:
         return decoder;
     }
 
-    void add(std::uint64_t id, std::string path) {
+    void add(std::uint64_t id, Texture::Maker make) {
         {
             std::lock_guard lock(mutex_);
-            if (!jobs_.try_emplace(id, Job{std::move(path)}).second) return;
+            if (!jobs_.try_emplace(id, Job{std::move(make)}).second) return;
             queue_.push_back(id);
         }
         queued_.notify_one();
@@ -82,7 +81,7 @@ public:
 private:
     enum class State { Queued, Decoding, Done };
     struct Job {
-        std::string path;
+        Texture::Maker make;
         State state = State::Queued;
         Result result;
     };
@@ -109,10 +108,9 @@ private:
             Job& job = jobs_.at(id);
             job.state = State::Decoding;
             ++decoding_;
-            const std::string path = job.path;
+            const Texture::Maker make = job.make;
             lock.unlock();
-            const std::optional<std::string> bytes = files::read(path);
-            Result result = bytes ? Image::decodePixels(*bytes) : std::nullopt;
+            Result result = make();
             lock.lock();
             // A job that is being decoded is neither taken nor forgotten meanwhile.
             job.result = std::move(result);
@@ -191,7 +189,7 @@ void decodeRequested() {
         // Only the cache holds a picture whose screen has gone before it was drawn.
         if (request.isLoaded && texture->referenceCount() == 1) continue;
         underWay()[id] = request.texture;
-        Decoder::shared().add(id, texture->path());
+        Decoder::shared().add(id, texture->pixelSource());
     }
     if (underWay().empty()) return;
     for (auto& [id, result] : Decoder::shared().takeFinished()) {

@@ -80,6 +80,10 @@ Texture* Texture::load(const std::string& file) {
     return image ? make<Texture>(path, image->size(), image) : nullptr;
 }
 
+Texture* Texture::made(Size size, Maker maker) {
+    return maker ? make<Texture>(size, std::move(maker)) : nullptr;
+}
+
 void Texture::setFilePixelBudget(std::size_t bytes) {
     DecodedFiles::shared().setBudget(bytes);
 }
@@ -100,17 +104,31 @@ Texture::Texture(Size size, std::vector<std::uint8_t> whiteAlpha) : id_(nextId()
     if (whiteAlpha.size() == static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height))
         whiteAlpha_ = std::move(whiteAlpha);
 }
+Texture::Texture(Size size, Maker maker) : id_(nextId()), size_(size), maker_(std::move(maker)) {}
 
 Texture::~Texture() {
     DecodedFiles::shared().forget(*this);
 }
 
+Texture::Maker Texture::pixelSource() const {
+    if (maker_) return maker_;
+    return [path = path_]() -> std::optional<Image::Pixels> {
+        const std::optional<std::string> bytes = files::read(path);
+        return bytes ? Image::decodePixels(*bytes) : std::nullopt;
+    };
+}
+
 const Image* Texture::image() {
-    if (path_.empty() || isBroken_) return image_;
+    if ((path_.empty() && !maker_) || isBroken_) return image_;
     if (!image_) {
         // A prefetched file may be decoded already, or half-way.
         image_ = prefetch::take(*this);
-        if (!image_) image_ = Image::load(path_);
+        if (!image_ && maker_) {
+            std::optional<Image::Pixels> pixels = maker_();
+            if (pixels) image_ = Image::create(std::move(*pixels));
+        } else if (!image_) {
+            image_ = Image::load(path_);
+        }
         if (image_ && image_->size() != size_) {
             log::error("The image %s changed its size while in use", path_.c_str());
             image_ = nullptr;
@@ -119,14 +137,15 @@ const Image* Texture::image() {
         isBroken_ = !image_;
         if (isBroken_) return nullptr;
     }
-    DecodedFiles::shared().use(*this);
+    // What was made is kept, as any image made in memory.
+    if (!path_.empty()) DecodedFiles::shared().use(*this);
     return image_;
 }
 
 void Texture::adopt(Image* decoded) {
     if (!needsDecoding() || !decoded || decoded->size() != size_) return;
     image_ = decoded;
-    DecodedFiles::shared().use(*this);
+    if (!path_.empty()) DecodedFiles::shared().use(*this);
 }
 
 void Texture::releasePixels() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
@@ -11,10 +12,9 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Image.h"
 
 namespace engine {
-
-class Image;
 
 /// A picture that can be drawn. It holds nothing of OpenGL: the renderer uploads it when it first shows.
 ///
@@ -31,6 +31,11 @@ public:
     /// Bypasses the cache. A PNG or JPEG is only measured now and decoded on first use. Null, with an error, on
     /// failure.
     static Texture* load(const std::string& file);
+    /// Makes the pixels of a picture of that size on any thread, as a decoder does; nothing when it cannot.
+    using Maker = std::function<std::optional<Image::Pixels>()>;
+    /// A picture made in memory from files, such as one cut out by a mask, that is only made when it is first
+    /// needed: on a decoding thread when it is expected by `prefetch`, as a file is. Kept once made.
+    static Texture* made(Size size, Maker maker);
     /// Bytes of decoded files that may be kept at once. Images made in memory are kept whatever their size.
     static void setFilePixelBudget(std::size_t bytes);
     static std::size_t filePixelBytes();
@@ -40,6 +45,7 @@ public:
     /// A white picture kept as its alpha alone, one byte a pixel, rows from the top: a quarter of its size as an
     /// image. Glyphs are kept so, since their copy in the atlas may be let go. Alpha of another size gives no pixels.
     Texture(Size size, std::vector<std::uint8_t> whiteAlpha);
+    Texture(Size size, Maker maker);
     ~Texture() override;
 
     Size size() const { return size_; }
@@ -51,10 +57,12 @@ public:
     const std::vector<std::uint8_t>& whiteAlpha() const { return whiteAlpha_; }
     /// Never repeats within the process.
     std::uint64_t id() const { return id_; }
-    /// Whether the pixels have to be read from the file before they are used.
-    bool needsDecoding() const { return !path_.empty() && !isBroken_ && !image_; }
+    /// Whether the pixels have to be read from the file, or made, before they are used.
+    bool needsDecoding() const { return (!path_.empty() || maker_) && !isBroken_ && !image_; }
     /// Where the pixels are read from; empty for an image made in memory.
     const std::string& path() const { return path_; }
+    /// Decodes the file or makes the pixels, on any thread.
+    Maker pixelSource() const;
     /// Gives a file's texture its pixels, decoded elsewhere. Ignored when it has them already, or when they are not of
     /// the file's size.
     void adopt(Image* decoded);
@@ -69,6 +77,8 @@ private:
     Size size_;
     /// Where the pixels can be read again; empty for an image made in memory.
     std::string path_;
+    /// What makes the pixels of one made when it is first needed.
+    Maker maker_;
     bool isBroken_ = false;
     Ref<Image> image_;
     std::vector<std::uint8_t> whiteAlpha_;

@@ -1,8 +1,12 @@
 #include "mlib/ccext/MNodeUtils.h"
 
+#include <cstring>
+
 #include "engine/controls/Button.h"
 #include "engine/files/Files.h"
+#include "engine/render/Alpha.h"
 #include "engine/render/Image.h"
+#include "engine/render/Prefetch.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -34,9 +38,16 @@ Image* copyPixels(const SpriteFrame& frame) {
     return copy;
 }
 
-void cutOut(Image& image, const Image& mask) {
-    const auto pixels = image.bytes();
-    const auto maskPixels = mask.bytes();
+void straighten(std::span<std::uint8_t> pixels) {
+    for (std::size_t at = 0; at < pixels.size(); at += Image::BYTES_PER_PIXEL) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, &pixels[at], sizeof pixel);
+        pixel = alpha::straight(pixel);
+        std::memcpy(&pixels[at], &pixel, sizeof pixel);
+    }
+}
+
+void cutOut(std::span<std::uint8_t> pixels, std::span<const std::uint8_t> maskPixels) {
     for (std::size_t i = 0; i < pixels.size(); i += Image::BYTES_PER_PIXEL) {
         if (maskPixels[i] >= DARKEST_VISIBLE_MASK)
             pixels[i + 3] = maskPixels[i];
@@ -119,13 +130,44 @@ Image* get_special_ccimage(const std::string& file, const std::string& maskFile)
         logError("error file");
         return nullptr;
     }
-    cutOut(*image, *mask);
+    cutOut(image->bytes(), std::as_const(*mask).bytes());
     return image;
+}
+
+std::optional<Image::Pixels> get_special_pixels(const std::string& file, const std::string& maskFile, bool gray) {
+    const auto decoded = [](const std::string& name) -> std::optional<Image::Pixels> {
+        const auto bytes = files::read(name);
+        std::optional<Image::Pixels> pixels = bytes ? Image::decodePixels(*bytes) : std::nullopt;
+        if (pixels && pixels->isPremultiplied) straighten(pixels->bytes);
+        return pixels;
+    };
+    std::optional<Image::Pixels> pixels = decoded(file);
+    const std::optional<Image::Pixels> mask = decoded(maskFile);
+    if (!pixels || !mask || pixels->bytes.size() != mask->bytes.size()) {
+        logError("error file");
+        return std::nullopt;
+    }
+    cutOut(pixels->bytes, mask->bytes);
+    if (gray) pixels_to_gray(pixels->bytes);
+    // Weighed here, so that the renderer takes them as they are.
+    alpha::premultiplyRow(pixels->bytes.data(), pixels->bytes.data(), pixels->bytes.size() / Image::BYTES_PER_PIXEL);
+    pixels->isOpaque = false;
+    pixels->isPremultiplied = true;
+    return pixels;
 }
 
 Texture* create_mask_texture_by_opacity(const std::string& file, const std::string& maskFile, bool gray) {
     Image* image = get_special_ccimage(file, maskFile);
     return gray ? create_gray_texture(image) : Texture::create(image);
+}
+
+Texture* create_mask_texture_ahead(const std::string& file, const std::string& maskFile, bool gray) {
+    const std::optional<Size> size = Image::measure(files::find(file));
+    if (!size) return create_mask_texture_by_opacity(file, maskFile, gray);
+    Texture* texture =
+        Texture::made(*size, [file, maskFile, gray] { return get_special_pixels(file, maskFile, gray); });
+    prefetch::expect(texture);
+    return texture;
 }
 
 Size get_content_size(Node* node) {

@@ -2,11 +2,12 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
-class Image;
 class Node;
 class Scale9Sprite;
 class Sprite;
@@ -39,6 +40,13 @@ engine::Image* get_ccimage(const std::string& file);
 /// The image cut out by the red channel of a mask of the same size.
 engine::Image* get_special_ccimage(const std::string& file, const std::string& maskFile);
 engine::Texture* create_mask_texture_by_opacity(const std::string& file, const std::string& maskFile, bool gray);
+/// What `get_special_ccimage` makes, grayed if asked, read and made on any thread. Nothing, with an error, when either
+/// file is missing or their sizes differ.
+std::optional<engine::Image::Pixels> get_special_pixels(const std::string& file, const std::string& maskFile,
+                                                        bool gray);
+/// The same texture as `create_mask_texture_by_opacity`, made when it is first drawn, by a decoding thread as the
+/// screen that shows it is drawn; at once for a file that cannot be measured.
+engine::Texture* create_mask_texture_ahead(const std::string& file, const std::string& maskFile, bool gray);
 
 /// Scaled for a plain sprite, button, nine-slice sprite or bitmap label; the bare content size for any other class.
 engine::Size get_content_size(engine::Node* node);

@@ -58,8 +58,10 @@ void initialize_resolution() {
 }
 
 void image_to_gray(engine::Image* image) {
-    if (!image) return;
-    const auto bytes = image->bytes();
+    if (image) pixels_to_gray(image->bytes());
+}
+
+void pixels_to_gray(std::span<std::uint8_t> bytes) {
     for (std::size_t i = 0; i < bytes.size(); i += engine::Image::BYTES_PER_PIXEL) {
         const auto gray = static_cast<std::uint8_t>((77 * bytes[i] + 151 * bytes[i + 1] + 28 * bytes[i + 2]) / 256);
         std::fill_n(&bytes[i], 3, gray);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "engine/base/Geometry.h"
 #include "mlib/c++/mlib_utils.h"
 #include "mlib/ccext/android/MUtilsAndroid.h"
@@ -22,6 +25,8 @@ void initialize_resolution();
 
 /// Greys the pixels in place; alpha stays.
 void image_to_gray(engine::Image* image);
+/// The same for pixels laid out as an image's, on any thread.
+void pixels_to_gray(std::span<std::uint8_t> bytes);
 /// Greys `image` itself and makes a new texture of it. Null for no image.
 engine::Texture* create_gray_texture(engine::Image* image);
 

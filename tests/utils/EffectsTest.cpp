@@ -10,12 +10,16 @@
 #include "Classes/utils/Nodes.h"
 #include "Classes/utils/ProgressBars.h"
 #include "Classes/utils/ViewEvents.h"
+#include "engine/render/Alpha.h"
+#include "engine/render/Image.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
+#include "mlib/ccext/MNodeUtils.h"
 #include "mlib/ccext/MSprite.h"
+#include "mlib/ccext/MUtils.h"
 #include "tests/utils/UtilsTest.h"
 
 using namespace lutils;
@@ -187,9 +191,31 @@ TEST_F(Effects, AMapCellIsCutOnceInColourAndOnceInGrey) {
         EXPECT_EQ(change_texture_for_campaign_map_cell(cell, picture, gray), 0);
         return cell->texture();
     };
-    const auto* colored = texture(false);
-    EXPECT_NE(texture(true), colored);
+    auto* colored = texture(false);
+    auto* grey = texture(true);
+    EXPECT_NE(grey, colored);
     EXPECT_EQ(texture(false), colored);
+    // Cut when first drawn, as the picture cut at once would be.
+    engine::Image* cut = mlib::get_special_ccimage(picture, "2bg/bg_campaign_map_cell_mask.jpg");
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(colored->needsDecoding());
+    EXPECT_EQ(colored->size(), cut->size());
+    // Both as the renderer takes them, weighed by their alpha.
+    const auto weighed = [](const engine::Image* image) {
+        std::vector<std::uint32_t> words;
+        for (int y = 0; image && y < image->height(); ++y) {
+            for (int x = 0; x < image->width(); ++x) {
+                const engine::Color4 pixel = image->pixel(x, y);
+                words.push_back(engine::alpha::premultiplied(pixel.r | pixel.g << 8 | pixel.b << 16 |
+                                                             std::uint32_t(pixel.a) << 24));
+            }
+        }
+        return words;
+    };
+    EXPECT_EQ(weighed(colored->image()), weighed(cut));
+    mlib::image_to_gray(cut);
+    EXPECT_EQ(weighed(grey->image()), weighed(cut));
+    EXPECT_FALSE(weighed(cut).empty());
     EXPECT_EQ(change_texture_for_campaign_map_cell(cell, "nowhere.jpg", false), -2);
     EXPECT_EQ(cell->texture(), colored);
 }

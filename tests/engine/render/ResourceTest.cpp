@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/files/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/ParticleSystem.h"
@@ -313,6 +316,51 @@ TEST_F(Resources, ASheetReadAheadGivesItsFramesToItsLoad) {
     SpriteFrameCache::shared().clear();
     SpriteFrameCache::shared().readAhead("sparkle.plist");
     EXPECT_EQ(SpriteFrameCache::shared().loadSheet("sparkle.plist").size(), 2u);
+}
+
+TEST_F(Resources, APictureMadeFromFilesIsMadeByTheDecodersWhenExpectedOrAtOnceWhenNeededAndKept) {
+    const auto maker = [](std::atomic<int>& made, std::thread::id& where) {
+        return [&made, &where]() -> std::optional<Image::Pixels> {
+            ++made;
+            where = std::this_thread::get_id();
+            return Image::Pixels{3, 2, std::vector<std::uint8_t>(3 * 2 * Image::BYTES_PER_PIXEL, 200)};
+        };
+    };
+    std::atomic<int> aheadMade = 0, neededMade = 0;
+    std::thread::id aheadWhere, neededWhere;
+    Ref<Texture> ahead = Texture::made({3, 2}, maker(aheadMade, aheadWhere));
+    Ref<Texture> needed = Texture::made({3, 2}, maker(neededMade, neededWhere));
+    EXPECT_TRUE(ahead->needsDecoding());
+    EXPECT_EQ(aheadMade, 0) << "it is made when first needed";
+
+    prefetch::expect(ahead);
+    prefetch::decodeRequested();
+    prefetch::awaitDecoding();
+    prefetch::decodeRequested();
+    EXPECT_FALSE(ahead->needsDecoding());
+    EXPECT_NE(aheadWhere, std::this_thread::get_id());
+    EXPECT_EQ(needed->image()->pixel(2, 1), Color4(200, 200, 200, 200));
+    EXPECT_EQ(neededWhere, std::this_thread::get_id());
+
+    // Made pictures are kept whatever the budget of decoded files, as any made in memory.
+    Texture::setFilePixelBudget(0);
+    writeImage("file.png", 4, 4);
+    TextureCache::shared().load("file.png")->image();
+    ahead->releasePixels();
+    EXPECT_EQ(ahead->image()->pixel(0, 0), Color4(200, 200, 200, 200));
+    needed->image();
+    EXPECT_EQ(aheadMade + neededMade, 2);
+    Texture::setFilePixelBudget(Texture::DEFAULT_FILE_PIXEL_BUDGET);
+
+    // One that cannot be made draws nothing, and is not tried again.
+    int tries = 0;
+    Ref<Texture> failing = Texture::made({3, 2}, [&tries]() -> std::optional<Image::Pixels> {
+        ++tries;
+        return std::nullopt;
+    });
+    EXPECT_EQ(failing->image(), nullptr);
+    EXPECT_EQ(failing->image(), nullptr);
+    EXPECT_EQ(tries, 1);
 }
 
 TEST_F(Resources, AMissingImageIsReportedOnceAndFoundWhenItArrives) {
