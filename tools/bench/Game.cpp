@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -107,22 +108,25 @@ void measureWarmBoot() {
 /// The guild's own tabs ask for what a player outside a guild is refused.
 constexpr const char* OUTSIDE_A_GUILD = "allow \"response error*21505\"\n";
 
-/// Each tab's first opening in a process of its own, with the downloads in place. Two phones take turns with the
-/// tabs, each running its driver beside the other's.
+/// Each tab's first opening in a process of its own, with the downloads in place. The figure is the processor time of
+/// the rendering thread, so several phones take turns with the tabs side by side, each a stop's every run: its first
+/// run also downloads its pictures, which the others find in place.
 void measureFirstTabs() {
     constexpr int RUNS = 3;
-    constexpr int PHONES = 2;
-    std::vector<Device> phones(PHONES);
+    const int phoneCount = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 3, 2u, 5u));
+    std::vector<Device> phones(phoneCount);
     // A stop past the last only counts them.
-    for (Device& phone : phones) phone.play("account veteran\ntimefirsttab 100000");
+    std::vector<std::thread> players;
+    for (Device& phone : phones) players.emplace_back([&phone] { phone.play("account veteran\ntimefirsttab 100000"); });
+    for (std::thread& player : players) player.join();
+    players.clear();
     const auto& counts = phones.front().figuresTaken();
     if (!counts.contains("tab_stops")) return bench::fail("the tour has no stops");
     const int stops = static_cast<int>(counts.at("tab_stops").front());
-    std::vector<std::thread> players;
-    for (int phone = 0; phone < PHONES; ++phone) {
+    for (int phone = 0; phone < phoneCount; ++phone) {
         players.emplace_back([&, phone] {
             for (int run = 0; run < RUNS; ++run) {
-                for (int stop = phone; stop < stops; stop += PHONES)
+                for (int stop = phone; stop < stops; stop += phoneCount)
                     phones[phone].play(std::string("account veteran\n") + OUTSIDE_A_GUILD + "timefirsttab " +
                                        std::to_string(stop));
             }
@@ -137,15 +141,16 @@ void measureFirstTabs() {
                 millis[name].insert(millis[name].end(), values.begin(), values.end());
         }
     }
-    std::string slowestStop;
-    double slowest = 0;
-    for (const auto& [name, values] : millis) {
-        // The first run of a stop also downloads its pictures, which the others find in place.
-        const double median = bench::median(values);
-        if (median > slowest) slowest = median, slowestStop = name.substr(name.find('.') + 1);
-    }
-    std::fprintf(stderr, "bench: the slowest first opening is that of %s\n", slowestStop.c_str());
-    bench::report("slowest_first_tab_open_ms", slowest);
+    std::vector<std::pair<double, std::string>> slowestFirst;
+    for (const auto& [name, values] : millis)
+        slowestFirst.emplace_back(bench::median(values), name.substr(name.find('.') + 1));
+    if (slowestFirst.empty()) return bench::fail("no tab was opened");
+    std::sort(slowestFirst.rbegin(), slowestFirst.rend());
+    std::fprintf(stderr, "bench: the slowest first openings:");
+    for (std::size_t stop = 0; stop < std::min<std::size_t>(8, slowestFirst.size()); ++stop)
+        std::fprintf(stderr, " %s %.1f ms,", slowestFirst[stop].second.c_str(), slowestFirst[stop].first);
+    std::fprintf(stderr, "\n");
+    bench::report("slowest_first_tab_open_ms", slowestFirst.front().first);
 }
 
 /// The way into a fight of each scene that hosts one, as a player goes there, and what shows when it is over. The
