@@ -96,14 +96,80 @@ bool isInsideStorage(const std::string& folder, std::string& target) {
     return !allowed.empty() && target.starts_with(allowed);
 }
 
+/// Which of the folders that a search went through exist, until the next purge: most of the forty or so folders that
+/// a first search goes through do not hold the name's own folder, and each would cost a look at the disk for every
+/// name. A download or an update that makes a folder purges the cache, as it does for the files it adds.
+class Folders {
+public:
+    static Folders& shared() {
+        static auto& folders = *new Folders;
+        return folders;
+    }
+
+    void forget() {
+        std::lock_guard lock(mutex_);
+        existing_.clear();
+        missing_.clear();
+        ++generation_;
+    }
+
+    unsigned long generation() {
+        std::lock_guard lock(mutex_);
+        return generation_;
+    }
+
+    /// A file has been written there: the folders on its way exist now.
+    void hold(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        std::erase_if(missing_, [&path](const std::string& folder) { return path.starts_with(folder); });
+        ++generation_;
+    }
+
+    /// Whether a file can be there: false only when its folder is known to be missing.
+    bool mayHold(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        return !missing_.contains(folderOf(path));
+    }
+
+    /// After a file was not found: whether its folder exists is looked at once, and remembered unless the cache was
+    /// purged since `generation`.
+    void noteMiss(const std::string& path, unsigned long generation) {
+        const std::string folder = folderOf(path);
+        {
+            std::lock_guard lock(mutex_);
+            if (existing_.contains(folder) || missing_.contains(folder)) return;
+        }
+        std::error_code error;
+        const bool exists = fs::is_directory(folder, error);
+        std::lock_guard lock(mutex_);
+        if (generation != generation_) return;
+        (exists ? existing_ : missing_).insert(folder);
+    }
+
+private:
+    static std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+    std::mutex mutex_;
+    std::unordered_set<std::string> existing_, missing_;
+    unsigned long generation_ = 0;
+};
+
 std::string search(const std::string& name, const std::string& root, const std::vector<std::string>& folders) {
+    Folders& known = Folders::shared();
+    const unsigned long generation = known.generation();
+    const auto isThere = [&](const std::string& path) {
+        if (!known.mayHold(path)) return false;
+        if (isFile(path)) return true;
+        known.noteMiss(path, generation);
+        return false;
+    };
     for (const auto& folder : folders) {
         std::string path = (isAbsolute(folder) ? "" : root) + asFolder(folder) + name;
-        if (isFile(path)) {
+        if (isThere(path)) {
             return path;
         }
     }
-    return isFile(root + name) ? root + name : "";
+    return isThere(root + name) ? root + name : "";
 }
 
 std::string search(const std::string& name) {
@@ -280,6 +346,7 @@ void purgeCache() {
     state().found.clear();
     state().missing.clear();
     ++state().generation;
+    Folders::shared().forget();
 }
 
 void forgetFile(const std::string& path) {
@@ -296,6 +363,7 @@ void forgetFile(const std::string& path) {
     for (const auto& folder : state().searchPaths) forgetUnder((isAbsolute(folder) ? "" : root) + asFolder(folder));
     forgetUnder(root);
     if (!isUnderAFolder) return purgeCache();
+    Folders::shared().hold(path);
     // A look-ahead under way may have searched before the file was there.
     ++state().generation;
 }

@@ -23,7 +23,8 @@ void setWritablePath(const std::string& folder);
 std::vector<std::string> searchPaths();
 void setSearchPaths(std::vector<std::string> folders);
 
-/// Forgets where names were found, so that a newly added file can shadow the one found before.
+/// Forgets where names were found, so that a newly added file can shadow the one found before, and which folders were
+/// found missing, so that one made since is searched.
 void purgeCache();
 /// A file has just been written at this absolute path: only the names that may now find it are looked up again, the
 /// name under each search folder that holds it. A path under none of them purges the whole cache.

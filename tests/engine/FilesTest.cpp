@@ -84,6 +84,34 @@ TEST_F(Files, AFileWrittenIsFoundAtOnceByItsNamesAndTheOthersStayRemembered) {
     EXPECT_EQ(files::find("kept.txt"), "");
 }
 
+TEST_F(Files, AFolderFoundMissingIsNotSearchedAgainUntilThePurge) {
+    files::writeAtomically(package + "ui/a.txt", "packaged");
+    files::setSearchPaths({storage + "downloads", "ui"});
+    EXPECT_EQ(files::read("a.txt"), "packaged");
+    EXPECT_FALSE(files::exists("b.txt"));
+
+    // Made behind the store's back, as nothing in the game does: the purge that every download and update makes
+    // finds it.
+    files::writeAtomically(storage + "downloads/b.txt", "downloaded");
+    EXPECT_FALSE(files::exists("b.txt"));
+    files::purgeCache();
+    EXPECT_EQ(files::read("b.txt"), "downloaded");
+
+    // A file added to a folder that exists is found at once, as before, and a name of several folders too.
+    files::writeAtomically(package + "ui/c.txt", "late");
+    EXPECT_EQ(files::read("c.txt"), "late");
+    EXPECT_FALSE(files::exists("deep/d.txt"));
+    files::writeAtomically(package + "ui/deep/d.txt", "deep");
+    files::purgeCache();
+    EXPECT_EQ(files::read("deep/d.txt"), "deep");
+
+    // As a download makes its folder: the file that it tells of is found without a purge.
+    EXPECT_FALSE(files::exists("new/e.txt"));
+    files::writeAtomically(storage + "downloads/new/e.txt", "arrived");
+    files::forgetFile(storage + "downloads/new/e.txt");
+    EXPECT_EQ(files::read("new/e.txt"), "arrived");
+}
+
 TEST_F(Files, ALookAheadAnswersTheNextFindOfAMissingNameOnceWithoutSearching) {
     files::writeAtomically(package + "ui/a.txt", "packaged");
     files::setSearchPaths({storage + "downloads", "ui"});
