@@ -4,6 +4,7 @@
 
 #include "engine/controls/Control.h"
 #include "engine/files/Files.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "tools/drive/Gallery.h"
 #include "tools/drive/Session.h"
@@ -74,6 +75,26 @@ void apart(Session& session, Arguments& arguments) {
                       std::to_string(int(overlap.size.width)) + "x" + std::to_string(int(overlap.size.height)));
 }
 
+/// What a node draws, in the window's points: a label's letters after any shrinking and cutting, else its box.
+Rect drawnBox(const Node* node) {
+    if (const auto* label = dynamic_cast<const Label*>(node)) return node->nodeToWorld().apply(label->textBounds());
+    return node->worldBoundingBox();
+}
+
+/// A text or picture that must stay on the screen, or inside a panel, however long its words come out.
+void inside(Session& session, Arguments& arguments) {
+    auto outer = arguments.cutAt("of");
+    const Node* node = session.await(Target(arguments));
+    const Rect drawn = drawnBox(node);
+    const Node* frame = outer ? session.await(Target(*outer)) : nullptr;
+    const Rect bounds = frame ? frame->worldBoundingBox() : Rect{{0, 0}, director().winSize()};
+    if (drawn.minX() < bounds.minX() - 1 || drawn.maxX() > bounds.maxX() + 1 || drawn.minY() < bounds.minY() - 1 ||
+        drawn.maxY() > bounds.maxY() + 1)
+        throw Failure(pathOf(node) + " reaches out of " + (frame ? pathOf(frame) : std::string("the window")) +
+                      ": it spans x " + std::to_string(int(drawn.minX())) + " to " + std::to_string(int(drawn.maxX())) +
+                      ", y " + std::to_string(int(drawn.minY())) + " to " + std::to_string(int(drawn.maxY())));
+}
+
 void tree(Session& session, Arguments& arguments) {
     const bool everything = arguments.accept("all");
     const Nodes roots = arguments.empty() ? session.host().roots() : Nodes{session.await(Target(arguments))};
@@ -142,6 +163,8 @@ const Verb verbs[] = {
     {"disabled", "TARGET", "expects a control to be disabled", awaitState(&Control::isEnabled, false, "enabled")},
     {"selected", "TARGET", "expects a control to be selected", awaitState(&Control::isSelected, true, "not selected")},
     {"apart", "TARGET and TARGET", "expects the boxes of the two not to overlap", apart},
+    {"inside", "TARGET [of TARGET]",
+     "expects what the target draws (a label's letters) inside the window, or inside the other's box", inside},
     {"font", "SIZE TARGET", "expects a label's letters to be drawn at that size, after any shrinking", fontSize},
     {"tree", "[all] [TARGET]", "prints the nodes; with all, the hidden and nameless ones too", tree},
     {"screen", "", "prints the views, buttons and texts in short",
