@@ -75,8 +75,10 @@ void runFor(Player player, Call& call, const Handler& handler, bool isVisit) {
 Value takePushes(Player& player) {
     Value pushes = std::exchange(player.state("pushes"), Value());
     // These replace a whole record, so they are sent as it stands now.
-    for (const auto& [name, state] :
-         {std::pair{"achievement", "achievements"}, {"daily_info", "daily"}, {"daily_active", "daily_active"}}) {
+    for (const auto& [name, state] : {std::pair{"achievement", "achievements"},
+                                      {"daily_info", "daily"},
+                                      {"daily_active", "daily_active"},
+                                      {"user", "profile"}}) {
         if (pushes.isMember(name)) pushes[name] = player.state(state);
     }
     return pushes;

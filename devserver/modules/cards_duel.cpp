@@ -135,12 +135,14 @@ void fightRound(Player& player, int attacker, int defender, int round) {
     player.state("cards_duel_fight") = object({{"round", round}, {"battle", outcome.battle}});
 }
 
-/// Ends a decided duel: a win hands back what it cost and leaves a chest to take.
+/// Ends a decided duel: a win hands back what it cost and leaves a chest to take. The client counts only the things
+/// of such a reward list and the cash it is told, so the coins and experience reach it with the whole profile.
 Value settle(Player& player, bool won) {
     Value& duel = duelOf(player);
     const Value rewards = grant(player, won ? WON_REWARDS : LOST_REWARDS);
     if (won) add(player.profile()["cash"], duel["paid"].asInt());
     duel["status"] = won ? CHEST : NONE;
+    player.push("user");
     return rewards;
 }
 

@@ -54,6 +54,8 @@ const Action explore("spirit.explore", [](Call& call) {
     player.requireOpen("spirit_open");
     if (!isInLesson(player)) charge(player, Reward::coin(config::number("spirit.explore_cost")));
     if (isInLesson(player)) {
+        // The client takes the price as it asks; the lesson's find is free, so it is told the coins it still has.
+        player.push("user");
         // The guide's find completes the two-piece scroll, which the player summons next.
         Rewards missing;
         for (const Row& piece : tables::rows("prop_specs WHERE family = ? ORDER BY prop_id", FIRST_SCROLL))

@@ -235,6 +235,8 @@ const Action fight("activity.fight_world_boss", [](Call& call) {
         rewards.insert(rewards.end(), prize.begin(), prize.end());
     }
     call.reply["rewards"] = grant(player, rewards);
+    // The client lists these rewards without counting their coins and cash, and reads no profile here.
+    player.push("user");
     call.reply["worldboss"] = describeBoss(owner, player);
     call.reply["self_worldboss"] = describeBoss(player, player);
     call.reply["partners"] = player.partners();

@@ -126,6 +126,8 @@ TEST_F(CardsDuelTest, ADecidedDuelIsCommittedOnceAndAWinHandsBackItsPrice) {
     EXPECT_EQ(committed["cards_duel"]["status"].asInt(), status == 3 ? 5 : 0);
     EXPECT_EQ(committed["user_cash"].asInt(), status == 3 ? 100 : 90);
     EXPECT_GE(committed["rewards"].size(), 2u);
+    // The client counts no coins or experience of this list: the profile comes whole, as it stands after.
+    EXPECT_EQ(committed["update"]["user"], profile());
     EXPECT_EQ(codeOf("user.commit_duel_result"), Code::NotAllowed);
 }
 
@@ -138,7 +140,9 @@ TEST_F(CardsDuelTest, LeavingLosesAnOpenDuelButKeepsOneAlreadyWon) {
 
     ASSERT_EQ(codeOf("user.start_cards_duel"), Code::Ok);
     decide(true);
-    EXPECT_EQ(send("user.leave_duel")["cards_duel"]["status"].asInt(), 5);
+    const Value won = send("user.leave_duel");
+    EXPECT_EQ(won["cards_duel"]["status"].asInt(), 5);
+    EXPECT_EQ(won["update"]["user"], profile());
 }
 
 TEST_F(CardsDuelTest, SevenChestsAreSharedAndATakenOneGoesToNobodyElse) {

@@ -47,7 +47,10 @@ TEST_F(Spirits, AnExplorationCostsCoinsAndFindsAScrollPiece) {
         player.state("props")["511"] = 0;
         player.state("props")["512"] = 0;
     });
-    const Value lesson = send("spirit.explore")["rewards"];
+    const Value lessonReply = send("spirit.explore");
+    // The client took the price as it asked, and is told the coins that are left.
+    EXPECT_EQ(lessonReply["update"]["user"]["coin"].asInt(), 999);
+    const Value& lesson = lessonReply["rewards"];
     ASSERT_EQ(lesson.size(), 2u);
     EXPECT_EQ(propCount(511), 1);
     EXPECT_EQ(propCount(512), 1);

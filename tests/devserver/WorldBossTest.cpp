@@ -42,6 +42,8 @@ TEST_F(WorldBossTest, AnAttackWearsTheBossDownPaysCoinsAndWaitsForTheCoolDown) {
     // The hits' coins first, then the attack's own; the result adds the last to the first.
     ASSERT_EQ(reply["rewards"].size(), 2u);
     EXPECT_EQ(reply["rewards"][0]["value"].asInt(), reply["battle"]["totalCoinDrop"].asInt());
+    // The client lists these coins without counting them: the profile comes whole, as it stands after.
+    EXPECT_EQ(reply["update"]["user"], profile());
     EXPECT_EQ(reply["self_worldboss"]["attack_record"][key(userId)].asInt64(), NOON);
 
     EXPECT_EQ(Code{attack(userId)["rc"].asInt()}, COOLING_DOWN);
