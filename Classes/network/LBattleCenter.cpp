@@ -350,7 +350,8 @@ LHttpRequest* LMessageCenter::challengePeakArenaOpponent() {
         ->onReply([](Reply& reply) {
             readUser(reply);
             readDaily(reply);
-            memory().rank(reply["rank"].asUInt());
+            // The peak arena's own place: the ladder's, which its quests measure, stays as it was.
+            memory().peakArenaRank(reply["rank"].asUInt());
         });
 }
 

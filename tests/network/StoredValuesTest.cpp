@@ -172,7 +172,7 @@ TEST_F(StoredValuesTest, Arenas) {
            of(memory.getStageRanks(3), &LStageRecord::userId), of(memory.getStageRecord(3), &LUserStageRecord::userId));
     STORES(getPeakArenaOpponents(), "'userPeakArena': {'ability': #}, 'rank': #",
            of(memory.userPeakArena(), &LUserPeakArena::ability), memory.peakArenaRank());
-    STORES(challengePeakArenaOpponent(), "'rank': #, " USER ", " DAILY, memory.rank(), coin(), levies());
+    STORES(challengePeakArenaOpponent(), "'rank': #, " USER ", " DAILY, memory.peakArenaRank(), coin(), levies());
     STORES(changePVPFormation(), "'signup': {'level': #}", of(memory.userSignUp(), &LPVPSignUp::level));
     STORES(braveArenaGenerateData(),
            "'daily_info': {'levy_count': #}, 'self': {'ability': #}, 'self_cards': [{'hp_max': #}], "
@@ -184,6 +184,14 @@ TEST_F(StoredValuesTest, Arenas) {
            of(memory.braveArenaSelfGuildTechs().get(1), &LUserBraveArenaGuildTech::level),
            of(memory.braveArenaOpponents(), &LUserBraveArenaOpponent::level),
            of(memory.getBraveArenaOpponentStageCards(7, 1), &LUserBraveArenaOpponentCard::hp_max));
+}
+
+// A peak match's place is the peak arena's own: the ladder's place, which the ladder's quests measure, stays.
+TEST_F(StoredValuesTest, APeakMatchLeavesTheLadderPlaceAsItWas) {
+    memory.rank(40);
+    ASSERT_TRUE(succeed(center.challengePeakArenaOpponent(), "'rank': 7").succeeded);
+    EXPECT_EQ(memory.rank(), 40u);
+    EXPECT_EQ(memory.peakArenaRank(), 7u);
 }
 
 TEST_F(StoredValuesTest, OtherModes) {

@@ -23,6 +23,11 @@ namespace {
 
 constexpr float CLOSE_BLOCK_SECONDS = 0.3f;
 
+/// Rank 0 is no rank at all: a player's first ranking reads "— → 120", not "0 → 120".
+std::string rankText(unsigned rank) {
+    return rank == 0 ? "\u2014" : std::to_string(rank);
+}
+
 }  // namespace
 
 void LPeakArenaRewardView::bind(Bindings& layout) {
@@ -62,7 +67,7 @@ void LPeakArenaRewardView::reloadData() {
     }
     if (isReplay()) return;
 
-    const unsigned newRank = LMemory::SharedInstance()->rank();
+    const unsigned newRank = LMemory::SharedInstance()->peakArenaRank();
     (won() ? victory : defeat).show(score(), oldRank(), newRank);
     if (!won()) return;
     spriteTo->setVisible(true);
@@ -77,8 +82,8 @@ void LPeakArenaRewardView::reloadData() {
 void LPeakArenaRewardView::Panel::show(const std::string& text, unsigned oldRank, unsigned newRank) {
     view->setVisible(true);
     lblScore->setText(text);
-    lblOldRank->setText(std::to_string(oldRank));
-    lblNewRank->setText(std::to_string(newRank));
+    lblOldRank->setText(rankText(oldRank));
+    lblNewRank->setText(rankText(newRank));
 }
 
 void LPeakArenaRewardView::onCloseTapped() {

@@ -17,7 +17,7 @@ public:
     Property<bool> isReplay;
     /// Rounds won and lost, "2:1".
     Property<std::string> score;
-    /// The rank after the match is the client state's.
+    /// The rank after the match is the client state's peak rank, which the match's reply sets.
     Property<unsigned> oldRank;
 
     void reloadData();
