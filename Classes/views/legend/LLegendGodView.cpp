@@ -40,6 +40,7 @@ constexpr int TAB_BUTTONS = 2;
 constexpr float TICK_SECONDS = 1;
 constexpr unsigned LEGEND_CAMPAIGN = 99;
 constexpr float LEVEL_GAP = 5;
+constexpr float BUTTONS_MARGIN = 16;
 constexpr float CHEER_ROW_SHIFT = 20;
 constexpr float CHEER_FLIGHT_SECONDS = 0.6f;
 constexpr float CHEER_FADE_SECONDS = 0.3f;
@@ -188,7 +189,7 @@ void LLegendGodView::reloadData() {
     if (phase == QUALIFYING) {
         layerElect->setVisible(true);
         btnRanks->setVisible(true);
-        return;
+        return placeButtons();
     }
     layerChallenge->setVisible(true);
     btnRanksNext->setVisible(true);
@@ -218,6 +219,18 @@ void LLegendGodView::reloadData() {
         lblAwait->setVisible(!isChallenger);
     }
     lblTimeDes->setText(heading);
+    placeButtons();
+}
+
+/// The buttons that a phase shows share the foot evenly, so that two of them do not leave a gap where a third stood.
+void LLegendGodView::placeButtons() {
+    std::vector<engine::Node*> shown;
+    for (engine::Node* button :
+         std::initializer_list<engine::Node*>{btnRanks, btnRanksNext, btnRecords, btnCheer, btnFight})
+        if (button->isVisible()) shown.push_back(button);
+    const float share = (layerBtn->width() - 2 * BUTTONS_MARGIN) / static_cast<float>(shown.size());
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->setPositionX(BUTTONS_MARGIN + share * (static_cast<float>(i) + 0.5f));
 }
 
 /// The name and level make one row about the middle, and so do the cheers with their icon and the bonus.

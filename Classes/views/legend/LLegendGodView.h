@@ -36,6 +36,7 @@ private:
     void bind(engine::Bindings& layout) override;
     void onLoaded() override;
     void placeRows();
+    void placeButtons();
     void showBonus(unsigned cheers);
 
     void onCloseTapped();

@@ -39,6 +39,16 @@ namespace {
 constexpr unsigned NO_FIGHT_LEGION = 6;
 constexpr uint8_t MASK_LOW = 76;
 constexpr float PATH_FADE = 0.2f;
+constexpr float FLOOR_GAP = 10;
+
+/// The caption and the floor's number stand side by side, the pair centred on their plate whatever the number's width.
+void centreFloor(Label* caption, Label* floor) {
+    caption->setAnchorPoint({0, 0.5f});
+    floor->setAnchorPoint({0, 0.5f});
+    const float width = caption->width() + FLOOR_GAP + floor->width();
+    caption->setPositionX((caption->parent()->width() - width) / 2);
+    lutils::arrange_nodes_Horizontal(caption, {{FLOOR_GAP, floor}});
+}
 
 const LUserFairyland* run() {
     return LMemory::SharedInstance()->userFairyland();
@@ -123,7 +133,7 @@ void FairyLandScene::onLoaded() {
         LFairyLandSearchView::EVENT_HAS_RECEIVED_REWARDS, [this] { updateStatus(); }, this);
     spriteMask()->runAction(repeatForever(sequence(fadeTo(1, MASK_LOW), fadeTo(1, 255))));
     spritePath()->setVisible(false);
-    lutils::arrange_nodes_Horizontal(lblStageDes(), {{10, lblStage()}});
+    lutils::arrange_nodes_Horizontal(lblStageDes(), {{FLOOR_GAP, lblStage()}});
 }
 
 void FairyLandScene::onEnter() {
@@ -158,6 +168,7 @@ void FairyLandScene::updateStatus() {
 
 void FairyLandScene::reloadData() {
     lblStage()->setText(std::to_string(shownFloor));
+    centreFloor(lblStageDes(), lblStage());
     viewBattle()->setVisible(false);
     viewBattle()->setZOrder(-1);
     for (Node* part : std::initializer_list<Node*>{viewSearch(), viewSelect(), spriteMask(), spritePath(), btnSkip()})
