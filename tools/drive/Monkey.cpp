@@ -56,8 +56,6 @@ constexpr int LAST_DREAM = 404;
 constexpr int HOMESICKNESS = 40;
 /// The home screen's buttons lie on two pages, and a player at home turns them now and then to get at the rest.
 constexpr int PAGE_TURNING = 6;
-/// The handlers of the buttons that close a screen or go back from it.
-constexpr const char* WAYS_BACK[] = {" onCloseTapped", " OnCloseTapped", " onBackTapped", " onCancelTapped"};
 constexpr const char* HOME_STAGE = "MainScene > LHomeStage > ";
 constexpr const char* HOME_PAGE_BUTTON = "MainScene > LHomeStage > LControlButton 'btn";
 /// With nothing in reach more inviting than a handle used this often and leading nowhere new, it is time to go back.
@@ -131,7 +129,11 @@ Monkey::Lines Monkey::step() {
 }
 
 Monkey::Lines Monkey::newAccount() {
-    const Plan& plan = session_.plan();
+    Plan& plan = session_.plan();
+    // What the server answered depends on the state of the account, which each copy changes: a breakthrough goes
+    // through for one copy and offers the shop to another, a guild's doors lead to a list of guilds or to its rooms.
+    // So a copy tries anew what asked the server, and keeps what it learnt of the rest.
+    std::erase_if(plan.romp.experience, [](const auto& entry) { return entry.second.hasAsked; });
     Lines lines{"faults off", "release"};
     if (!session_.hasStarted()) lines = {format("size %.0fx%.0f", plan.screen.width, plan.screen.height), "abuse"};
     lines.push_back("account " + plan.romp.account);
@@ -192,10 +194,7 @@ Monkey::Lines Monkey::gesture() {
     // The game's back key only asks whether to quit, so a player leaves a screen by its own close or back button,
     // or goes home. At home there is nowhere to go back to.
     if (best > 0 && best < BORED && !isAtHome && oneIn(PATIENCE)) {
-        const auto way = std::find_if(handles.begin(), handles.end(), [](const Handle& each) {
-            return !each.isBackdrop && std::any_of(std::begin(WAYS_BACK), std::end(WAYS_BACK),
-                                                   [&](const char* way) { return each.name.ends_with(way); });
-        });
+        const auto way = std::find_if(handles.begin(), handles.end(), isWayBack);
         const auto out = way != handles.end() ? way : home;
         if (out == handles.end()) return {"back"};
         lastUsed_ = out->name;
@@ -209,7 +208,11 @@ Monkey::Lines Monkey::gesture() {
     const std::vector<Handle> choices = firstChoices(handles, namesBefore);
     const Handle* chosen = nullptr;
     if (MainScene::getCurTab() != TAB_HOME) {
-        if (home != handles.end() && oneIn(HOMESICKNESS)) chosen = &*home;
+        // A screen that still holds something untried keeps a player there.
+        const bool holdsUntried = std::any_of(handles.begin(), handles.end(), [&](const Handle& each) {
+            return !each.isBackdrop && !session_.plan().romp.experience.contains(each.name);
+        });
+        if (home != handles.end() && !holdsUntried && oneIn(HOMESICKNESS)) chosen = &*home;
     } else if (isAtHome && pageTurn != handles.end() && oneIn(PAGE_TURNING)) {
         chosen = &*pageTurn;
     }
@@ -266,6 +269,7 @@ void Monkey::learnFrom(const std::vector<Handle>& handles) {
     const bool hasLedAway =
         std::none_of(handles.begin(), handles.end(), [&](const Handle& handle) { return handle.name == cause; });
     experience[cause].promise = hasLedAway ? FORESIGHT * best : 0;
+    experience[cause].hasAsked = hasSentRequest;
 }
 
 std::vector<Handle> Monkey::firstChoices(const std::vector<Handle>& handles, const std::set<std::string>& namesBefore) {
@@ -278,7 +282,7 @@ std::vector<Handle> Monkey::firstChoices(const std::vector<Handle>& handles, con
     std::vector<Handle> untried;
     for (const Handle& each : handles)
         if (!each.isBackdrop && !experience.contains(each.name)) untried.push_back(each);
-    if (!untried.empty() && !oneIn(UNTRIED_SKIPPED)) return untried;
+    if (!untried.empty() && !oneIn(UNTRIED_SKIPPED)) return lookedAtFirst(untried, handles);
     return handles;
 }
 

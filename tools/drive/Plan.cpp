@@ -15,6 +15,7 @@ Json::Value rompToJson(const Plan::Romp& romp) {
         Json::Value& entry = json["experience"][name];
         entry.append(known.wear);
         entry.append(known.promise);
+        entry.append(known.hasAsked);
     }
     return json;
 }
@@ -28,7 +29,7 @@ Plan::Romp rompFromJson(const Json::Value& json) {
     for (const Json::Value& tab : json["tabsReached"]) romp.tabsReached.insert(tab.asUInt());
     const Json::Value& experience = json["experience"];
     for (auto entry = experience.begin(); entry != experience.end(); ++entry)
-        romp.experience[entry.name()] = {(*entry)[0].asDouble(), (*entry)[1].asDouble()};
+        romp.experience[entry.name()] = {(*entry)[0].asDouble(), (*entry)[1].asDouble(), (*entry)[2].asBool()};
     return romp;
 }
 

@@ -20,6 +20,8 @@ struct Plan {
             double wear = 0;
             /// How inviting the screen was that it last led to.
             double promise = 0;
+            /// Its last touch asked the server, whose answer depends on the state of the account.
+            bool hasAsked = false;
         };
 
         unsigned seed = 0;

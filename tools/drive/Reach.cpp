@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "engine/controls/Control.h"
 #include "engine/controls/TableView.h"
@@ -150,6 +151,34 @@ std::vector<Handle> broughtIntoReach(const std::vector<Handle>& handles, const s
             brought.push_back(handle);
     }
     return hasStayed ? brought : std::vector<Handle>{};
+}
+
+bool isWayBack(const Handle& handle) {
+    constexpr const char* WAYS_BACK[] = {" onCloseTapped", " OnCloseTapped", " onBackTapped", " onCancelTapped"};
+    return !handle.isBackdrop && std::any_of(std::begin(WAYS_BACK), std::end(WAYS_BACK),
+                                             [&](const char* way) { return handle.name.ends_with(way); });
+}
+
+namespace {
+
+/// An alert of two buttons offers something with its second, which a player takes up before turning it down.
+bool isRefusal(const Handle& handle, const std::vector<Handle>& handles) {
+    constexpr std::string_view REFUSAL = "LAlertView > LButtonBlue 'btn1' onBtnClicked";
+    constexpr std::string_view OFFER = "LAlertView > LButtonGreen 'btn2' onBtnClicked";
+    const size_t at = handle.name.find(REFUSAL);
+    if (at == std::string::npos) return false;
+    std::string offer = handle.name;
+    offer.replace(at, REFUSAL.size(), OFFER);
+    return std::any_of(handles.begin(), handles.end(), [&](const Handle& each) { return each.name == offer; });
+}
+
+}  // namespace
+
+std::vector<Handle> lookedAtFirst(const std::vector<Handle>& untried, const std::vector<Handle>& handles) {
+    std::vector<Handle> staying;
+    for (const Handle& each : untried)
+        if (!isWayBack(each) && !isRefusal(each, handles)) staying.push_back(each);
+    return staying.empty() ? untried : staying;
 }
 
 }  // namespace drive

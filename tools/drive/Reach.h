@@ -26,6 +26,13 @@ std::vector<Handle> handlesInReach(const Nodes& roots);
 /// none when nothing stayed, as on a new screen.
 std::vector<Handle> broughtIntoReach(const std::vector<Handle>& handles, const std::set<std::string>& namesBefore);
 
+/// Of the handles not tried yet, those that a player looks at before leaving the screen: all but the ways back (its
+/// close, back and cancel buttons) and an alert's refusal beside its offer, unless nothing else is left.
+std::vector<Handle> lookedAtFirst(const std::vector<Handle>& untried, const std::vector<Handle>& handles);
+
+/// Whether the handle closes its screen or goes back from it.
+bool isWayBack(const Handle& handle);
+
 /// Whether the layer is there to keep touches from all that lies behind it.
 bool isBlocker(const engine::Node* node);
 

@@ -114,6 +114,25 @@ void expectBrought(Session& session, Arguments& arguments) {
     if (!isDenied) throw Failure("nothing brought into reach holds " + quoted(part) + "; only:" + names);
 }
 
+/// What the monkey looks at first on a screen where it has tried nothing yet.
+void expectFirst(Session& session, Arguments& arguments) {
+    const bool isDenied = arguments.accept("no");
+    const std::string part = arguments.text();
+    const std::vector<Handle> handles = handlesInReach(session.host().roots());
+    std::vector<Handle> untried;
+    for (const Handle& handle : handles)
+        if (!handle.isBackdrop) untried.push_back(handle);
+    std::string names;
+    for (const Handle& handle : lookedAtFirst(untried, handles)) {
+        if (handle.name.find(part) != std::string::npos) {
+            if (isDenied) throw Failure("the monkey looks first at " + handle.name);
+            return;
+        }
+        names += "\n  " + handle.name;
+    }
+    if (!isDenied) throw Failure("the monkey looks first at nothing that holds " + quoted(part) + "; only at:" + names);
+}
+
 /// Which tabs the monkey takes to be on top just now, for telling what it counts as reached.
 void expectCounted(Session& session, Arguments& arguments) {
     const bool isDenied = arguments.accept("no");
@@ -146,6 +165,10 @@ const Verb verbs[] = {
      "expects a handle whose name holds that text to have come into reach since glance, beside "
      "what stayed, or with no, not to",
      expectBrought},
+    {"first", "[no] TEXT",
+     "expects a handle whose name holds that text to be among what the monkey looks at first on a screen where it has "
+     "tried nothing, or with no, not to",
+     expectFirst},
     {"counts", "[no] TAB…", "expects the monkey to count those tabs as on top just now, or with no, not to",
      expectCounted},
     {"die", "change N | byte N", "has the process killed at the Nth change to its files, or the Nth byte of one", die},
