@@ -229,7 +229,8 @@ void apply(Player& player, int guildId) {
     require(membership(player)["guild_id"].asInt() == 0, ALREADY_IN_GUILD);
     require(!player.nickname().empty(), NEEDS_NAME_TO_JOIN);
     Value* guild = store::find("guild", guildId);
-    require(guild != nullptr, Code::BadRequest, "no such guild");
+    // A list shown a while ago may still hold a guild whose last member has left since.
+    require(guild != nullptr, Code::NotAllowed, "no such guild");
     require(static_cast<int>((*guild)["members"].size()) < memberLimit(*guild), Code::NotAllowed, "the guild is full");
     for (const Value& each : (*guild)["applications"])
         if (each["user_id"].asInt() == player.id()) return;
@@ -440,7 +441,8 @@ const Action kick("guild.kick", [](Call& call) {
     Value& guild = requireGuild(player);
     Player member = other(call, "k");
     require(member != player, Code::NotAllowed, "nobody kicks themselves");
-    require(contains(guild["members"], member.id()), NOT_IN_GUILD, "not of this guild");
+    // Not the code of a player outside a guild: to the officer's client that would mean the officer was sent away.
+    require(contains(guild["members"], member.id()), Code::NotAllowed, "not of this guild");
     const int role = roleOf(player);
     const bool mayKick = role == ROLE_LEADER || (role == ROLE_CONSULTANT && roleOf(member) == ROLE_MEMBER);
     require(mayKick, Code::NotAllowed, "the role forbids kicking that member");
@@ -456,7 +458,7 @@ const Action appoint("guild.appoint", [](Call& call) {
     const int role = call.number("r");
     require(role == ROLE_MEMBER || role == ROLE_ELITE || role == ROLE_CONSULTANT, Code::BadRequest, "not a role");
     require(member != player, Code::NotAllowed, "the leader keeps the lead");
-    require(contains(guild["members"], member.id()), NOT_IN_GUILD, "not of this guild");
+    require(contains(guild["members"], member.id()), Code::NotAllowed, "not of this guild");
     if (role == ROLE_CONSULTANT && roleOf(member) != ROLE_CONSULTANT) {
         int consultants = 0;
         for (const int id : numbersOf(guild["members"])) consultants += roleOf(Player::withId(id)) == ROLE_CONSULTANT;

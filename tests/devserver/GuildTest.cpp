@@ -142,7 +142,8 @@ TEST_F(Guild, TheLeaderAppointsWithinTheLimitAndHandsOver) {
     EXPECT_EQ(appoint(members[2], guilds::ROLE_ELITE), Code::Ok);
     EXPECT_EQ(roleOf(members[2]), guilds::ROLE_ELITE);
 
-    EXPECT_EQ(codeOf("guild.kick", object({{"k", 24}})), NOT_IN_GUILD);
+    // Somebody of no guild, as a member who left since the list was drawn: the leader is still in the guild.
+    EXPECT_EQ(codeOf("guild.kick", object({{"k", 24}})), Code::NotAllowed);
     EXPECT_EQ(codeOf("guild.kick", object({{"k", members[2]}})), Code::Ok);
     EXPECT_EQ(info()["guild"]["member_size"], 3);
 

@@ -190,7 +190,8 @@ TEST_F(Rights, NobodyActsWhereTheyDoNotBelong) {
     const std::vector<Case> cases = {
         // Joining and founding.
         {kicked, "guild.apply", object({{"g", FULL_GUILD}}), Code::NotAllowed},
-        {kicked, "guild.apply", object({{"g", 999}}), Code::BadRequest},
+        // As a guild whose last member left after the list was shown.
+        {kicked, "guild.apply", object({{"g", 999}}), Code::NotAllowed},
         {kicked, "guild.apply", object({{"g", -1}}), Code::BadRequest},
         {member, "guild.apply", object({{"g", otherGuild}}), ALREADY_IN_GUILD},
         {member, "guild.create", object({{"n", "Своя нора"}, {"t", 1}}), ALREADY_IN_GUILD},
@@ -209,16 +210,17 @@ TEST_F(Rights, NobodyActsWhereTheyDoNotBelong) {
         {consultant, "guild.kick", object({{"k", elite.id}}), Code::NotAllowed},
         {consultant, "guild.kick", object({{"k", leader.id}}), Code::NotAllowed},
         {leader, "guild.kick", object({{"k", leader.id}}), Code::NotAllowed},
-        {leader, "guild.kick", object({{"k", kicked.id}}), NOT_IN_GUILD},
-        {leader, "guild.kick", object({{"k", outsider.id}}), NOT_IN_GUILD},
+        // The member may have left since the leader's list was drawn; the leader stays in the guild.
+        {leader, "guild.kick", object({{"k", kicked.id}}), Code::NotAllowed},
+        {leader, "guild.kick", object({{"k", outsider.id}}), Code::NotAllowed},
         {leader, "guild.kick", object({{"k", huge}}), Code::BadRequest},
-        {outsider, "guild.kick", object({{"k", member.id}}), NOT_IN_GUILD},
+        {outsider, "guild.kick", object({{"k", member.id}}), Code::NotAllowed},
         {kicked, "guild.kick", object({{"k", member.id}}), NOT_IN_GUILD},
         // Roles and the lead.
         {elite, "guild.appoint", object({{"m", member.id}, {"r", guilds::ROLE_ELITE}}), Code::NotAllowed},
         {consultant, "guild.appoint", object({{"m", member.id}, {"r", guilds::ROLE_CONSULTANT}}), Code::NotAllowed},
-        {outsider, "guild.appoint", object({{"m", member.id}, {"r", guilds::ROLE_ELITE}}), NOT_IN_GUILD},
-        {leader, "guild.appoint", object({{"m", kicked.id}, {"r", guilds::ROLE_ELITE}}), NOT_IN_GUILD},
+        {outsider, "guild.appoint", object({{"m", member.id}, {"r", guilds::ROLE_ELITE}}), Code::NotAllowed},
+        {leader, "guild.appoint", object({{"m", kicked.id}, {"r", guilds::ROLE_ELITE}}), Code::NotAllowed},
         {leader, "guild.appoint", object({{"m", member.id}, {"r", guilds::ROLE_LEADER}}), Code::BadRequest},
         {leader, "guild.appoint", object({{"m", member.id}, {"r", -1}}), Code::BadRequest},
         {leader, "guild.appoint", object({{"m", member.id}, {"r", huge}}), Code::BadRequest},
