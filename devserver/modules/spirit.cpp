@@ -21,8 +21,6 @@ constexpr int DEVOURER_STAR = 5;
 /// One find in this many is a piece of the two-piece scroll, and so on.
 const std::vector<int> SCROLL_WEIGHTS{60, 30, 10};
 
-constexpr Code TOO_MANY_SPIRITS{21701};
-
 bool isInLesson(const Player& player) {
     return (player.achievements()["newbie_flag"].asUInt() & SPIRIT_LESSON_DONE) == 0;
 }
@@ -43,10 +41,6 @@ bool isCaptain(const Player& player, const Value& spirit) {
 int breakDownYield(const Value& spirit) {
     const Row* level = tables::find("spirit_upgrade_specs WHERE level = ?", spirit["level"].asInt());
     return rowOf(spirit)["spirit_broken"] + (level ? (*level)["break_down_output"] : 0);
-}
-
-void requireRoomFor(const Player& player, int more) {
-    require(player.spirits().size() + more <= config::number("spirit.max"), TOO_MANY_SPIRITS, "too many spirits");
 }
 
 const Action explore("spirit.explore", [](Call& call) {
@@ -95,7 +89,10 @@ const Action fuse("spirit.spirit_fuse", [](Call& call) {
     for (const int propId : wanted) scrolls = std::min(scrolls, player.propCount(propId));
     require(scrolls > 0, Code::NotEnough, "a piece is missing");
     if (!call.flag("batch")) scrolls = 1;
-    requireRoomFor(player, scrolls);
+    // A batch summons as many as there is room for; the client takes its pieces by the count it is told.
+    const int room = config::number("spirit.max") - player.spirits().size();
+    require(room > 0, Code::NotAllowed, "too many spirits");
+    scrolls = std::min(scrolls, room);
 
     for (const int propId : wanted) charge(player, Reward::prop(propId, scrolls));
     const auto [lowest, highest] = starsOf(scroll);

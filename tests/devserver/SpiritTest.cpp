@@ -81,11 +81,25 @@ TEST_F(Spirits, AFuseTakesOneOfEachPieceOrAllCompleteSets) {
         Code::NotAllowed);
     EXPECT_EQ(codeOf("spirit.spirit_fuse", object({{"propids", "511,512"}, {"type", 52}, {"batch", 0}})),
               Code::BadRequest);
-    withPlayer([](Player& player) { player.state("props")["521"] = 40; });
+
+    // Two places left: a batch of many sets summons two and leaves the other pieces; a full list takes none, with a
+    // code the client explains rather than one that it answers by reloading the game.
     withPlayer([](Player& player) {
-        while (player.spirits().size() < 50) addSpirit(player, 7001);
+        while (player.spirits().size() < 48) addSpirit(player, 7001);
     });
-    EXPECT_EQ(codeOf("spirit.spirit_fuse", object({{"propids", "511,512"}, {"type", 51}, {"batch", 0}})), Code{21701});
+    const int twoPieces = propCount(511);
+    ASSERT_GE(twoPieces, 3);
+    const Value squeezed = send("spirit.spirit_fuse", object({{"propids", "511,512"}, {"type", 51}, {"batch", 1}}));
+    ASSERT_EQ(squeezed["rc"], 0);
+    EXPECT_EQ(squeezed["batch_count"], 2);
+    EXPECT_EQ(squeezed["rewards"].size(), 2u);
+    EXPECT_EQ(propCount(511), twoPieces - 2);
+    EXPECT_EQ(static_cast<int>(spirits().size()), 50);
+    for (const int batch : {0, 1})
+        EXPECT_EQ(codeOf("spirit.spirit_fuse", object({{"propids", "511,512"}, {"type", 51}, {"batch", batch}})),
+                  Code::NotAllowed)
+            << batch;
+    EXPECT_EQ(propCount(511), twoPieces - 2);
 }
 
 TEST_F(Spirits, AnUpgradeCostsSpiritSoulUpToTheTopLevel) {
