@@ -373,6 +373,9 @@ void LPVPChampionView::reloadData() {
         lblName->setText(winner->name());
         lutils::set_legend_name_color(lblName, "", winner->isLegend());
         lblLevel->setText("(" + mlib::trf("Lv%u", winner->level()) + ")");
+        // The name and its level make one row, centred under the captain as the lines below are.
+        const float row = lutils::arrange_nodes_Horizontal(lblName, {{NAME_GAP, lblLevel}});
+        lblName->setPositionX((width() - row) / 2);
         lutils::arrange_nodes_Horizontal(lblName, {{NAME_GAP, lblLevel}});
         lblServer->setText(winner->serverName());
         lblAbility->setText(std::to_string(winner->battleAbility()));
