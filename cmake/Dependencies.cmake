@@ -9,5 +9,5 @@ function(add_dependency name)
 endfunction()
 
 add_dependency(game_dependencies jsoncpp libcrypto libcurl minizip sqlite3 tinyxml2 zlib)
-add_dependency(platform_dependencies egl freetype2 fribidi glesv2 libpng sdl2 SDL2_image SDL2_mixer) # engine and host only
+add_dependency(platform_dependencies egl freetype2 fribidi glesv2 harfbuzz libpng sdl2 SDL2_image SDL2_mixer) # engine and host only
 add_dependency(httplib cpp-httplib)

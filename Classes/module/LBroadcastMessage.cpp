@@ -7,6 +7,7 @@
 #include "Classes/utils/Colors.h"
 #include "Classes/utils/Names.h"
 #include "engine/base/Text.h"
+#include "engine/text/Emoji.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/c++/MLogger.h"
 #include "mlib/c++/mlib_utils.h"
@@ -32,11 +33,13 @@ constexpr Color3 SKILL_COLOR{255, 229, 39};
 /// many minutes.
 constexpr std::size_t LONGEST_SHOWN_NAME = 24;
 
+/// An emoji joined from several characters counts as one, and is kept whole.
 std::string shownName(const std::string& name) {
     std::u32string characters = engine::utf8::decode(name);
+    engine::emoji::join(characters);
     if (characters.size() <= LONGEST_SHOWN_NAME) return name;
     characters.resize(LONGEST_SHOWN_NAME);
-    return engine::utf8::encode(characters) + "…";
+    return engine::utf8::encode(engine::emoji::spelled(characters)) + "…";
 }
 
 unsigned number(const std::string& text) {

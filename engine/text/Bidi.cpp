@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/text/Emoji.h"
+
 namespace engine::bidi {
 namespace {
 
@@ -15,8 +17,10 @@ struct Paragraph {
     std::vector<FriBidiLevel> levels;
     FriBidiParType direction = FRIBIDI_PAR_ON;
 
-    explicit Paragraph(std::u32string_view text)
-        : characters(text.begin(), text.end()), types(text.size()), levels(text.size()) {
+    /// A joined emoji counts as the neutral that a single emoji is.
+    explicit Paragraph(std::u32string_view text) : types(text.size()), levels(text.size()) {
+        characters.reserve(text.size());
+        for (const char32_t c : text) characters.push_back(emoji::isJoined(c) ? U'\uFFFC' : c);
         const auto length = static_cast<FriBidiStrIndex>(text.size());
         std::vector<FriBidiBracketType> brackets(text.size());
         fribidi_get_bidi_types(characters.data(), length, types.data());
@@ -54,7 +58,9 @@ void shape(std::u32string& text) {
         // Presentation forms only: ligatures would turn two letters into one and a filler.
         fribidi_shape(FRIBIDI_FLAG_SHAPE_MIRRORING | FRIBIDI_FLAG_SHAPE_ARAB_PRES, paragraph.levels.data(), length,
                       joining.data(), paragraph.characters.data());
-        std::copy(paragraph.characters.begin(), paragraph.characters.end(), text.begin() + begin);
+        for (std::size_t at = begin; at < end; ++at) {
+            if (!emoji::isJoined(text[at])) text[at] = paragraph.characters[at - begin];
+        }
     });
 }
 

@@ -8,6 +8,7 @@
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -17,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/render/Image.h"
+#include "engine/text/Emoji.h"
 
 namespace engine {
 namespace {
@@ -43,9 +45,11 @@ FT_Library library() {
     return library;
 }
 
+/// Controls, joiners, variation selectors and tags: those that a sequence does not use are left over, and draw nothing.
 bool isInvisible(char32_t character) {
-    return character < U' ' || (character >= 0x200B && character <= 0x200F) || character == 0xFE0F ||
-           character == 0xFEFF;
+    return character < U' ' || (character >= 0x200B && character <= 0x200F) ||
+           (character >= 0xFE00 && character <= 0xFE0F) || character == 0xFEFF ||
+           (character >= 0xE0000 && character <= 0xE007F);
 }
 
 void grow(FT_Library library, FT_Glyph& glyph, long radius) {
@@ -120,6 +124,54 @@ Raster toColoredRaster(const FT_GlyphSlotRec& slot, float scale) {
     return raster;
 }
 
+/// The pictures side by side, each at its pen in pixels, as one: where two overlap, the later lies on top.
+Raster together(const std::vector<Raster>& parts, const std::vector<float>& pens) {
+    int left = INT_MAX, right = INT_MIN, bottom = INT_MAX, top = INT_MIN;
+    bool isColored = false;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].bytes.empty()) continue;
+        const int x = static_cast<int>(std::lround(pens[i] + parts[i].offset.x));
+        const int y = static_cast<int>(parts[i].offset.y);
+        left = std::min(left, x);
+        right = std::max(right, x + parts[i].width);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y + parts[i].height);
+        isColored |= parts[i].isColored;
+    }
+    if (left >= right) return {};
+
+    const int depth = isColored ? Image::BYTES_PER_PIXEL : 1;
+    Raster raster{right - left, top - bottom, {}, {static_cast<float>(left), static_cast<float>(bottom)}, isColored};
+    raster.bytes.resize(std::size_t(raster.width) * raster.height * depth);
+    if (isColored) {
+        for (std::size_t at = 0; at < raster.bytes.size(); ++at) raster.bytes[at] = at % 4 == 3 ? 0 : 255;
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Raster& part = parts[i];
+        if (part.bytes.empty()) continue;
+        const int x = static_cast<int>(std::lround(pens[i] + part.offset.x)) - left;
+        const int row = top - static_cast<int>(part.offset.y) - part.height;
+        for (int y = 0; y < part.height; ++y) {
+            for (int across = 0; across < part.width; ++across) {
+                const std::uint8_t* from = &part.bytes[(std::size_t(y) * part.width + across) * depth];
+                std::uint8_t* to = &raster.bytes[(std::size_t(row + y) * raster.width + x + across) * depth];
+                if (!isColored) {
+                    to[0] = std::max(to[0], from[0]);
+                    continue;
+                }
+                // Straight colours laid one over the other.
+                const unsigned over = from[3], under = to[3] * (255 - over) / 255, alpha = over + under;
+                if (alpha == 0) continue;
+                for (int channel = 0; channel < 3; ++channel) {
+                    to[channel] = static_cast<std::uint8_t>((from[channel] * over + to[channel] * under) / alpha);
+                }
+                to[3] = static_cast<std::uint8_t>(alpha);
+            }
+        }
+    }
+    return raster;
+}
+
 /// On the drawing thread, which alone makes objects: a white glyph keeps one byte a pixel until the atlas has it.
 Font::Glyph toGlyph(Raster raster) {
     if (raster.bytes.empty()) return {};
@@ -172,6 +224,20 @@ public:
         return perEm(units);
     }
 
+    /// Several glyphs side by side, each after the advance of the one before, as one picture.
+    Raster rasterise(const std::vector<unsigned>& parts, const GlyphKey& key) {
+        const float pixelSize = static_cast<float>(key.size) / UNITS_PER_PIXEL;
+        std::vector<float> pens;
+        float pen = 0;
+        for (const unsigned index : parts) {
+            pens.push_back(pen);
+            pen += advance(index) * pixelSize;
+        }
+        std::vector<Raster> rasters;
+        for (const unsigned index : parts) rasters.push_back(rasterise(index, key));
+        return together(rasters, pens);
+    }
+
     Raster rasterise(unsigned index, const GlyphKey& key) {
         if (isColored()) {
             // A coloured picture has no outline to grow.
@@ -212,6 +278,7 @@ struct Font::Job {
     std::string path;
     unsigned index = 0;
     GlyphKey key;
+    std::vector<unsigned> parts;
     enum class State { Queued, Rasterising, Done } state = State::Queued;
     Raster raster;
 };
@@ -270,7 +337,8 @@ private:
             lock.unlock();
             std::unique_ptr<Face>& face = faces[job->path];
             if (!face) face = std::make_unique<Face>(library, job->path);
-            Raster raster = face->rasterise(job->index, job->key);
+            Raster raster =
+                job->parts.empty() ? face->rasterise(job->index, job->key) : face->rasterise(job->parts, job->key);
             lock.lock();
             job->raster = std::move(raster);
             job->state = Job::State::Done;
@@ -308,6 +376,14 @@ const Font::Character& Font::lookUp(char32_t character) {
     if (!isNew) return entry->second;
     if (character == U'\t') character = U' ';
     if (isInvisible(character)) return entry->second;
+    if (emoji::isJoined(character)) {
+        Face* face = fallbacks().back();
+        const std::vector<unsigned>& glyphs = emoji::glyphsOf(character);
+        if (glyphs.empty()) return entry->second;
+        float advance = 0;
+        for (const unsigned index : glyphs) advance += face->advance(index);
+        return entry->second = {face, glyphs.front(), advance, glyphs.size() > 1 ? glyphs : std::vector<unsigned>{}};
+    }
 
     Face* face = face_.get();
     if (face->indexOf(character) == 0) {
@@ -350,7 +426,7 @@ void Font::prepare(char32_t character, float pixelSize, float outline, int phase
     const Character& found = lookUp(character);
     if (!found.face || !found.face->isReadable() || key.size <= 0) return;
     keepWithinLimit();
-    auto job = std::make_shared<Job>(Job{found.face->path(), found.index, key});
+    auto job = std::make_shared<Job>(Job{found.face->path(), found.index, key, found.parts});
     underWay_.emplace(key, job);
     Rasteriser::shared().add(std::move(job));
 }

@@ -14,8 +14,10 @@
 namespace engine {
 
 /// A typeface and the fallback faces behind it, asked in turn for a character that the one before lacks: CJK, then
-/// other scripts and symbols, then emoji. Metrics come from the outlines alone, so they are the same at every window
-/// size and cost no rasterising; an emoji is a coloured picture scaled from the size that its face holds.
+/// other scripts and symbols, then emoji. A character that stands for a joined emoji (see `emoji::join`) is the emoji
+/// face's glyph for the whole sequence, or its parts side by side in one picture. Metrics come from the outlines alone,
+/// so they are the same at every window size and cost no rasterising; an emoji is a coloured picture scaled from the
+/// size that its face holds.
 ///
 /// Glyphs are rasterised by a few threads, each with faces of its own, oldest request first: a label asks for its
 /// glyphs as soon as it knows the size that it will show them at, and the frame that draws it takes them from here,
@@ -62,6 +64,8 @@ private:
         Face* face = nullptr;
         unsigned index = 0;
         float advancePerEm = 0;
+        /// An emoji shown as several glyphs of its face, left to right, drawn as one picture; empty for one glyph.
+        std::vector<unsigned> parts;
     };
     struct GlyphKey {
         char32_t character;

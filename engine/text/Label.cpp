@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Bidi.h"
+#include "engine/text/Emoji.h"
 #include "engine/text/Font.h"
 
 namespace engine {
@@ -153,7 +154,8 @@ bool Label::spills() const {
 std::u32string Label::seenLine(std::size_t index) const {
     if (index >= lines_.size()) return {};
     const std::u32string& shown = displayed_.empty() ? characters_ : displayed_;
-    return shown.substr(lines_[index].begin, lines_[index].end - lines_[index].begin);
+    return emoji::spelled(
+        std::u32string_view(shown).substr(lines_[index].begin, lines_[index].end - lines_[index].begin));
 }
 
 Rect Label::textBounds() const {
@@ -166,6 +168,8 @@ Rect Label::textBounds() const {
 void Label::layOut() {
     characters_ = shownCharacters(text_);
     if (holdsOneLine()) std::replace(characters_.begin(), characters_.end(), U'\n', U' ');
+    // A joined emoji is one character from here on, so that it is measured, broken, cut and drawn whole.
+    emoji::join(characters_);
     const bool isRightToLeft = bidi::hasRightToLeft(characters_);
     if (isRightToLeft) bidi::shape(characters_);
     breakAt(fontSize_);

@@ -57,7 +57,7 @@ public:
     /// that fits, and ends in an ellipsis.
     bool overflows() const { return isCut_ || spills(); }
     std::size_t lineCount() const { return lines_.size(); }
-    /// The characters of a line as they are seen, from left to right, after any cut.
+    /// The characters of a line as they are seen, from left to right, after any cut; a joined emoji as its sequence.
     std::u32string seenLine(std::size_t index) const;
     /// The box of the text itself, in the label's own space.
     Rect textBounds() const;
@@ -112,8 +112,8 @@ private:
     Point shadowOffset_;
     Color4 shadowColor_{0, 0, 0, 0};
 
-    /// In stored order, as lines are broken; `displayed_` holds them in reading order when any is written right to
-    /// left, and is empty otherwise.
+    /// In stored order, as lines are broken, each joined emoji as one; `displayed_` holds them in reading order when
+    /// any is written right to left, and is empty otherwise.
     std::u32string characters_;
     std::u32string displayed_;
     std::vector<TextLine> lines_;

@@ -6,6 +6,7 @@
 #include "engine/activity/Activity.h"
 #include "engine/base/Text.h"
 #include "engine/render/DrawNode.h"
+#include "engine/text/Emoji.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
 
@@ -74,7 +75,14 @@ void RichText::setContentSize(Size size) {
 void RichText::layOut() {
     removeAllChildren();
     links_.clear();
-    const StyledText text = parseMarkup(text_, baseStyle_);
+    StyledText text = parseMarkup(text_, baseStyle_);
+    // A joined emoji is measured as its label will draw it: one character, of the style where it starts.
+    if (const std::vector<std::size_t> starts = emoji::join(text.characters); !starts.empty()) {
+        std::vector<std::size_t> styles;
+        styles.reserve(starts.size());
+        for (const std::size_t start : starts) styles.push_back(text.styleIndices[start]);
+        text.styleIndices = std::move(styles);
+    }
     std::vector<float> advances;
     for (std::size_t i = 0; i < text.characters.size(); ++i) {
         advances.push_back(font().advance(text.characters[i], text.styleAt(i).fontSize));
@@ -100,7 +108,7 @@ void RichText::addLine(const StyledText& text, const TextLine& line, float basel
 }
 
 float RichText::addRun(std::u32string_view characters, const TextStyle& style, Point pen) {
-    Label* label = Label::create(utf8::encode(characters), style.fontSize);
+    Label* label = Label::create(utf8::encode(emoji::spelled(characters)), style.fontSize);
     label->setAlignment(TextAlignment::Left);
     label->setFillColor(style.color);
     label->setAnchorPoint({0, 1});

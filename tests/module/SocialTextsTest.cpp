@@ -64,10 +64,15 @@ TEST_F(SocialTexts, BroadcastsColourTheirPieces) {
 TEST_F(SocialTexts, ABroadcastCutsLongNamesOfPlayersGuildsAndServers) {
     const std::string endless(10000, 'x'), cut = std::string(24, 'x') + "…";
     const std::string cyrillic = "Бесконечно длинное имя игрока", cyrillicCut = "Бесконечно длинное имя и…";
+    // A joined emoji counts as one character and is kept whole.
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
     const std::tuple<unsigned, std::vector<std::string>, std::string> cases[] = {
         {2, {endless}, "[" + cut + "|100,255,118] 进入游戏，开始了TA的冒险。"},
         {2, {cyrillic}, "[" + cyrillicCut + "|100,255,118] 进入游戏，开始了TA的冒险。"},
         {2, {std::string(24, 'x')}, "[" + std::string(24, 'x') + "|100,255,118] 进入游戏，开始了TA的冒险。"},
+        {2,
+         {std::string(23, 'x') + family + family},
+         "[" + std::string(23, 'x') + family + "…|100,255,118] 进入游戏，开始了TA的冒险。"},
         {35,
          {"N", endless},
          "热烈祝贺[" + cut + "|0,255,0]的玩家[N|100,255,118]在本届Vorlash War中夺得冠军！尽显王者风范！"},

@@ -419,6 +419,26 @@ TEST_F(Pixels, TextHasFillStrokeAndShadowUnderTheNodeTint) {
     EXPECT_THAT(bands, testing::ElementsAre(blue, red, IsColor(255, 128, 255), red, blue, IsColor(0, 128, 0), blue));
 }
 
+TEST_F(Pixels, AJoinedEmojiDrawsAsOnePictureAndOneItCannotJoinAsItsParts) {
+    // From the first to the last column that holds a coloured pixel, on the row through the middle of a line.
+    const auto inked = [&](int y) {
+        int first = SIDE, last = -1;
+        for (int x = 0; x < SIDE; ++x) {
+            if (at(x, y) == Color4{0, 0, 0, 255}) continue;
+            first = std::min(first, x);
+            last = x;
+        }
+        return last - first + 1;
+    };
+    put(box({0, 0, SIDE, SIDE}, {0, 0, 0, 255}));
+    put(Label::create("\U0001F468\u200D\U0001F469\u200D\U0001F467", 50), {0, 120});
+    put(Label::create("\U0001F409\u200D\U0001F525", 50), {0, 20});
+    draw();
+    const int one = static_cast<int>(Label::create("\U0001F409", 50)->width());
+    EXPECT_THAT(inked(150), testing::AllOf(testing::Gt(one / 2), testing::Le(one))) << "one picture of a family";
+    EXPECT_THAT(inked(50), testing::AllOf(testing::Gt(one + one / 2), testing::Le(2 * one))) << "a dragon and a fire";
+}
+
 TEST_F(Pixels, TextStaysSharpWhenTheWindowGrows) {
     put(Label::create("I", 30), {10.3f, 5.6f});
     draw();

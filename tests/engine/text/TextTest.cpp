@@ -164,6 +164,64 @@ TEST(Label, ShowsAnotherPlayersHebrewOrArabicRightToLeftAndOurOwnTextsAsStored) 
     EXPECT_EQ(cut->seenLine(0).front(), U'\u2026');
 }
 
+TEST(Label, AJoinedEmojiIsMeasuredBrokenAndCutAsOneCharacter) {
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const float one = Label::create("\U0001F409", 24)->width();
+    const char* sequences[] = {
+        "\U0001F468\u200D\U0001F469\u200D\U0001F467",                              // a family
+        "\U0001F44D\U0001F3FD",                                                    // a skin tone
+        "\U0001F1F7\U0001F1FA",                                                    // a flag of two letters
+        "1\uFE0F\u20E3",                                                           // a keycap
+        "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F",  // a flag of tags
+        "\u2764\uFE0F",                                                            // a letter shown as an emoji
+        "\U0001F9D1\U0001F3FB\u200D\u2764\uFE0F\u200D\U0001F48B\u200D\U0001F9D1\U0001F3FC",
+    };
+    for (const char* sequence : sequences) {
+        Label* label = Label::create(sequence, 24);
+        EXPECT_EQ(label->width(), one) << sequence;
+        EXPECT_EQ(utf8::encode(label->seenLine(0)), sequence) << "seen as written";
+        EXPECT_EQ(Label::create(std::string("a") + sequence + "b", 24)->width(),
+                  Label::create("a\U0001F409b", 24)->width())
+            << sequence;
+    }
+
+    // Cut to fit, or broken inside a word wider than its box, a family stays whole.
+    Label* name = Label::create("Ж" + family + family + family, "", 24,
+                                {Label::create("Ж\U0001F409\u2026", 24)->width() + one / 2, 30});
+    ASSERT_TRUE(name->overflows());
+    EXPECT_EQ(utf8::encode(name->seenLine(0)), "Ж" + family + "\u2026");
+    Label* narrow = Label::create(family + family, "", 24, {one * 1.5f, 0});
+    ASSERT_EQ(narrow->lineCount(), 2u);
+    EXPECT_EQ(utf8::encode(narrow->seenLine(1)), family);
+
+    // Right to left, the family keeps its own order.
+    EXPECT_EQ(utf8::encode(Label::create("שלום " + family, 24)->seenLine(0)), family + " םולש");
+    // A rich text measures it as its label draws it.
+    EXPECT_EQ(RichText::create("<p>" + family + "</p>")->width(), Label::create(family, 22)->width());
+}
+
+TEST(Label, ASequenceTheFaceCannotJoinShowsItsPartsAndSelectorsPickTheFace) {
+    const float one = Label::create("\U0001F409", 24)->width();
+    // A dragon joined to a fire has no picture of its own: both show, side by side, yet are never split.
+    const std::string fiery = "\U0001F409\u200D\U0001F525";
+    EXPECT_EQ(Label::create(fiery, 24)->width(), 2 * one);
+    EXPECT_EQ(Label::create(fiery, "", 24, {one * 1.5f, 0})->lineCount(), 1u);
+    // Asked to show as text, a character keeps the face of letters; as an emoji, it takes the emoji face.
+    const float heart = Label::create("\u2764", 24)->width();
+    EXPECT_NE(heart, one);
+    EXPECT_EQ(Label::create("\u2764\uFE0E", 24)->width(), heart);
+    EXPECT_EQ(Label::create("\u2764\uFE0F", 24)->width(), one);
+    // Selectors and tags that join nothing, and people past a family's size, take no room of their own.
+    const float fox = Label::create("Лис", 24)->width();
+    EXPECT_EQ(Label::create("Лис\uFE0E\uFE0F\U000E0067\U000E007F\u200D", 24)->width(), fox);
+    std::string crowd;
+    for (int i = 0; i < 2000; ++i) crowd += "\U0001F468\u200D";
+    Label* endless = Label::create(crowd, 24);
+    endless->setMaxWidth(300);
+    EXPECT_TRUE(endless->overflows());
+    EXPECT_LE(endless->width(), 300);
+}
+
 TEST(Font, OtherScriptsAndEmojiComeFromTheFacesBehind) {
     Font& font = Font::named(Font::MAIN_FILE);
     for (const char32_t character : {U'ש', U'\U0001F409'}) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/views/home/MainScene.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/text/RichText.h"
@@ -28,8 +29,12 @@ const std::vector<std::string>& texts() {
             endless,
             "Ж4 \xff\xfe\xc3\x28 обрыв \xe2\x82",
             "Ж5 \x01\x07\x1b[31m\t\r\nстрока\xe2\x80\xae\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d\xe2\x80\x8f\xe2\x80\xac",
+            // Emoji alone, then joined: a family, a skin tone, a flag of letters, a keycap, a flag of tags, a letter
+            // shown as an emoji, and a dragon joined to a fire, which no face draws as one.
             "Ж6 \xf0\x9f\x90\x89\xf0\x9f\x94\xa5 \xf0\x9f\x91\xa8\xe2\x80\x8d\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x91\xa7 "
-            "Дракон",
+            "\U0001F44D\U0001F3FD\U0001F1F7\U0001F1FA1\uFE0F\u20E3"
+            "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F\u2764\uFE0F"
+            "\U0001F409\u200D\U0001F525 Дракон",
             "Ж7 ../../../etc/passwd ui/icon_cash.png",
             "Ж8 \\n\\u0000 \"кавычки\" 'и' & амперсанд;",
         };
@@ -122,6 +127,21 @@ void announce(Session& session) {
     send(TOURNAMENT_CHAMPION, {"Лис", texts()[1]});
 }
 
+/// Whether the label was cut inside one of the emoji that its text joins from several characters.
+bool splitsAnEmoji(const engine::Label& label) {
+    if (!label.overflows() || label.lineCount() == 0) return false;
+    std::u32string kept = label.seenLine(label.lineCount() - 1);
+    if (kept.size() < 2 || kept.back() != U'\u2026') return false;
+    kept.pop_back();
+    const std::u32string source = engine::utf8::decode(label.text());
+    const std::size_t at = source.find(kept);
+    if (at == std::u32string::npos || at + kept.size() >= source.size()) return false;
+    const char32_t next = source[at + kept.size()];
+    const bool continues = next == 0x200D || next == 0xFE0F || next == 0x20E3 || (next >= 0x1F3FB && next <= 0x1F3FF) ||
+                           (next >= 0xE0020 && next <= 0xE007F);
+    return continues || kept.back() == 0x200D;
+}
+
 std::string shownBy(const engine::Node* node) {
     if (auto* label = dynamic_cast<const engine::Label*>(node)) return label->text();
     if (auto* rich = dynamic_cast<const engine::RichText*>(node)) return rich->text();
@@ -212,6 +232,7 @@ void shown(Session& session, Arguments& arguments) {
             const float widest = label->maxWidth() > 0 ? label->maxWidth() : box.width > 0 ? box.width : INFINITY;
             if (ink.width > widest + 1 || (box.height > 0 && ink.height > box.height + label->fittedFontSize()))
                 throw Failure(where + ", which does not fit its box " + quoted(text.substr(0, 80)));
+            if (splitsAnEmoji(*label)) throw Failure(where + ", cut inside an emoji " + quoted(text.substr(0, 80)));
             // A name's line break must not break a row that does not wrap.
             if (box.width <= 0 && label->lineCount() > 1)
                 throw Failure(where + " on " + std::to_string(label->lineCount()) + " lines");
