@@ -4,6 +4,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/Emoji.h"
 #include "engine/text/Label.h"
 
 namespace engine {
@@ -104,9 +105,11 @@ void EditBox::layout() {
 
 void EditBox::showText() {
     placeholderLabel_->setVisible(text_.empty());
-    const std::u32string shown = isPassword_ ? std::u32string(utf8::length(text_), PASSWORD_MASK) : utf8::decode(text_);
+    std::u32string shown = isPassword_ ? std::u32string(utf8::length(text_), PASSWORD_MASK) : utf8::decode(text_);
+    // A joined emoji is shown whole or not at all.
+    emoji::join(shown);
     const auto showFrom = [&](size_t start) {
-        textLabel_->setText(utf8::encode(std::u32string_view(shown).substr(start)));
+        textLabel_->setText(utf8::encode(emoji::spelled(std::u32string_view(shown).substr(start))));
         return textLabel_->width() <= width() - 2 * PADDING;
     };
     if (showFrom(0) || width() <= 2 * PADDING) return;
@@ -185,7 +188,12 @@ void EditBox::textTyped(const std::string& typed) {
 }
 
 void EditBox::backspacePressed() {
-    if (!text_.empty()) edit(utf8::prefix(text_, utf8::length(text_) - 1));
+    if (text_.empty()) return;
+    // A joined emoji goes at once, as it came.
+    std::u32string characters = utf8::decode(text_);
+    emoji::join(characters);
+    characters.pop_back();
+    edit(utf8::encode(emoji::spelled(characters)));
 }
 
 void EditBox::edit(const std::string& text) {

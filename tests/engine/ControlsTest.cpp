@@ -195,6 +195,18 @@ TEST_F(ControlsTest, AnEditBoxShowsTheEndOfALongText) {
     box->setText(std::string(100, 'a') + "end");
     EXPECT_THAT(box->textLabel()->text(), testing::EndsWith("aaaend"));
     EXPECT_LT(box->textLabel()->width(), box->width());
+
+    // Joined emoji show whole, and go whole at a backspace.
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    std::string families;
+    for (int i = 0; i < 40; ++i) families += family;
+    box->setText(families);
+    EXPECT_THAT(box->textLabel()->text(), testing::StartsWith(family));
+    EXPECT_EQ(box->textLabel()->text().size() % family.size(), 0u);
+    EditBox* typing = focusedBox();
+    typing->setText("Лис" + family);
+    ime::deleteBackward();
+    EXPECT_EQ(typing->text(), "Лис");
 }
 
 }  // namespace
