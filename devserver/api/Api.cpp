@@ -75,12 +75,13 @@ void runFor(Player player, Call& call, const Handler& handler, bool isVisit) {
 Value takePushes(Player& player) {
     Value pushes = std::exchange(player.state("pushes"), Value());
     // These replace a whole record, so they are sent as it stands now.
-    for (const auto& [name, state] : {std::pair{"achievement", "achievements"},
-                                      {"daily_info", "daily"},
-                                      {"daily_active", "daily_active"},
-                                      {"user", "profile"}}) {
+    for (const auto& [name, state] :
+         {std::pair{"achievement", "achievements"}, {"daily_info", "daily"}, {"daily_active", "daily_active"}}) {
         if (pushes.isMember(name)) pushes[name] = player.state(state);
     }
+    // A profile pushed without one goes as it stands now. One pushed as it was, as a purchase credited in between
+    // pushes it, stays so: the rewards of this reply, which the client may count itself, come on top of it once.
+    if (pushes.isMember("user") && pushes["user"].isBool()) pushes["user"] = player.state("profile");
     return pushes;
 }
 
