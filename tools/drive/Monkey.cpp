@@ -71,6 +71,14 @@ const std::vector<std::string> TEXTS{
     "../../x",    "'; --", "密码😀",     "a&_msg=b\\n", std::string(300, 'W'),
 };
 
+/// Whether the handle turns back the page that the other turned.
+bool undoes(const std::string& name, const std::string& other) {
+    constexpr std::pair<const char*, const char*> TURNS[] = {{" onLeftTapped", " onRightTapped"},
+                                                             {" onRightTapped", " onLeftTapped"}};
+    return std::any_of(std::begin(TURNS), std::end(TURNS),
+                       [&](const auto& turn) { return name.ends_with(turn.first) && other.ends_with(turn.second); });
+}
+
 std::string place(Point point) {
     return format("%.0f,%.0f", point.x, point.y);
 }
@@ -176,6 +184,7 @@ Monkey::Lines Monkey::answerKeyboard() {
 Monkey::Lines Monkey::gesture() {
     const std::vector<Handle>& handles = handles_;
     const std::set<std::string> namesBefore = namesInReach_;
+    const std::string lastTouched = lastUsed_;
     learnFrom(handles);
     // A screen that covers itself is often playing something that a touch would cut short: a shuffle, a flip, a fight.
     const bool isCovered =
@@ -205,7 +214,7 @@ Monkey::Lines Monkey::gesture() {
         return each.name.starts_with(HOME_PAGE_BUTTON) &&
                (each.name.ends_with(" onRightTapped") || each.name.ends_with(" onLeftTapped"));
     });
-    const std::vector<Handle> choices = firstChoices(handles, namesBefore);
+    const std::vector<Handle> choices = firstChoices(handles, namesBefore, lastTouched);
     const Handle* chosen = nullptr;
     if (MainScene::getCurTab() != TAB_HOME) {
         // A screen that still holds something untried keeps a player there.
@@ -272,10 +281,13 @@ void Monkey::learnFrom(const std::vector<Handle>& handles) {
     experience[cause].hasAsked = hasSentRequest;
 }
 
-std::vector<Handle> Monkey::firstChoices(const std::vector<Handle>& handles, const std::set<std::string>& namesBefore) {
+std::vector<Handle> Monkey::firstChoices(const std::vector<Handle>& handles, const std::set<std::string>& namesBefore,
+                                         const std::string& lastTouched) {
     // What the last touch brought into reach beside what stayed, such as a bar that opens inside a row, goes with the
     // next touch elsewhere, so a player reads it first.
     std::vector<Handle> brought = broughtIntoReach(handles, namesBefore);
+    // A player who has turned a page reads it before turning back.
+    std::erase_if(brought, [&](const Handle& each) { return undoes(each.name, lastTouched); });
     if (!brought.empty() && !oneIn(FRESH_SKIPPED)) return brought;
     // On a screen, a player tries what they have not yet tried before going back to what they know.
     const auto& experience = session_.plan().romp.experience;

@@ -37,7 +37,8 @@ private:
     std::string drag(engine::Point from);
     /// The handles that a player would look at first: what the last touch has brought into reach, or else what it
     /// has not touched yet; all of them now and then.
-    std::vector<Handle> firstChoices(const std::vector<Handle>& handles, const std::set<std::string>& namesBefore);
+    std::vector<Handle> firstChoices(const std::vector<Handle>& handles, const std::set<std::string>& namesBefore,
+                                     const std::string& lastTouched);
     const Handle& choose(const std::vector<Handle>& handles);
     void learnFrom(const std::vector<Handle>& handles);
     double appealOf(const std::string& name) const;

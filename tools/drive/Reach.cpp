@@ -6,8 +6,10 @@
 
 #include "engine/controls/Control.h"
 #include "engine/controls/TableView.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "mlib/ccext/MDragDownView.h"
+#include "mlib/ccext/MRemoteSprite.h"
 #include "mlib/ccext/MScreenManager.h"
 
 namespace drive {
@@ -95,6 +97,25 @@ std::string questionOf(const Node* node, std::string& words) {
     return words;
 }
 
+/// The first picture that a row shows beside the node that takes its touches, when it shows no words: the rows of an
+/// index of pages, such as the events hub's, differ only by their pictures, and a player tells them apart by those.
+std::string pictureOfWordlessRow(const Node* content) {
+    const Node* row = content->parent();
+    if (!dynamic_cast<const TableViewCell*>(row)) return "";
+    const Nodes inside = visibleNodes({const_cast<Node*>(row)});
+    if (std::any_of(inside.begin(), inside.end(), [](const Node* each) { return !shownText(each).empty(); })) return "";
+    for (const Node* each : inside) {
+        if (each == content) continue;
+        if (auto* remote = dynamic_cast<const mlib::MRemoteSprite*>(each)) {
+            const std::string& source = remote->source();
+            return source.substr(source.find_last_of('/') + 1);
+        }
+        if (auto* sprite = dynamic_cast<const Sprite*>(each); sprite && !sprite->imageName().empty())
+            return sprite->imageName();
+    }
+    return "";
+}
+
 /// Like the path, but with the names of the views around it: the two bands of a fight are the same view, and so are
 /// their cards, but a touch on one may do what a touch on the other never does. A control of an alert is also named
 /// by the alert's words, so that the same button of another question is another thing to try.
@@ -109,6 +130,7 @@ std::string nameOf(const Node* node) {
     if (auto* control = dynamic_cast<const Control*>(node))
         for (const std::string& handler : control->handlerNames()) name += handler.empty() ? "" : " " + handler;
     if (std::string words; alert && !questionOf(alert, words).empty()) name += " : " + words;
+    if (const std::string picture = pictureOfWordlessRow(node); !picture.empty()) name += " : " + picture;
     return name;
 }
 
