@@ -99,6 +99,10 @@ bool isInsideStorage(const std::string& folder, std::string& target) {
 /// Which of the folders that a search went through exist, until the next purge: most of the forty or so folders that
 /// a first search goes through do not hold the name's own folder, and each would cost a look at the disk for every
 /// name. A download or an update that makes a folder purges the cache, as it does for the files it adds.
+///
+/// The packaged folders, under the resource root, do not change while the game runs, save for what is written through
+/// this store: each is listed once, when a search first goes through it, and a name is looked for in its listing. A
+/// name in the last packaged folder was looked for on the disk in each one before it.
 class Folders {
 public:
     static Folders& shared() {
@@ -110,6 +114,7 @@ public:
         std::lock_guard lock(mutex_);
         existing_.clear();
         missing_.clear();
+        listings_.clear();
         ++generation_;
     }
 
@@ -122,7 +127,37 @@ public:
     void hold(const std::string& path) {
         std::lock_guard lock(mutex_);
         std::erase_if(missing_, [&path](const std::string& folder) { return path.starts_with(folder); });
-        ++generation_;
+        list(path);
+    }
+
+    /// A file has been written there through this store: a packaged folder that was listed holds it.
+    void wrote(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        list(path);
+    }
+
+    /// Whether a packaged file is there, by the listing of its folder: none for a folder that is missing.
+    bool lists(const std::string& path, unsigned long generation) {
+        const std::string folder = folderOf(path);
+        const std::string name = path.substr(folder.size());
+        {
+            std::lock_guard lock(mutex_);
+            if (const auto listed = listings_.find(folder); listed != listings_.end())
+                return listed->second.contains(name);
+        }
+        std::unordered_set<std::string> names;
+        std::error_code error;
+        for (auto entry = fs::directory_iterator(folder, error); !error && entry != fs::directory_iterator();
+             entry.increment(error)) {
+            std::error_code ignored;
+            if (entry->is_regular_file(ignored)) names.insert(entry->path().filename().string());
+        }
+        const bool isThere = names.contains(name);
+        // A listing cut short by an error is not kept.
+        const bool isWhole = !error || error == std::errc::no_such_file_or_directory;
+        std::lock_guard lock(mutex_);
+        if (isWhole && generation == generation_) listings_.emplace(folder, std::move(names));
+        return isThere;
     }
 
     /// Whether a file can be there: false only when its folder is known to be missing.
@@ -149,27 +184,39 @@ public:
 private:
     static std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 
+    /// With the lock held. A listing under way when the file came is not kept.
+    void list(const std::string& path) {
+        const std::string folder = folderOf(path);
+        if (const auto listed = listings_.find(folder); listed != listings_.end())
+            listed->second.insert(path.substr(folder.size()));
+        ++generation_;
+    }
+
     std::mutex mutex_;
     std::unordered_set<std::string> existing_, missing_;
+    /// The files of each packaged folder listed so far.
+    std::unordered_map<std::string, std::unordered_set<std::string>> listings_;
     unsigned long generation_ = 0;
 };
 
 std::string search(const std::string& name, const std::string& root, const std::vector<std::string>& folders) {
     Folders& known = Folders::shared();
     const unsigned long generation = known.generation();
-    const auto isThere = [&](const std::string& path) {
+    const auto isThere = [&](const std::string& path, bool isPackaged) {
+        if (isPackaged) return known.lists(path, generation);
         if (!known.mayHold(path)) return false;
         if (isFile(path)) return true;
         known.noteMiss(path, generation);
         return false;
     };
     for (const auto& folder : folders) {
-        std::string path = (isAbsolute(folder) ? "" : root) + asFolder(folder) + name;
-        if (isThere(path)) {
+        const bool isPackaged = !isAbsolute(folder);
+        std::string path = (isPackaged ? root : "") + asFolder(folder) + name;
+        if (isThere(path, isPackaged)) {
             return path;
         }
     }
-    return isThere(root + name) ? root + name : "";
+    return isThere(root + name, true) ? root + name : "";
 }
 
 std::string search(const std::string& name) {
@@ -215,6 +262,15 @@ public:
         idle_.wait(lock, [this] { return pending_.empty(); });
     }
 
+    /// Lists the packaged folders before the searches that go through them.
+    void listFolders() {
+        {
+            std::lock_guard lock(mutex_);
+            isListing_ = true;
+        }
+        queued_.notify_one();
+    }
+
     /// Waits for the answer about a name that is queued or being looked up, which goes first if it still waits.
     /// Whether it was. The caller must not hold the state's lock, which the answer needs.
     bool awaitIfPending(const std::string& name) {
@@ -239,7 +295,13 @@ private:
     void work() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            queued_.wait(lock, [this] { return !queue_.empty(); });
+            queued_.wait(lock, [this] { return !queue_.empty() || isListing_; });
+            if (std::exchange(isListing_, false)) {
+                lock.unlock();
+                listPackagedFolders();
+                lock.lock();
+                continue;
+            }
             const std::string name = std::move(queue_.front());
             queue_.pop_front();
             lock.unlock();
@@ -248,6 +310,21 @@ private:
             pending_.erase(name);
             idle_.notify_all();
         }
+    }
+
+    static void listPackagedFolders() {
+        std::string root;
+        std::vector<std::string> folders;
+        {
+            std::lock_guard lock(state().mutex);
+            root = resourceRoot();
+            folders = state().searchPaths;
+        }
+        Folders& known = Folders::shared();
+        const unsigned long generation = known.generation();
+        for (const std::string& folder : folders)
+            if (!isAbsolute(folder)) known.lists(root + asFolder(folder), generation);
+        known.lists(root, generation);
     }
 
     static void lookUp(const std::string& name) {
@@ -278,6 +355,7 @@ private:
     std::deque<std::string> queue_;
     /// Queued or being looked up.
     std::unordered_set<std::string> pending_;
+    bool isListing_ = false;
 };
 
 bool writeAll(int file, std::string_view data) {
@@ -339,6 +417,7 @@ void setSearchPaths(std::vector<std::string> folders) {
     std::lock_guard lock(state().mutex);
     state().searchPaths = std::move(folders);
     purgeCache();
+    LookAhead::shared().listFolders();
 }
 
 void purgeCache() {
@@ -441,6 +520,7 @@ bool writeAtomically(const std::string& path, std::string_view data) {
         fs::remove(draft, ignored);
         return false;
     }
+    Folders::shared().wrote(path);
     return true;
 }
 

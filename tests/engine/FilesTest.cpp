@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 #include <filesystem>
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -104,6 +105,13 @@ TEST_F(Files, AFolderFoundMissingIsNotSearchedAgainUntilThePurge) {
     files::writeAtomically(package + "ui/deep/d.txt", "deep");
     files::purgeCache();
     EXPECT_EQ(files::read("deep/d.txt"), "deep");
+
+    // Put in a packaged folder by another hand, as nothing in the game does: each is listed once, until the purge.
+    EXPECT_EQ(files::read("a.txt"), "packaged");
+    std::ofstream(package + "ui/f.txt") << "aside";
+    EXPECT_FALSE(files::exists("f.txt"));
+    files::purgeCache();
+    EXPECT_EQ(files::read("f.txt"), "aside");
 
     // As a download makes its folder: the file that it tells of is found without a purge.
     EXPECT_FALSE(files::exists("new/e.txt"));
