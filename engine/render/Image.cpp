@@ -1,12 +1,14 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -191,18 +193,30 @@ void straighten(std::span<const std::uint8_t> from, std::uint8_t* out) {
 std::optional<Size> Image::measure(const std::string& path) {
     // Encoders write a JPEG's frame header within its first kilobyte, unless a thumbnail or a profile comes first.
     constexpr std::size_t FIRST_READ = 1 << 10, LONGEST_HEADER = 64 << 10;
-    std::ifstream file(path, std::ios::binary);
-    std::string header(FIRST_READ, '\0');
-    file.read(header.data(), FIRST_READ);
-    header.resize(file.gcount());
+    // Read plainly: a screen measures a few hundred pictures as it is built.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    const auto readUpTo = [file](std::string& header, std::size_t length) {
+        std::size_t filled = header.size();
+        header.resize(length);
+        while (filled < length) {
+            const ssize_t count = ::read(file, header.data() + filled, length - filled);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) break;
+            filled += static_cast<std::size_t>(count);
+        }
+        header.resize(filled);
+        return filled == length;
+    };
+    std::string header;
+    const bool isLonger = readUpTo(header, FIRST_READ);
     std::optional<Size> size = pngSize(header);
     if (!size) size = jpegSize(header);
-    if (!size && file && header.starts_with("\xff\xd8")) {
-        header.resize(LONGEST_HEADER);
-        file.read(header.data() + FIRST_READ, LONGEST_HEADER - FIRST_READ);
-        header.resize(FIRST_READ + file.gcount());
+    if (!size && isLonger && header.starts_with("\xff\xd8")) {
+        readUpTo(header, LONGEST_HEADER);
         size = jpegSize(header);
     }
+    ::close(file);
     if (!size || size->width <= 0 || size->height <= 0 || size->width > MAX_SIDE || size->height > MAX_SIDE) {
         return std::nullopt;
     }
