@@ -89,6 +89,10 @@ engine::Image* MFileDownloader::takeJustDownloaded(const std::string& localName)
     return image;
 }
 
+bool MFileDownloader::hasJustDownloaded(const std::string& localName) {
+    return justDownloaded && justDownloaded->contains(localName);
+}
+
 MFileDownloader* MFileDownloader::create() {
     return engine::make<MFileDownloader>();
 }

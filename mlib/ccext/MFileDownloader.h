@@ -35,6 +35,8 @@ public:
     /// While a batch's completion is posted: the picture of its file stored under that local name, decoded as it
     /// arrived, and handed over only once. Null at any other time.
     static engine::Image* takeJustDownloaded(const std::string& localName);
+    /// Whether `takeJustDownloaded` would hand over a picture, which stays there.
+    static bool hasJustDownloaded(const std::string& localName);
 
     /// With no files nothing is sent and nothing is posted. A file named as a picture that does not decode as one is
     /// not stored, and fails the batch.

@@ -29,10 +29,17 @@ std::vector<std::string> missingFiles(const std::string& name) {
     return files;
 }
 
-Image* loadPicture(const std::string& path) {
-    if (MRemoteSprite::isSpecialSrc(path)) return get_special_ccimage(path, MRemoteSprite::getOpacitySrc(path));
-    if (MRemoteSprite::isSpecialSrcSmall(path)) return get_special_ccimage(path, MRemoteSprite::getOpacitySrcSmall());
-    return get_ccimage(path);
+std::string maskOf(const std::string& path) {
+    return MRemoteSprite::isSpecialSrc(path) ? MRemoteSprite::getOpacitySrc(path) : MRemoteSprite::getOpacitySrcSmall();
+}
+
+/// A portrait cut out by its mask is only measured now, and made by the decoding threads with the other pictures of its
+/// screen when it first shows; one that has just arrived was decoded on its way in, and is cut out at once.
+Texture* maskedTexture(const std::string& path, bool gray) {
+    const std::string mask = maskOf(path);
+    if (!MFileDownloader::hasJustDownloaded(path) && !MFileDownloader::hasJustDownloaded(mask))
+        return create_mask_texture_ahead(path, mask, gray);
+    return create_mask_texture_by_opacity(path, mask, gray);
 }
 
 /// A plain picture from a file is only measured now, and decoded with the other pictures of its screen when it first
@@ -48,10 +55,11 @@ Texture* plainTexture(const std::string& path) {
 }
 
 Texture* loadTexture(const std::string& path, bool gray) {
-    return MPictureCache::shared().get(path, gray, [&] {
-        const bool isPlain = !gray && !MRemoteSprite::isSpecialSrc(path) && !MRemoteSprite::isSpecialSrcSmall(path);
-        if (Texture* texture = isPlain ? plainTexture(path) : nullptr) return texture;
-        Image* image = loadPicture(path);
+    return MPictureCache::shared().get(path, gray, [&]() -> Texture* {
+        if (MRemoteSprite::isSpecialSrc(path) || MRemoteSprite::isSpecialSrcSmall(path))
+            return maskedTexture(path, gray);
+        if (Texture* texture = gray ? nullptr : plainTexture(path)) return texture;
+        Image* image = get_ccimage(path);
         return image && gray ? create_gray_texture(image) : Texture::create(image);
     });
 }

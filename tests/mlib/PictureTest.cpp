@@ -220,6 +220,25 @@ TEST_F(RemoteSprite, APictureInTheStoreIsMeasuredAndDecodedWithTheFirstFrameOfIt
     EXPECT_EQ(pixelOf(again->getSprite(), 2), RED);
 }
 
+TEST_F(RemoteSprite, APortraitCutOutByItsMaskInTheStoreIsMadeWithTheFirstFrameOfItsScreen) {
+    sprite->setSrc("7_sp.jpg");
+    loop.runUntilIdle();
+    ASSERT_EQ(takeNotes(), "sketch ok");
+
+    MPictureCache::shared().clear();
+    Ref<MRemoteSprite> again = add(MRemoteSprite::create());
+    again->setSrc("7_sp.jpg");
+    Texture* texture = again->getSprite()->texture();
+    EXPECT_EQ(texture->size(), Size(2, 1));
+    EXPECT_TRUE(texture->needsDecoding()) << "only measured as the screen is built";
+    prefetch::decodeRequested();
+    prefetch::awaitDecoding();
+    prefetch::decodeRequested();
+    EXPECT_FALSE(texture->needsDecoding());
+    EXPECT_EQ(pixelOf(again->getSprite(), 0), RED);
+    EXPECT_EQ(pixelOf(again->getSprite(), 1).a, 0);
+}
+
 TEST_F(RemoteSprite, APictureAskedForAheadNeedsNeitherDownloadNorDecodingWhenItShows) {
     MRemoteSprite::prefetch("8.png");
     // A masked picture is built when it shows.
