@@ -23,6 +23,9 @@ constexpr int BORDER = 1;
 constexpr int SHELF_STEP = 8;
 /// A page with less room than this below its shelves is started afresh while it still has some.
 constexpr int RESERVED_ROWS = PAGE_SIDE / 4;
+/// The most pixels that packing a picture stages, border included: the widest of the largest.
+constexpr std::size_t MOST_STAGED =
+    MAX_PACKED_AREA + 2 * BORDER * (MAX_PACKED_SIDE + MAX_PACKED_AREA / MAX_PACKED_SIDE) + 4 * BORDER * BORDER;
 /// The white square at the top left of every page.
 constexpr int WHITE_SIDE = 4;
 /// Beyond this many pixels in large pictures, those drawn longest ago are dropped: about seven full-screen backgrounds.
@@ -90,6 +93,8 @@ Atlas::Atlas(SharedContext shared) : uploader_(std::move(shared)) {
     // Making a page takes several frames' time: the first two are made with the renderer, while the game is still
     // loading, and not in the middle of the first screen that it draws.
     while (sparePages_.size() < 2) sparePages_.push_back(createTexture(PAGE_SIDE, PAGE_SIDE, nullptr));
+    // So is the room for staging the largest picture, which growing as larger ones came cleared each time.
+    staging_.resize(MOST_STAGED);
 }
 
 Atlas::~Atlas() {
