@@ -384,6 +384,7 @@ const Action ranks("guild.get_guild_ranks", [](Call& call) {
 
 const Action create("guild.create", [](Call& call) {
     Player& player = call.player();
+    player.requireOpen("open_stage.guild");
     require(membership(player)["guild_id"].asInt() == 0, ALREADY_IN_GUILD);
     require(!player.nickname().empty(), NEEDS_NAME_TO_FOUND);
     const std::string name = checkedWords(call.text("n"), {LONGEST_NAME});
@@ -398,7 +399,10 @@ const Action create("guild.create", [](Call& call) {
     call.reply["coin"] = player.profile()["coin"];
 });
 
-const Action applyTo("guild.apply", [](Call& call) { apply(call.player(), call.number("g", 1)); });
+const Action applyTo("guild.apply", [](Call& call) {
+    call.player().requireOpen("open_stage.guild");
+    apply(call.player(), call.number("g", 1));
+});
 
 const Action getApplications("guild.get_applications", [](Call& call) {
     Value& guild = requireGuild(call.player());

@@ -87,6 +87,18 @@ TEST_F(Guild, TheFoundingControlTakesOnlyResidentsOfNoGuildAsMembers) {
     for (const int member : joined) EXPECT_EQ(guildOf(member), guildId());
 }
 
+TEST_F(Guild, APlayerShortOfTheStageThatOpensGuildsNeitherFoundsNorApplies) {
+    logIn("novice");
+    const int cash = profile()["cash"].asInt();
+    EXPECT_EQ(Code{found("Лисья нора")["rc"].asInt()}, Code::NotAllowed);
+    EXPECT_EQ(codeOf("guild.apply", object({{"g", OPEN_GUILD}})), Code::NotAllowed);
+    EXPECT_EQ(profile()["cash"].asInt(), cash);
+    EXPECT_EQ(send("guild.get_random_guilds")["guilds"][0]["member_size"].asInt(), 2);
+
+    api::control("campaign_progress", object({{"user_id", userId}, {"c", 3}, {"s", 6}}));
+    EXPECT_EQ(codeOf("guild.apply", object({{"g", OPEN_GUILD}})), Code::Ok);
+}
+
 TEST_F(Guild, AnApplicantWaitsForAnOfficerAndMayNotAnswerItself) {
     EXPECT_EQ(codeOf("guild.apply", object({{"g", FULL_GUILD}})), Code::NotAllowed);
     EXPECT_EQ(codeOf("guild.get_applications"), NOT_IN_GUILD);
