@@ -139,8 +139,10 @@ void LInfluenceView::reloadData() {
         layerCost->setVisible(true);
         lblTip->setVisible(false);
         lblCost->setText(std::to_string(LConfig::sharedInstance()->influenceCost()));
-        const float scale = engine::director().contentScaleFactor();
-        const float caption = lblCostTips->width(), icon = spriteCost->width() * scale, cost = lblCost->width();
+        // The caption, the diamond and the price stand centred, a narrow space on each side of the diamond.
+        const float gap = 6;
+        const float caption = lblCostTips->width(), icon = spriteCost->width() * spriteCost->scaleX() + 2 * gap,
+                    cost = lblCost->width();
         lblCostTips->setAnchorPoint({0, 0.5f});
         lblCost->setAnchorPoint({0, 0.5f});
         lblCostTips->setPositionX((layerCost->width() - (caption + icon + cost)) * 0.5f);
