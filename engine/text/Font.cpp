@@ -388,8 +388,12 @@ const Font::Character& Font::lookUp(char32_t character) {
     Face* face = face_.get();
     if (face->indexOf(character) == 0) {
         const auto& others = fallbacks();
-        const auto found =
-            std::find_if(others.begin(), others.end(), [&](Face* other) { return other->indexOf(character) != 0; });
+        // Pictographs come in colour, as a phone's text faces lack them, though the face of symbols draws a few.
+        const bool isPictograph = character >= 0x1F300 && character <= 0x1FAFF;
+        const auto found = isPictograph && others.back()->indexOf(character) != 0
+                               ? others.end() - 1
+                               : std::find_if(others.begin(), others.end(),
+                                              [&](Face* other) { return other->indexOf(character) != 0; });
         if (found != others.end()) face = *found;
     }
     const unsigned index = face->indexOf(character);

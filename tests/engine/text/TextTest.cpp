@@ -229,6 +229,8 @@ TEST(Font, OtherScriptsAndEmojiComeFromTheFacesBehind) {
         EXPECT_TRUE(font.glyph(character, 20, 0, 0).texture);
     }
     EXPECT_FALSE(font.glyph(U'ש', 20, 0, 0).isColored);
+    EXPECT_TRUE(font.glyph(U'\U0001F600', 20, 0, 0).isColored) << "a pictograph that the face of symbols also has";
+    EXPECT_FALSE(font.glyph(U'\u2764', 20, 0, 0).isColored) << "a symbol shown as text unless asked otherwise";
     const Font::Glyph dragon = font.glyph(U'\U0001F409', 20, 0, 0);
     EXPECT_TRUE(dragon.isColored);
     EXPECT_NEAR(dragon.texture->size().width - 2, font.advance(U'\U0001F409', 20), 2) << "scaled to the size asked for";
