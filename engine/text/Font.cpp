@@ -6,6 +6,7 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <climits>
@@ -193,6 +194,8 @@ public:
             if (FT_HAS_COLOR(face_) && face_->num_fixed_sizes > 0 &&
                 FT_Select_Size(face_, face_->num_fixed_sizes - 1) == 0) {
                 strikeSize_ = static_cast<float>(face_->size->metrics.y_ppem);
+                if (const auto* head = static_cast<const TT_Header*>(FT_Get_Sfnt_Table(face_, FT_SFNT_HEAD)))
+                    bitmapUnitsPerEm_ = head->Units_Per_EM;
                 return;
             }
         }
@@ -217,6 +220,9 @@ public:
     float advance(unsigned index) const {
         FT_Fixed units = 0;
         if (isColored()) {
+            // A picture's advance is its face's, in whole pixels of its size: read so, no picture is decoded.
+            if (bitmapUnitsPerEm_ > 0 && FT_Get_Advance(face_, index, FT_LOAD_NO_SCALE, &units) == 0 && units > 0)
+                return std::round(static_cast<float>(units) * strikeSize_ / bitmapUnitsPerEm_) / strikeSize_;
             if (FT_Load_Glyph(face_, index, FT_LOAD_COLOR) != 0) return DEFAULT_ADVANCE;
             return static_cast<float>(face_->glyph->advance.x) / UNITS_PER_PIXEL / strikeSize_;
         }
@@ -271,6 +277,8 @@ private:
     FT_Face face_ = nullptr;
     /// Pixels per em of the bitmaps of a coloured face; 0 for outlines.
     float strikeSize_ = 0;
+    /// The units of a coloured face's advances; its outlines' count is 0, as it has none.
+    float bitmapUnitsPerEm_ = 0;
 };
 
 /// A glyph asked for. What it asks is set before it is queued; the rest is the rasteriser's, under its lock.
