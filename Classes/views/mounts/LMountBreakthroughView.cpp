@@ -88,9 +88,11 @@ void LMountBreakthroughView::bind(Bindings& layout) {
 
 void LMountBreakthroughView::onLoaded() {
     mounts::fadeInOutForever(lblSelectTip);
-    const Size icon = spriteCost->contentSize() * spriteCost->scale();
-    spriteCost->setPositionX(lblCostTitle->positionX() + lblCostTitle->width() + icon.width / 2);
-    lblCost->setPositionX(spriteCost->positionX() + icon.width / 2);
+    // A narrow space on each side of the stone keeps the caption and the price off it.
+    const float gap = 6;
+    const float icon = spriteCost->contentSize().width * spriteCost->scale() + 2 * gap;
+    spriteCost->setPositionX(lblCostTitle->positionX() + lblCostTitle->width() + icon / 2);
+    lblCost->setPositionX(spriteCost->positionX() + icon / 2);
 }
 
 void LMountBreakthroughView::onEnterTransitionFinished() {

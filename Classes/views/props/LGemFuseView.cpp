@@ -177,8 +177,10 @@ void LGemFuseView::changeGemSelection(LUserProp* gem) {
 }
 
 void LGemFuseView::adjustCost() {
+    // A narrow space on each side of the coin keeps the caption and the price off it.
+    const float gap = 6;
     const float title = lblCostTitle->width();
-    const float icon = spriteCost->width();
+    const float icon = spriteCost->width() + 2 * gap;
     const float cost = lblCost->width();
     lblCostTitle->setPositionX((layerCost->width() - (title + icon + cost)) / 2);
     spriteCost->setPositionX(lblCostTitle->positionX() + title + icon / 2);

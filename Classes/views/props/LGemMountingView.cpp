@@ -58,6 +58,8 @@ constexpr float SLOT_EFFECT_SCALE = 2;
 constexpr float COLOUR_HIDES_AFTER = 9.0f / 16;
 constexpr float DRILLED_AFTER = 0.2f;
 constexpr float COST_GAP = 3;
+// The space on each side of a price's icon.
+constexpr float PRICE_ICON_GAP = 6;
 constexpr const char* SELECTED_FRAME = "eff_small_frame_selected";
 
 LMemory* memory() {
@@ -547,7 +549,7 @@ void LEquipmentDrillingView::reloadData() {
     lblCost->setText(decimal(item ? item->getRealCost() : 0));
     viewCard->data(row ? LReward::create(row) : nullptr);
     lblNumber->setPositionX(lblNumberTips->positionX() + lblNumberTips->width() + COST_GAP);
-    const float icon = spriteCostIcon->width();
+    const float icon = spriteCostIcon->width() + 2 * PRICE_ICON_GAP;
     spriteCostIcon->setPositionX(lblCostTitle->positionX() + lblCostTitle->width() + icon * 0.5f);
     lblCost->setPositionX(spriteCostIcon->positionX() + icon * 0.5f);
 }
