@@ -88,9 +88,15 @@ void LMountBreakthroughView::bind(Bindings& layout) {
 
 void LMountBreakthroughView::onLoaded() {
     mounts::fadeInOutForever(lblSelectTip);
-    // A narrow space on each side of the stone keeps the caption and the price off it.
+    placeCostRow();
+}
+
+/// The price stands centred over the button: its caption, the stone with a narrow space on each side, the count.
+void LMountBreakthroughView::placeCostRow() {
     const float gap = 6;
     const float icon = spriteCost->contentSize().width * spriteCost->scale() + 2 * gap;
+    const float row = lblCostTitle->parent()->width();
+    lblCostTitle->setPositionX((row - (lblCostTitle->width() + icon + lblCost->width())) / 2);
     spriteCost->setPositionX(lblCostTitle->positionX() + lblCostTitle->width() + icon / 2);
     lblCost->setPositionX(spriteCost->positionX() + icon / 2);
 }
@@ -173,6 +179,7 @@ void LMountBreakthroughView::showNextLevel() {
     placeSpeedRow();
     lblCost->setText(std::to_string(next->promoteCost()));
     lblCost->setColor(isStoneEnough() ? ENOUGH_COLOUR : SHORT_COLOUR);
+    placeCostRow();
 }
 
 /// The row whose arrow lies further left moves onto the other, value under value.

@@ -37,6 +37,7 @@ private:
     void showNextLevel();
     void alignRows();
     void placeSpeedRow();
+    void placeCostRow();
     void onBreakthroughTapped();
     void onMountTapped();
     void onCloseTapped();
