@@ -121,7 +121,33 @@ void TableView::didScroll() {
     layoutCells();
 }
 
+bool TableView::isHidden() const {
+    return !isVisibleInTree();
+}
+
+void TableView::catchUp() const {
+    if (isLayoutWaiting_) const_cast<TableView*>(this)->layOutRowsInView();
+}
+
+void TableView::catchUpOnceShown() {
+    if (isHidden()) return;
+    unschedule("catchUp");
+    catchUp();
+}
+
+void TableView::visit(Renderer& renderer) {
+    if (isLayoutWaiting_ && isVisible()) catchUp();
+    ScrollView::visit(renderer);
+}
+
 void TableView::layoutCells() {
+    // A page that waits behind another need not make its rows before it is shown, if ever.
+    if (!isHidden()) return layOutRowsInView();
+    if (!std::exchange(isLayoutWaiting_, true)) schedule("catchUp", [this] { catchUpOnceShown(); });
+}
+
+void TableView::layOutRowsInView() {
+    if (std::exchange(isLayoutWaiting_, false)) unschedule("catchUp");
     const float extent = isHorizontal() ? width() : height();
     const Point corner = -contentOffset();
     const float from = isHorizontal() ? corner.x : startsAtTop() ? cellPositions_.back() - corner.y - extent : corner.y;
@@ -190,13 +216,20 @@ void TableView::updateCellAt(size_t index) {
     showCell(index);
 }
 
+std::vector<Ref<TableViewCell>> TableView::visibleCells() const {
+    catchUp();
+    return visibleCells_;
+}
+
 TableViewCell* TableView::cellAt(size_t index) const {
+    catchUp();
     for (TableViewCell* cell : visibleCells_)
         if (cell->index_ == index) return cell;
     return nullptr;
 }
 
 size_t TableView::indexAt(Point world) const {
+    catchUp();
     const Point point = container()->convertToNodeSpace(world);
     for (const TableViewCell* cell : visibleCells_)
         if (cellRect(cell->index_).contains(point)) return cell->index_;

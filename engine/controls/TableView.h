@@ -50,7 +50,9 @@ public:
 };
 
 /// A list that makes only the rows in view. It is vertical and fills from the bottom up unless told otherwise, and
-/// asks its data source nothing before `reloadData` or, failing that, its first entry on stage.
+/// asks its data source nothing before `reloadData` or, failing that, its first entry on stage. While it or a node
+/// around it is hidden, it makes no rows: those in view are made in the first frame that shows it, or as soon as they
+/// are asked for.
 class TableView : public ScrollView {
 public:
     enum class FillOrder { TopDown, BottomUp };
@@ -88,7 +90,7 @@ public:
     /// Null while the row is out of view.
     TableViewCell* cellAt(size_t index) const;
     /// The cells in view, by index.
-    std::vector<Ref<TableViewCell>> visibleCells() const { return visibleCells_; }
+    std::vector<Ref<TableViewCell>> visibleCells() const;
     /// Where each row starts along the list, and where the last one ends.
     const std::vector<float>& cellPositions() const { return cellPositions_; }
     /// The row's box in the container.
@@ -105,6 +107,7 @@ public:
     bool touchBegan(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
     void onEnter() override;
+    void visit(Renderer& renderer) override;
 
 protected:
     void didScroll() override;
@@ -115,7 +118,14 @@ private:
     Point startOffset() const;
     void rebuild(Point distanceFromStart, size_t keptRows = 0);
     void measureCells(size_t keptRows);
+    /// Lays out the rows in view, or leaves them for the first frame that shows the table.
     void layoutCells();
+    void layOutRowsInView();
+    /// Whether the table, or a node that holds it, is hidden.
+    bool isHidden() const;
+    /// Lays out the rows that waited while the table was hidden.
+    void catchUp() const;
+    void catchUpOnceShown();
     void showCell(size_t index);
     void recycle(TableViewCell* cell);
     size_t indexAt(Point world) const;
@@ -128,6 +138,7 @@ private:
     size_t touchedIndex_ = TableViewCell::NO_INDEX;
     unsigned layoutCount_ = 0;
     bool isLoaded_ = false;
+    bool isLayoutWaiting_ = false;
     bool playsTapSound_ = true;
 };
 

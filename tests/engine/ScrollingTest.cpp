@@ -113,6 +113,7 @@ struct TableViewTest : support::StageTest, TableViewDataSource, TableViewDelegat
     TableViewCell* tableCellAt(TableView*, size_t index) override {
         EXPECT_LT(index, lengths.size());
         const std::string kind = index % 2 ? "odd" : "even";
+        ++rowsAsked;
         if (Row* row = table->dequeue<Row>(kind)) return row;
         ++rowsMade;
         return make<Row>(kind);
@@ -131,6 +132,7 @@ struct TableViewTest : support::StageTest, TableViewDataSource, TableViewDelegat
 
     std::vector<float> lengths = std::vector<float>(10, 100);
     int rowsMade = 0;
+    int rowsAsked = 0;
     int sizesAsked = 0;
     std::string shownAtScroll;
     std::function<void()> whenTouched;
@@ -194,6 +196,41 @@ TEST_F(TableViewTest, RowsAddedAtTheEndAreMeasuredAloneAndTheRowsInViewStay) {
     table->appendCells();
     EXPECT_EQ(sizesAsked, 3);
     EXPECT_EQ(table->containerSize().height, 180);
+}
+
+TEST_F(TableViewTest, AHiddenTableMakesItsRowsWhenFirstShownOrAskedFor) {
+    // The fixture's delegate asks for the rows at each scroll.
+    table->setDelegate(nullptr);
+    Node* page = add(Node::create());
+    table->removeFromParent();
+    page->addChild(table);
+    page->setVisible(false);
+    lengths.resize(20, 100);
+    rowsAsked = 0;
+    table->reloadData();
+    table->scrollToCell(4);
+    run(1);
+    EXPECT_EQ(rowsAsked, 0);
+    EXPECT_EQ(table->cellPositions().back(), 2000);
+
+    page->setVisible(true);
+    tick();
+    EXPECT_EQ(shown(), "456");
+    EXPECT_EQ(rowsAsked, 3);
+
+    // Asked for while hidden, the rows in view are made at once.
+    table->setVisible(false);
+    table->scrollToCell(8);
+    EXPECT_EQ(rowsAsked, 3);
+    EXPECT_EQ(table->cellAt(9)->index(), 9);
+    EXPECT_EQ(shown(), "8910");
+    table->setDelegate(this);
+    tap({100, 150});
+    table->setVisible(true);
+    tick();
+    EXPECT_EQ(rowsAsked, 6);
+    tap({100, 150});
+    EXPECT_EQ(takeNotes(), "row9 sound");
 }
 
 TEST_F(TableViewTest, SurvivesDataThatShrinksOrEmpties) {
