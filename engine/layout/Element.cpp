@@ -25,13 +25,13 @@ bool hasLetters(std::string_view text) {
     });
 }
 
-std::string trimmed(std::string_view text) {
+}  // namespace
+
+std::string_view trimmedLayoutText(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \n\t");
     if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \n\t") - first + 1));
+    return text.substr(first, text.find_last_not_of(" \n\t") - first + 1);
 }
-
-}  // namespace
 
 void setLayoutTranslator(LayoutTranslator translator) {
     currentTranslator = translator;
@@ -66,12 +66,16 @@ std::vector<float> LayoutAttribute::asNumbers(std::size_t count) const {
 }
 
 float LayoutAttribute::asLength(float whole) const {
-    std::string_view rest = value;
+    return asLength(value, whole);
+}
+
+float LayoutAttribute::asLength(std::string_view piece, float whole) const {
+    std::string_view rest = piece;
     float length = 0;
     do {
         float term = 0;
         if (!takeNumber(rest, term)) {
-            complain("is not a length");
+            place.complain(name + "=\"" + std::string(piece) + "\" is not a length");
             return 0;
         }
         if (rest.starts_with('%')) {
@@ -84,9 +88,14 @@ float LayoutAttribute::asLength(float whole) const {
 }
 
 Point LayoutAttribute::asPoint(Size whole) const {
-    const auto pieces = split(',');
-    if (pieces.size() > 2) complain("has more than two values");
-    return {pieces.front().asLength(whole.width), pieces.back().asLength(whole.height)};
+    // Read in place: layouts are full of pairs, and building many rows read them all again.
+    const std::string_view text = value;
+    const std::size_t firstComma = text.find(','), lastComma = text.rfind(',');
+    if (firstComma != lastComma) complain("has more than two values");
+    const std::string_view first = trimmedLayoutText(text.substr(0, firstComma));
+    const std::string_view last =
+        lastComma == std::string_view::npos ? first : trimmedLayoutText(text.substr(lastComma + 1));
+    return {asLength(first, whole.width), asLength(last, whole.height)};
 }
 
 Color4 LayoutAttribute::asColor() const {
@@ -124,7 +133,8 @@ std::vector<LayoutAttribute> LayoutAttribute::split(char separator) const {
     std::vector<LayoutAttribute> pieces;
     for (std::size_t start = 0; start <= value.size();) {
         const std::size_t end = std::min(value.find(separator, start), value.size());
-        pieces.push_back({name, trimmed(std::string_view(value).substr(start, end - start)), place});
+        pieces.push_back(
+            {name, std::string(trimmedLayoutText(std::string_view(value).substr(start, end - start))), place});
         start = end + 1;
     }
     return pieces;

@@ -31,6 +31,8 @@ struct LayoutAttribute {
     std::vector<float> asNumbers(std::size_t count) const;
     /// A sum such as "100%-96", where the percentages are of `whole`.
     float asLength(float whole) const;
+    /// The same for a piece of the value, such as one half of a pair, which a complaint names.
+    float asLength(std::string_view piece, float whole) const;
     /// Two lengths. One alone stands for both.
     Point asPoint(Size whole = {}) const;
     /// "#rgb", "#rrggbb" or "#rrggbbaa".
@@ -59,6 +61,9 @@ struct LayoutElement {
     /// Removes an attribute and returns it.
     std::optional<LayoutAttribute> take(std::string_view name);
 };
+
+/// The text without the blanks, tabs and line ends around it.
+std::string_view trimmedLayoutText(std::string_view text);
 
 /// How the texts of layouts are translated. A translator that answers nothing has no such text, which is logged.
 using LayoutTranslator = std::optional<std::string> (*)(const std::string& key);

@@ -107,10 +107,12 @@ void LayoutReader::apply(Node* node, const NodeLoader& loader, const LayoutAttri
 void LayoutReader::buildChildren(Node* node, const LayoutElement& element, Size room) {
     if (element.children.empty()) return;
     const Arrangement arrangement(element, node, room);
+    // A row's share looks at all of its children, so it is reckoned once rather than for each of them.
+    const Size share = arrangement.share();
     std::vector<Node*> children;
     for (const LayoutElement& child : element.children) {
         if (child.className == "Timeline") continue;
-        Node* built = build(child, node, arrangement.room(), arrangement.share(), arrangement.placesChildren());
+        Node* built = build(child, node, arrangement.room(), share, arrangement.placesChildren());
         if (built) children.push_back(built);
     }
     arrangement.arrange(children);

@@ -25,13 +25,26 @@ std::optional<float> pin(const LayoutElement& element, const char* name, float w
     return attribute ? std::optional(attribute->asLength(whole)) : std::nullopt;
 }
 
-/// One half of a pair such as `size` or `pos`; nothing when it is absent or left empty.
-std::optional<LayoutAttribute> half(const LayoutElement& element, const char* name, const Axis& axis) {
+/// One half of a pair, trimmed, and the pair that it belongs to.
+struct Half {
+    const LayoutAttribute* pair;
+    std::string_view text;
+
+    float asLength(float whole) const { return pair->asLength(text, whole); }
+};
+
+/// One half of a pair such as `size` or `pos`; nothing when it is absent or left empty. It is read in place, since
+/// every row of a list reads its pairs again.
+std::optional<Half> half(const LayoutElement& element, const char* name, const Axis& axis) {
     const LayoutAttribute* pair = element.find(name);
     if (!pair) return std::nullopt;
-    const auto pieces = pair->split(',');
-    const LayoutAttribute& piece = axis.isFirst ? pieces.front() : pieces.back();
-    return piece.value.empty() ? std::nullopt : std::optional(piece);
+    const std::string_view value = pair->value;
+    const std::size_t comma = axis.isFirst ? value.find(',') : value.rfind(',');
+    const std::string_view piece = axis.isFirst                      ? value.substr(0, comma)
+                                   : comma == std::string_view::npos ? value
+                                                                     : value.substr(comma + 1);
+    const std::string_view trimmed = trimmedLayoutText(piece);
+    return trimmed.empty() ? std::nullopt : std::optional(Half{pair, trimmed});
 }
 
 std::optional<float> declaredExtent(const LayoutElement& element, const Axis& axis, Size room, Size share) {
@@ -40,7 +53,7 @@ std::optional<float> declaredExtent(const LayoutElement& element, const Axis& ax
     if (near && far) return whole - *near - *far;
     const auto length = half(element, "size", axis);
     if (!length) return std::nullopt;
-    return length->value == "*" ? share.*axis.extent : length->asLength(whole);
+    return length->text == "*" ? share.*axis.extent : length->asLength(whole);
 }
 
 void moveBoxTo(Node* node, Point corner) {
@@ -118,7 +131,7 @@ Size Arrangement::share() const {
         int takers = 0;
         for (const LayoutElement& child : element_.children) {
             const auto length = half(child, "size", along);
-            takers += length && length->value == "*";
+            takers += length && length->text == "*";
             spare -= declaredExtent(child, along, room_, {}).value_or(0) + gap_.*along.coordinate;
         }
         share.*along.extent = std::max(0.f, spare) / std::max(1, takers);
