@@ -9,6 +9,9 @@
 
 namespace {
 
+/// A reply shorter than this has a tree that is quick to free.
+constexpr std::size_t LARGE_REPLY_BYTES = 8 << 10;
+
 bool isReplyStatus(unsigned short status) {
     return status == 200 || status == 301 || status == 302;
 }
@@ -26,7 +29,10 @@ LHttpResponse::LHttpResponse(unsigned short status, const char* data, unsigned l
     mlib::runInMainThread([this] { returnCode_ = decode(); });
 }
 
-LHttpResponse::~LHttpResponse() = default;
+LHttpResponse::~LHttpResponse() {
+    // Taking a reply of many players apart took a good part of a frame.
+    if (responseData().size() >= LARGE_REPLY_BYTES) mlib::discard_json(std::move(json_));
+}
 
 unsigned short LHttpResponse::decode() {
     if (!isReplyStatus(statusCode())) return RC_NETWORK_ERROR;

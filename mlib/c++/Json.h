@@ -122,6 +122,8 @@ inline JsonView::Iterator JsonView::begin() const {
 bool parse_json(std::string_view text, Json::Value& out);
 /// The value as one line of JSON text.
 std::string json_text(JsonView value);
+/// Takes a parsed value apart on a thread of its own: that of a large reply takes a good part of a frame.
+void discard_json(std::unique_ptr<Json::Value> value);
 
 }  // namespace mlib
 

@@ -8,6 +8,7 @@
 #include <openssl/evp.h>
 #include <regex.h>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -142,7 +143,15 @@ std::string base64_encode(const void* data, unsigned length) {
 }
 
 std::string base64_decode(const std::string& text) {
-    std::string groups = text.substr(0, text.find_first_not_of(BASE64_ALPHABET));
+    // Compressed replies come as base64: a table is far quicker than searching the alphabet for each letter.
+    static const auto isInAlphabet = [] {
+        std::array<bool, 256> table{};
+        for (const char* letter = BASE64_ALPHABET; *letter; ++letter) table[static_cast<unsigned char>(*letter)] = true;
+        return table;
+    }();
+    const auto end =
+        std::find_if(text.begin(), text.end(), [](char c) { return !isInAlphabet[static_cast<unsigned char>(c)]; });
+    std::string groups(text.begin(), end);
     const std::size_t length = groups.size() * 3 / 4;
     // OpenSSL takes whole groups only: fill the last with zero bits, then drop the bytes they made.
     groups.resize((groups.size() + 3) / 4 * 4, 'A');
