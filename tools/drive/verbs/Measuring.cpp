@@ -158,6 +158,22 @@ void measureTabs(Session& session, Arguments&) {
     report("slowest_tab_open_ms", slowest);
 }
 
+/// The openings of one stop of the tour, for a profile of its second opening: the first, then each of the others.
+void measureTab(Session& session, Arguments& arguments) {
+    Tour tour(session);
+    const auto index = static_cast<std::size_t>(arguments.number());
+    const long times = arguments.empty() ? 2 : std::lround(arguments.number());
+    if (index >= tour.stops().size()) throw Failure(format("the tour has %zu stops", tour.stops().size()));
+    const Tour::Stop& stop = tour.stops()[index];
+    double slowest = 0;
+    for (long time = 0; time < times; ++time) {
+        const double millis = millisToOpen(session, tour, stop);
+        std::cout << format("       %-12s %6.2f ms\n", stop.name.c_str(), millis);
+        if (time > 0) slowest = std::max(slowest, millis);
+    }
+    report("slowest_reopening_ms", slowest);
+}
+
 /// The first opening of one tab after the boot, in a process of its own: nothing of it is in memory yet, neither
 /// its layouts nor its pictures. Without a stop of that number, only their count is reported.
 void measureFirstTab(Session& session, Arguments& arguments) {
@@ -383,6 +399,10 @@ const Verb verbs[] = {
     {"timelist", "NAME ROWS",
      "gives the chat, mails or players on the screen so many rows, scrolls them, and reports the cost of a frame",
      measureList},
+    {"timetab", "INDEX [TIMES]",
+     "opens the stop of the tour of that number so many times, twice by default, and "
+     "reports the slowest opening after the first",
+     measureTab},
     {"timefirsttab", "INDEX", "opens the stop of the tour of that number, first thing, and reports what it cost",
      measureFirstTab},
     {"rounds", "COUNT", "opens every built tab and fights, over and over, and expects no object to be left behind",
