@@ -429,6 +429,11 @@ void LGuildShrineAltarView::onEnter() {
         LMemory::EVENT_GUILD_BOSS_ACTIVED, [this] { reloadData(); }, this);
     memory().addEventListener(
         LMemory::EVENT_GUILD_BOSS_SUMMONED, [this] { reloadData(); }, this);
+    // A boss fallen or gone greys its picture; once its day is over, the altar asks what stands there now.
+    viewBoss->addEventListener(
+        LGuildBossView::EVENT_REFRESH_GUILD_BOSS, [this] { reloadBoss(); }, this);
+    viewBoss->addEventListener(
+        LGuildBossView::EVENT_GUILD_BOSS_COMPLETE, [this] { onBossComplete(); }, this);
 }
 
 void LGuildShrineAltarView::onEnterTransitionFinished() {
