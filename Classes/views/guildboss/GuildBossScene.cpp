@@ -89,6 +89,8 @@ void GuildBossScene::onEnter() {
     viewBattle()->addEventListener(events::FIGHT_ENDED, this, &GuildBossScene::onFightEnded);
     const LGuildBossSpec* row = bossRow();
     showMap(std::to_string(row ? row->map() : DEFAULT_MAP));
+    // The boss's lair is seen from where the fight is fought: the dash does not scroll it.
+    viewBattle()->spriteBg()->setPosition(getBgPosition(2));
 }
 
 void GuildBossScene::onEnterTransitionFinished() {
@@ -159,7 +161,7 @@ void GuildBossScene::onFightReply(LHttpResponse& reply) {
         viewBattle()->guildBossSpineName("battle_guild_boss_" + std::to_string(boss->family()));
     takeFight(reply);
     viewBattle()->initSpiritFuryBar();
-    enterField();
+    enterField(viewBattle()->spriteBg());
 }
 
 void GuildBossScene::leave() {
