@@ -120,8 +120,12 @@ void LPeakArenaTeamView::onExitTransitionStart() {
 }
 
 void LPeakArenaTeamView::onExit() {
-    team::clearGrowthChoices();
-    memory().evolveMaterials(Array<engine::Object>::create());
+    // The growth screens that may follow start from nothing chosen, as after the other team screens.
+    memory().enhanceTargetCard(nullptr);
+    memory().enhanceMaterialCards(Array<LUserCard>::create());
+    memory().isEvolveMaterialEnough(false);
+    memory().evolveMaterials(nullptr);
+    memory().bandCurSel(0);
     if (isFormationChanged()) saveFormationOf(shownIndex)->sendInBackground();
     isFormationChanged(false);
     Layer::onExit();
