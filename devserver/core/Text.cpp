@@ -1,6 +1,7 @@
 #include "devserver/core/Text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -46,6 +47,26 @@ std::string appended(const std::string& list, const std::string& entry) {
 
 int characterCount(std::string_view text) {
     return std::count_if(text.begin(), text.end(), [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
+}
+
+std::string lowered(std::string_view text) {
+    std::string lower;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+        if (c == 0xD0 && next >= 0x90 && next <= 0x9F) {  // А to П
+            lower += {'\xD0', static_cast<char>(next + 0x20)};
+        } else if (c == 0xD0 && next >= 0xA0 && next <= 0xAF) {  // Р to Я
+            lower += {'\xD1', static_cast<char>(next - 0x20)};
+        } else if (c == 0xD0 && next == 0x81) {  // Ё
+            lower += "\xD1\x91";
+        } else {
+            lower += static_cast<char>(std::tolower(c));
+            continue;
+        }
+        ++at;
+    }
+    return lower;
 }
 
 namespace {

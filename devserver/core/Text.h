@@ -16,6 +16,9 @@ std::string joinNumbers(const std::vector<int>& numbers, char separator = ',');
 std::string appended(const std::string& list, const std::string& entry);
 /// Counts the characters of UTF-8 text.
 int characterCount(std::string_view text);
+/// Lower case for Latin and Cyrillic letters, the ones that names are written in here, so that a search or a taken
+/// name does not depend on how the player typed its capitals.
+std::string lowered(std::string_view text);
 
 /// What words that others will read may be.
 struct WordsRule {

@@ -123,27 +123,6 @@ void replyEnergy(Call& call) {
     call.sendDaily();
 }
 
-/// Lower case for Latin and Cyrillic letters, the ones that names are written in here.
-std::string lowered(const std::string& text) {
-    std::string lower;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
-        if (c == 0xD0 && next >= 0x90 && next <= 0x9F) {  // А to П
-            lower += {'\xD0', static_cast<char>(next + 0x20)};
-        } else if (c == 0xD0 && next >= 0xA0 && next <= 0xAF) {  // Р to Я
-            lower += {'\xD1', static_cast<char>(next - 0x20)};
-        } else if (c == 0xD0 && next == 0x81) {  // Ё
-            lower += "\xD1\x91";
-        } else {
-            lower += static_cast<char>(std::tolower(c));
-            continue;
-        }
-        ++at;
-    }
-    return lower;
-}
-
 std::string searchText(Call& call) {
     return checkedWords(call.text("n"), {LONGEST_SEARCH});
 }

@@ -43,11 +43,6 @@ Value& membership(const Player& player) {
     return info;
 }
 
-std::string lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 bool nameTaken(const std::string& name, int exceptId = 0) {
     const std::string wanted = lowered(name);
     for (const int id : store::ids("guild"))

@@ -51,6 +51,17 @@ TEST_F(Guild, FoundingChargesOnceAndRefusesATakenName) {
     EXPECT_EQ(send("user.get_all_infos")["guild"]["name"], "Лисья нора");
 }
 
+TEST_F(Guild, ANameIsFoundAndTakenWhateverTheCaseOfItsLetters) {
+    // The residents founded "Дубрава".
+    EXPECT_EQ(send("guild.fuzzy_lookup", object({{"n", "дубрава"}}))["guilds"].size(), 1u);
+    EXPECT_EQ(send("guild.fuzzy_lookup", object({{"n", "ДУБ"}}))["guilds"][0]["name"], "Дубрава");
+    EXPECT_EQ(send("guild.lookup", object({{"n", "дУБРАВА"}}))["guild"]["name"], "Дубрава");
+    EXPECT_EQ(Code{found("ДУБРАВА")["rc"].asInt()}, Code::NameTaken);
+    EXPECT_EQ(send("guild.fuzzy_lookup", object({{"n", "ёж"}}))["guilds"].size(), 0u);
+    found("Ёжики");
+    EXPECT_EQ(send("guild.fuzzy_lookup", object({{"n", "ёж"}}))["guilds"][0]["name"], "Ёжики");
+}
+
 TEST_F(Guild, TheFoundingControlLeadsAGuildOfThatLevelForNothing) {
     const int cash = profile()["cash"].asInt();
     EXPECT_THROW(api::control("guild_found", object({{"name", "Дубрава"}, {"level", 3}})), Refusal);
