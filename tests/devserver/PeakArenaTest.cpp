@@ -76,6 +76,25 @@ TEST_F(PeakArenaTest, ASwapExchangesWholeTeamsAndOneForTheFightAloneKeepsTheSave
     EXPECT_NE(code(send("battle.swap_peak_arena_formation", object({{"src", 0}, {"des", 4}}))), Code::Ok);
 }
 
+TEST_F(PeakArenaTest, TeamsChangedForAFightNeverFoughtAreForgottenWhenTheGameStartsAgain) {
+    send("battle.generate_user_peak_arena");
+    withPlayer([](Player& player) {
+        for (int team = 1; team <= 3; ++team) player.state("peak_arena")["ability_" + key(team)] = team * 100;
+    });
+    const auto abilities = [](const Value& reply) {
+        const Value& record = reply["userPeakArena"];
+        return std::vector<int>{record["ability_1"].asInt(), record["ability_2"].asInt(), record["ability_3"].asInt()};
+    };
+    send("battle.swap_peak_arena_formation", object({{"tmpFormation", 1}, {"src", 1}, {"des", 2}}));
+
+    // Closed and started again, the game knows of no order for a fight: the next fight's teams and a sync are the
+    // saved ones, not the order left behind.
+    send("user.get_all_infos");
+    EXPECT_EQ(abilities(send("battle.get_user_peak_arena", object({{"tmpFormation", 1}}))),
+              (std::vector<int>{100, 200, 300}));
+    EXPECT_EQ(abilities(send("battle.sync_peak_arena_formation")), (std::vector<int>{100, 200, 300}));
+}
+
 std::vector<int> membersOf(const Value& team) {
     std::vector<int> members;
     for (int position = 1; position <= 6; ++position)
