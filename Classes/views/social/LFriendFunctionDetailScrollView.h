@@ -11,6 +11,9 @@ public:
     /// Posted whenever the pager closes, so that the list reloads.
     static constexpr const char* EVENT_FRIEND_LIST_VIEW_REFRESH = "event_friend_list_view_refresh";
 
+    // A touch that the system takes away settles where the drag left the pages, however fast it went.
+    LFriendFunctionDetailScrollView() { flickOnCancel = false; }
+
     void data(Array<LOtherUser> friends, std::size_t index);
 
 private:
