@@ -69,6 +69,8 @@ void GemPanel::adjust(engine::Node* rightButton) {
     spSeperatorDesc->setPosition({name.x, name.y - (lblName->height() + GAP)});
     lblDesc->setPosition({name.x, spSeperatorDesc->positionY() - (spSeperatorDesc->height() + GAP)});
     btnFuse->setPositionX(rightButton->positionX() - rightButton->width() * rightButton->scaleX() - BUTTON_GAP);
+    // The grey button stands in for the green one, so it stands where the green one does.
+    btnFuseDisable->setPositionX(btnFuse->positionX());
 }
 
 void GemPanel::openBatchFuse(LUserProp* stack, engine::Object* owner, std::function<void()> done) {

@@ -19,7 +19,7 @@ public:
     void load();
     /// Draws the gem. One at the top level, or one that the tables cannot fuse, shows neither fuse button.
     void draw(LUserProp* stack);
-    /// Places the separator and the description under the name, and the fuse button left of `rightButton`.
+    /// Places the separator and the description under the name, and both fuse buttons left of `rightButton`.
     void adjust(engine::Node* rightButton);
     /// Opens the batch fusion; `done` hears the number of gems made, after the congratulation.
     void openBatchFuse(LUserProp* stack, engine::Object* owner, std::function<void()> done);
