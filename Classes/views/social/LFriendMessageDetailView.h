@@ -12,6 +12,9 @@ class LFriendMessageCellDetailView
       public mlib::MEventDispatcher {
 public:
     Property<Ref<LMail>> mail;
+
+private:
+    const char* spriteLayerName() const override { return "messageCellViewSpriteLayer"; }
 };
 
 /// The messages between the player and one other player, oldest at the top, and a line to write. It reads the

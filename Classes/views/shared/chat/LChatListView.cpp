@@ -41,19 +41,19 @@ void LChatCellView::bind(Bindings& layout) {
     layout.member("spriteVIP", spriteVIP);
     layout.member("spriteChatCellViewDialog", spriteChatCellViewDialog);
     layout.member("chatCellViewDialogLayer", chatCellViewDialogLayer);
-    layout.member("chatCellViewSpriteLayer", chatCellViewSpriteLayer);
+    layout.member(spriteLayerName(), chatCellViewSpriteLayer);
 }
 
 void LChatCellView::onLoaded() {
     for (Label* label : {lblName(), lblText(), lblTime()}) label->setText("");
-    nameHome = lblName()->position();
+    nameOrigin = lblName()->position();
     loadedSize = contentSize();
     loadedDialog = chatCellViewDialogLayer()->contentSize();
     loadedBubble = spriteChatCellViewDialog()->preferredSize();
 }
 
 void LChatCellView::showLine(const Line& line) {
-    lblName()->setPosition(nameHome);
+    lblName()->setPosition(nameOrigin);
     spriteVIP()->setVisible(true);
     // Other players' names and words are plain text.
     lblName()->setText(line.name);
@@ -126,7 +126,7 @@ void LChatListView::onLoaded() {
     if (tmpCellView()) tmpCellView()->removeFromParent();
     tmpCellView(createCell());
     tmpCellView()->stopAllActions();
-    moveHome = movelayer()->position();
+    moveLayerOrigin = movelayer()->position();
 
     textView()->setMaxLength(LONGEST_LINE);
     textView()->setMaxHeight(LONGEST_INPUT_HEIGHT);
@@ -215,7 +215,7 @@ void LChatListView::textViewKeyboardChangeFrame(mlib::MTextView* view, float key
 }
 
 void LChatListView::textViewKeyboardWillHide(mlib::MTextView*, float, float) {
-    moveFor(moveHome.y - movelayer()->positionY());
+    moveFor(moveLayerOrigin.y - movelayer()->positionY());
 }
 
 void LChatListView::textViewTextChangeSize(mlib::MTextView* view, float heightChange) {

@@ -36,10 +36,12 @@ public:
 protected:
     void bind(engine::Bindings& layout) override;
     void onLoaded() override;
+    /// The layout's name of the header layer above the bubble.
+    virtual const char* spriteLayerName() const { return "chatCellViewSpriteLayer"; }
 
 private:
     void showText(const std::string& text);
-    Point nameHome;
+    Point nameOrigin;
     Size loadedSize, loadedDialog, loadedBubble;
 };
 
@@ -96,7 +98,7 @@ private:
     engine::TableViewCell* tableCellAt(engine::TableView* table, size_t index) override;
     void moveFor(float distance);
 
-    Point moveHome;
+    Point moveLayerOrigin;
     /// The size of each row measured so far, with the text that it was measured for: a reload of a long
     /// conversation measures only its new lines.
     std::vector<std::pair<std::string, Size>> measuredRows;
