@@ -6,6 +6,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "mlib/ccext/MRemoteSprite.h"
 #include "tools/drive/Gallery.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/StoredPicture.h"
@@ -49,6 +50,18 @@ Verb::Action awaitState(bool (Control::*query)() const, bool expected, std::stri
         };
         if (!session.runUntil(isInState, limit)) throw Failure(pathOf(session.await(target)) + " is " + otherwise);
     };
+}
+
+/// A picture drawn in grey, as the game shows what is gone or out of reach.
+void grey(Session& session, Arguments& arguments) {
+    const double limit = arguments.patience(Session::PATIENCE);
+    const Target target(arguments);
+    const auto isGrey = [&] {
+        const auto* picture = dynamic_cast<const mlib::MRemoteSprite*>(session.await(target));
+        if (!picture) throw Failure(target.source() + " is not a picture that can be grey");
+        return picture->isGray();
+    };
+    if (!session.runUntil(isGrey, limit)) throw Failure(pathOf(session.await(target)) + " is in colour");
 }
 
 /// The size that a label's letters are drawn at, after any shrinking to fit.
@@ -162,6 +175,7 @@ const Verb verbs[] = {
     {"enabled", "TARGET", "expects a control to be enabled", awaitState(&Control::isEnabled, true, "disabled")},
     {"disabled", "TARGET", "expects a control to be disabled", awaitState(&Control::isEnabled, false, "enabled")},
     {"selected", "TARGET", "expects a control to be selected", awaitState(&Control::isSelected, true, "not selected")},
+    {"grey", "TARGET", "expects a picture to be drawn in grey", grey},
     {"apart", "TARGET and TARGET", "expects the boxes of the two not to overlap", apart},
     {"inside", "TARGET [of TARGET]",
      "expects what the target draws (a label's letters) inside the window, or inside the other's box", inside},
