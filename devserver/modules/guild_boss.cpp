@@ -43,13 +43,22 @@ Value idle(const Value& guild, int altar) {
     return boss;
 }
 
+/// An altar is idle again once the day on which it was opened is over, but a boss summoned there stays for the whole
+/// life that its count-down shows, past midnight too, unless it has been killed.
+bool isOver(const Value& boss) {
+    const Json::Int64 endOfDay = boss["end_of_day"].asInt64();
+    if (endOfDay == 0 || now() < endOfDay) return false;
+    const bool lives =
+        boss["status"].asInt() == SUMMONED && boss["hp_left"].asInt() > 0 && now() < boss["end_time"].asInt64();
+    return !lives;
+}
+
 }  // namespace
 
 Value& altarOf(Value& guild, int altar) {
     require(altar >= 1 && altar <= altarsOpen(guild), Code::BadRequest, "the shrine has no such altar");
     Value& boss = guild["altars"][key(altar)];
-    const bool isOver = boss.isObject() && boss["end_of_day"].asInt64() != 0 && now() >= boss["end_of_day"].asInt64();
-    if (!boss.isObject() || isOver) {
+    if (!boss.isObject() || isOver(boss)) {
         boss = idle(guild, altar);
         guild["notices"][key(altar)] = object();
     }

@@ -33,7 +33,9 @@ protected:
         return send("guild.guild_boss_summon", object({{"a", 1}}))["boss"];
     }
     Value altar(int number) {
-        for (const Value& boss : send("guildboss.get_guild_bosses_status")["bosses"])
+        // Held here: a loop over a member of the temporary reply would outlive the reply.
+        const Value reply = send("guildboss.get_guild_bosses_status");
+        for (const Value& boss : reply["bosses"])
             if (boss["altar"].asInt() == number) return boss;
         return Value();
     }
@@ -112,6 +114,37 @@ TEST_F(GuildBoss, AKilledOrEscapedBossIsNotFoughtAndTheDaysEndFreesTheAltar) {
     stopClock(NOON + DAY);
     EXPECT_EQ(altar(1)["status"].asInt(), 0);
     EXPECT_EQ(activate(1, FAMILY, 1)["actived"].asInt(), 0);
+}
+
+// Summoned late in the day, the boss stays for the life its count-down promises, and only then does the altar go idle.
+TEST_F(GuildBoss, ABossSummonedLateInTheDayStaysPastMidnightUntilItsLifeEnds) {
+    const Time late = NOON + 11 * HOUR;  // 23:00
+    stopClock(late);
+    summoned();
+    stopClock(late + 90 * MINUTE);  // 00:30, half an hour of its life left
+    EXPECT_EQ(altar(1)["status"].asInt(), 2);
+    ASSERT_EQ(code(fight()), 0);
+    EXPECT_LT(altar(1)["hp_left"].asInt(), altar(1)["hp_max"].asInt());
+
+    stopClock(late + 121 * MINUTE);
+    EXPECT_EQ(altar(1)["status"].asInt(), 0);
+    EXPECT_EQ(activate(1, FAMILY, 1)["actived"].asInt(), 0);
+}
+
+// An altar opened but not summoned by midnight is idle the next day, and so is one whose boss was killed before it,
+// however much of its life was left.
+TEST_F(GuildBoss, AnAltarOpenedOrItsBossKilledIsIdleAfterItsDay) {
+    stopClock(NOON + 11 * HOUR);
+    activate(1, FAMILY, 2);
+    stopClock(NOON + 12 * HOUR + MINUTE);
+    EXPECT_EQ(altar(1)["status"].asInt(), 0);
+
+    stopClock(NOON + DAY + 11 * HOUR);
+    summoned();
+    withPlayer([](Player& player) { guilds::requireGuild(player)["altars"]["1"]["hp_left"] = 1; });
+    ASSERT_EQ(code(fight()), 0);
+    stopClock(NOON + DAY + 12 * HOUR + 10 * MINUTE);
+    EXPECT_EQ(altar(1)["status"].asInt(), 0);
 }
 
 }  // namespace
