@@ -1,9 +1,15 @@
 // Compares what the game counts of the player's purses with what the server holds, after whatever the game did.
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LUser.h"
+#include "Classes/module/LUserCard.h"
+#include "Classes/module/LUserMount.h"
+#include "Classes/module/LUserProp.h"
+#include "Classes/module/LUserSpirit.h"
 #include "host/LocalServer.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Session.h"
@@ -50,9 +56,80 @@ void expectSamePurses(Session& session, Arguments&) {
     if (!differences.empty()) throw Failure("the game counts" + differences);
 }
 
+Json::Value serverState(Session& session, const LUser& user, const char* name) {
+    Json::Value asked(Json::objectValue);
+    asked["state"] = name;
+    asked["user_id"] = user.userId();
+    return session.server().control("get", asked)["value"];
+}
+
+std::set<unsigned> recordsOf(const Json::Value& byId) {
+    std::set<unsigned> ids;
+    if (!byId.isObject()) return ids;
+    for (const std::string& id : byId.getMemberNames()) ids.insert(static_cast<unsigned>(std::stoul(id)));
+    return ids;
+}
+
+template <typename T>
+std::set<unsigned> recordsOf(const Array<T>& list) {
+    std::set<unsigned> ids;
+    for (const T* each : list) ids.insert(each->recordId());
+    return ids;
+}
+
+std::string listed(const std::set<unsigned>& ids) {
+    std::string text;
+    for (const unsigned id : ids) text += " " + std::to_string(id);
+    return text;
+}
+
+/// What one side holds and the other does not.
+void compareRecords(std::string& differences, const char* kind, const std::set<unsigned>& own,
+                    const std::set<unsigned>& server) {
+    std::set<unsigned> missing, extra;
+    for (const unsigned id : server)
+        if (!own.count(id)) missing.insert(id);
+    for (const unsigned id : own)
+        if (!server.count(id)) extra.insert(id);
+    if (!missing.empty()) differences += std::string(" ") + kind + " missing" + listed(missing) + ";";
+    if (!extra.empty()) differences += std::string(" ") + kind + " gone on the server" + listed(extra) + ";";
+}
+
+void expectSameBag(Session& session, Arguments&) {
+    session.settle();
+    LMemory& memory = *LMemory::SharedInstance();
+    LUser* user = memory.hostProfile();
+    if (!user) throw Failure("the game has no player yet");
+    std::string differences;
+
+    std::map<unsigned, long long> ownProps, serverProps;
+    for (const LUserProp* prop : memory.props())
+        if (prop->amount() != 0) ownProps[prop->propId()] += prop->amount();
+    const Json::Value props = serverState(session, *user, "props");
+    if (props.isObject())
+        for (const std::string& id : props.getMemberNames())
+            if (props[id].asInt64() != 0) serverProps[static_cast<unsigned>(std::stoul(id))] = props[id].asInt64();
+    for (const auto& [id, amount] : serverProps)
+        if (ownProps[id] != amount)
+            differences += " prop " + std::to_string(id) + " " + std::to_string(ownProps[id]) + " (server " +
+                           std::to_string(amount) + ");";
+    for (const auto& [id, amount] : ownProps)
+        if (!serverProps.count(id))
+            differences += " prop " + std::to_string(id) + " " + std::to_string(amount) + " (server 0);";
+
+    compareRecords(differences, "cards", recordsOf(memory.mainCards()),
+                   recordsOf(serverState(session, *user, "cards")));
+    compareRecords(differences, "spirits", recordsOf(memory.spirits()),
+                   recordsOf(serverState(session, *user, "spirits")));
+    compareRecords(differences, "mounts", recordsOf(memory.mounts()), recordsOf(serverState(session, *user, "mounts")));
+    if (!differences.empty()) throw Failure("the game holds" + differences);
+}
+
 const Verb verbs[] = {
     {"samepurses", "", "expects the game to count the player's currencies, level and experience as the server does",
      expectSamePurses},
+    {"samebag", "", "expects the game to hold the player's props, cards, spirits and mounts as the server does",
+     expectSameBag},
 };
 
 }  // namespace
