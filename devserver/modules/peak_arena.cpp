@@ -9,16 +9,23 @@
 //
 // A match is kept as a document "peak_record" with both players' places before and after; its three rounds are kept
 // as the ladder keeps its fights, as "arena_record" documents marked "peak", which the ladder's records pass over.
+//
+// The place pays its badges every day at "peak.arena_reward_time", and the badges of a week pay gold on Monday at
+// 5:00, both by mail. Nothing runs on its own here: what fell due since state("peak_arena_paid") is paid whenever the
+// player's record is read, at the start of a day and before a challenge moves anybody's place.
 
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "devserver/Module.h"
 #include "devserver/accounts/Residents.h"
 #include "devserver/battle/Battle.h"
 #include "devserver/game/Formation.h"
 #include "devserver/game/Ladder.h"
+#include "devserver/game/Messages.h"
 #include "devserver/game/Stats.h"
 
 namespace server {
@@ -33,6 +40,13 @@ constexpr int RANKING_LENGTH = 50;
 constexpr int BADGES_AT_TOP = 200;
 constexpr int BADGES_LOST_A_PLACE = 5;
 constexpr int BADGES_AT_LEAST = 20;
+/// The mails that bring a day's badges and a week's gold, as the client reads them.
+constexpr int DAILY_REWARD_MAIL = 63;
+constexpr int WEEKLY_REWARD_MAIL = 64;
+/// After Monday's midnight.
+constexpr Time WEEKLY_REWARD_AT = 5 * HOUR;
+/// A player away for longer is paid for this last stretch only.
+constexpr Time LONGEST_MADE_UP_FOR = WEEK + DAY;
 
 const Ladder ladder("peak_arena_rank", "nobody holds that peak rank");
 
@@ -128,6 +142,59 @@ void refreshAbilities(Player& player, Value& record) {
     record["ability"] = total;
 }
 
+/// The day's badges of the place held at the reward time, which count towards the week.
+void payDay(Player& player, Value& record) {
+    const int rank = ladder.rankOf(player);
+    const int badges = dailyBadges(rank);
+    if (badges == 0) return;
+    const Value body = object({{"time", config::number("peak.arena_reward_time")}, {"rank", rank}});
+    sendMail(player, object({{"type", DAILY_REWARD_MAIL}, {"subject", ""}, {"body", toText(body)}}),
+             {Reward{Reward::PeakBadge, badges}});
+    add(record["week_badges"], badges);
+}
+
+/// The gold of the week's badges, by the table's ranges; the count starts again.
+void payWeek(Player& player, Value& record) {
+    const int badges = record["week_badges"].asInt();
+    record["week_badges"] = 0;
+    const Row* tier = tables::find("peak_arena_week_reward WHERE min_badge <= ? AND ? <= max_badge", badges, badges);
+    if (badges <= 0 || !tier) return;
+    const Value body = object({{"last_week_reward_count", badges}});
+    sendMail(player, object({{"type", WEEKLY_REWARD_MAIL}, {"subject", ""}, {"body", toText(body)}}),
+             {Reward::cash((*tier)["reward_cash"])});
+}
+
+/// Pays, in their order, the days and weeks that ended since the last payment. The place is the one held all along:
+/// only a challenge moves places, and it settles both players first.
+void settle(Player& player) {
+    if (player.isResident() || !hasRecord(player)) return;
+    Value& paid = player.state("peak_arena_paid");
+    const Time until = now();
+    // A record kept from before payments were made starts being paid now.
+    if (!paid.isMember("until")) {
+        paid["until"] = Json::Int64(until);
+        return;
+    }
+    const Time from = std::max<Time>(paid["until"].asInt64(), until - LONGEST_MADE_UP_FOR);
+    const int rewardTime = config::number("peak.arena_reward_time");
+    std::vector<std::pair<Time, bool>> moments;
+    for (Time day = startOfDay(from); day <= until; day += DAY) {
+        moments.emplace_back(day + rewardTime / 100 * HOUR + rewardTime % 100 * MINUTE, false);
+        if (startOfWeek(day) == day) moments.emplace_back(day + WEEKLY_REWARD_AT, true);
+    }
+    std::sort(moments.begin(), moments.end());
+    Value& record = player.state("peak_arena");
+    for (const auto& [at, weekly] : moments) {
+        if (at <= from || at > until) continue;
+        if (weekly) {
+            payWeek(player, record);
+        } else {
+            payDay(player, record);
+        }
+    }
+    paid["until"] = Json::Int64(until);
+}
+
 /// The record with its three teams, made on the first call. Only the hall's door and other players' lists make it:
 /// the player's own screens read it once it is there.
 Value& recordOf(Player& player) {
@@ -137,7 +204,10 @@ Value& recordOf(Player& player) {
         const auto teams = firstTeams(player);
         for (int team = 1; team <= TEAM_COUNT; ++team) record["formation_" + key(team)] = teams[team - 1];
         refreshAbilities(player, record);
+        // Paid from now on.
+        player.state("peak_arena_paid") = object({{"until", Json::Int64(now())}});
     }
+    settle(player);
     record["reward"] = dailyBadges(ladder.rankOf(player));
     return record;
 }
@@ -207,6 +277,8 @@ const OnDescribe describeRank([](Player& player, Value& other) {
 
 /// A game that starts knows of no teams changed for a fight, so a copy left by the last one goes: else the next fight
 /// would field it, and a sync save it, while the game shows the saved teams.
+const OnNewDay newDay([](Player& player, const Value&) { settle(player); });
+
 const OnLoadAll load([](Player& player, Value& reply) {
     player.state("peak_arena_tmp") = object();
     if (hasRecord(player)) reply["userPeakArena"] = recordOf(player);
@@ -355,6 +427,9 @@ const Action challenge("battle.challenge_peak_arena_opponent", [](Call& call) {
     const Value record = fightingRecord(player);
     Player opponent = ladder.holderOf(call.number("rank", 1));
     require(opponent != player, Code::BadRequest, "nobody fights himself");
+    // What the places earned so far is paid before they may change.
+    settle(player);
+    settle(opponent);
     require(attacksLeft(player) > 0, Code::NotAllowed, "no peak arena attacks left today");
     add(player.daily()["peak_arena_count"]);
 
@@ -395,6 +470,7 @@ const Action challenge("battle.challenge_peak_arena_opponent", [](Call& call) {
 /// The peak badges gathered this week, which the weekly gold is paid for.
 const Action accumulatedBadge("battle.get_peak_arena_accumulated_badge", [](Call& call) {
     Player& player = call.player();
+    settle(player);
     call.reply["reward_count"] = hasRecord(player) ? player.state("peak_arena")["week_badges"].asInt() : 0;
 });
 

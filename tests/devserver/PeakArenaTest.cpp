@@ -95,6 +95,44 @@ TEST_F(PeakArenaTest, TeamsChangedForAFightNeverFoughtAreForgottenWhenTheGameSta
     EXPECT_EQ(abilities(send("battle.sync_peak_arena_formation")), (std::vector<int>{100, 200, 300}));
 }
 
+TEST_F(PeakArenaTest, ThePlacePaysBadgesEveryEveningByMailAndTheWeeksBadgesPayGoldOnMondayMorning) {
+    send("battle.generate_user_peak_arena");  // Wednesday noon, at the foot: place 25, 80 badges a day
+    const auto box = [this] { return send("mail.get_mails", object({{"max", 0}}))["mails"]; };
+    const auto weekBadges = [this] { return send("battle.get_peak_arena_accumulated_badge")["reward_count"].asInt(); };
+    const auto bodyOf = [](const Value& mail) { return parseJson(mail["body"].asString()).value_or(Value()); };
+
+    stopClock(NOON + 10 * HOUR - 1);
+    EXPECT_EQ(weekBadges(), 0);
+    EXPECT_TRUE(box().empty());
+
+    stopClock(NOON + 10 * HOUR);  // 22:00, "peak.arena_reward_time"
+    EXPECT_EQ(weekBadges(), 80);
+    Value mails = box();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails[0]["type"].asInt(), 63);
+    EXPECT_EQ(bodyOf(mails[0]), object({{"time", 2200}, {"rank", 25}}));
+    EXPECT_EQ(mails[0]["attachments"], array({object({{"type", 23}, {"value", 80}, {"amount", 1}})}));
+    const int badges = profile()["peak_badge"].asInt();
+    send("mail.claim_mail", object({{"m", mails[0]["mail_id"]}}));
+    EXPECT_EQ(profile()["peak_badge"].asInt(), badges + 80);
+    EXPECT_EQ(weekBadges(), 80);  // paid once
+
+    // Monday 5:00: four more evenings, then the week's 400 badges fall in the range 200-499, which pays 100 gold.
+    stopClock(NOON + 4 * DAY + 17 * HOUR);
+    EXPECT_EQ(weekBadges(), 0);
+    mails = box();
+    ASSERT_EQ(mails.size(), 6u);
+    for (Json::ArrayIndex day = 1; day <= 4; ++day) EXPECT_EQ(mails[day]["type"].asInt(), 63) << day;
+    EXPECT_EQ(mails[5]["type"].asInt(), 64);
+    EXPECT_EQ(bodyOf(mails[5]), object({{"last_week_reward_count", 400}}));
+    EXPECT_EQ(mails[5]["attachments"], array({object({{"type", 11}, {"value", 100}, {"amount", 1}})}));
+
+    // Monday evening starts the new week's count.
+    stopClock(NOON + 5 * DAY + 10 * HOUR);
+    EXPECT_EQ(weekBadges(), 80);
+    EXPECT_EQ(box().size(), 7u);
+}
+
 std::vector<int> membersOf(const Value& team) {
     std::vector<int> members;
     for (int position = 1; position <= 6; ++position)
