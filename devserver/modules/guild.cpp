@@ -511,14 +511,24 @@ const Action rename("guild.change_guild_name", [](Call& call) {
     call.reply["guild"] = describeRanked(guild);
 });
 
+/// The day's own reward of a check-in: coins, renown, or now and then one of the offerings that summon a guild's boss,
+/// as the altar tells a member who has none.
+Reward dayOfCheckIn() {
+    const int roll = chance().below(100);
+    if (roll < 50) return Reward::coin(1000 + 500 * chance().below(5));
+    if (roll < 75) return {Reward::Renown, 5 + 5 * chance().below(4)};
+    const int slot = 1 + chance().below(5);
+    const Row* boss = tables::find("guild_boss ORDER BY family, level");
+    return boss ? Reward::prop((*boss)["material_" + std::to_string(slot)]) : Reward::coin(1000);
+}
+
 const Action checkin("guild.checkin", [](Call& call) {
     Player& player = call.player();
     requireGuild(player);
     Value& daily = player.daily();
     require(!daily["guild_is_checkined"].asBool(), Code::ClaimedToday);
     Rewards rewards = {{Reward::Renown, config::number("guild.sign_in_reward_renown")}};
-    rewards.push_back(chance().percent(50) ? Reward::coin(1000 + 500 * chance().below(5))
-                                           : Reward{Reward::Renown, 5 + 5 * chance().below(4)});
+    rewards.push_back(dayOfCheckIn());
     const Value granted = grant(player, rewards);
     daily["guild_is_checkined"] = 1;
     daily["guild_checkined_reward"] = array({granted[1]});

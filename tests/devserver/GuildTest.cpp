@@ -1,3 +1,5 @@
+#include <set>
+
 #include "devserver/modules/Guilds.h"
 #include "tests/devserver/ServerTest.h"
 
@@ -219,6 +221,16 @@ TEST_F(Guild, TheCheckInIsOnceADayAndGivesTwoRewards) {
     EXPECT_EQ(codeOf("guild.checkin"), Code::ClaimedToday);
     stopClock(NOON + DAY);
     EXPECT_EQ(codeOf("guild.checkin"), Code::Ok);
+
+    // Now and then the day's reward is an offering for the altar, which the altar names as a way to get one.
+    std::set<int> offerings;
+    for (int day = 2; day < 40; ++day) {
+        stopClock(NOON + day * DAY);
+        const Value reward = send("guild.checkin")["rewards"][1];
+        if (reward["type"].asInt() == Reward::Prop) offerings.insert(reward["value"].asInt());
+    }
+    EXPECT_FALSE(offerings.empty());
+    for (const int prop : offerings) EXPECT_TRUE(prop >= 801 && prop <= 805) << prop;
 }
 
 TEST_F(Guild, DonationsFillTheTreasuryThatUpgradesSpend) {
