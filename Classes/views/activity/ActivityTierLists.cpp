@@ -134,7 +134,7 @@ void LActivityTierList::reloadData() {
     if (!userAct()) return;
     if (rule.totalText) {
         const Json::Value& context = userAct()->context();
-        if (context.isObject() && !context.empty()) totalAmount(context[rule.totalKey].asUInt());
+        if (context.isObject() && !context.empty()) totalAmount(countIn(context, rule.totalKey));
         lblDes()->setText(mlib::trf(rule.totalText, totalAmount()));
     }
     tableView()->reloadData();

@@ -40,12 +40,6 @@ constexpr unsigned SHELF_CARDS = 8;
 constexpr unsigned SHELF_ITEMS = 16;
 constexpr unsigned SHELF_FRIEND_POINTS = 32;
 
-/// 0 without a context, or for a missing key.
-unsigned progressOf(const Json::Value& context, const char* key) {
-    if (!context.isObject() || context.empty() || !context.isMember(key)) return 0;
-    return context[key].isConvertibleTo(Json::uintValue) ? context[key].asUInt() : 0;
-}
-
 /// The value whose member name reads as the target: a product flag or a shop item.
 const Json::Value* entryFor(const Json::Value& context, unsigned target) {
     if (!context.isObject()) return nullptr;
@@ -72,12 +66,17 @@ std::string progressLine(unsigned progress, unsigned target) {
 
 }  // namespace
 
+unsigned countIn(const Json::Value& context, const char* key) {
+    if (!context.isObject() || context.empty() || !context.isMember(key)) return 0;
+    return context[key].isConvertibleTo(Json::uintValue) ? context[key].asUInt() : 0;
+}
+
 TierLook lookOfTier(unsigned type, unsigned target, const Json::Value& context, const std::vector<unsigned>& received,
                     const std::string& productName, const std::string& itemName) {
     TierLook look;
     const auto byTotal = [&](const char* key, const char* title, bool showsProgress) {
         look.title = mlib::trf(title, target);
-        const unsigned progress = progressOf(context, key);
+        const unsigned progress = countIn(context, key);
         if (contains(received, target))
             look.state = TierState::Claimed;
         else if (progress >= target)
@@ -105,7 +104,7 @@ TierLook lookOfTier(unsigned type, unsigned target, const Json::Value& context, 
             look.backPage = ACTIVITY_IDX_CONTINUOUS_DEPOSIT;
             look.title = mlib::trf("连续 %u 天完成充值任务", target);
             look.offer = TierLook::Nothing;
-            const unsigned days = progressOf(context, "receive_days");
+            const unsigned days = countIn(context, "receive_days");
             if (!received.empty())
                 look.state = TierState::Claimed;
             else if (days >= target)

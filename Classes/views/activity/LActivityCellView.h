@@ -26,6 +26,9 @@ struct TierLook {
     /// The activities-tab page to which the deposit shop returns; nothing for a type that sets none.
     std::optional<unsigned> backPage;
 };
+/// The count that the player's progress in an activity holds under the key: 0 without a context, for a missing key, or
+/// for what is no count.
+unsigned countIn(const Json::Value& context, const char* key);
 /// Plain, for tests: `productName` and `itemName` are the names that types 6 and 13 show, empty when unknown.
 TierLook lookOfTier(unsigned type, unsigned target, const Json::Value& context, const std::vector<unsigned>& received,
                     const std::string& productName, const std::string& itemName);
