@@ -51,6 +51,7 @@ void LGuildCreateView::bind(Bindings& layout) {
 
 void LGuildCreateView::onLoaded() {
     txtName->setPlaceholderColor({255, 255, 255});
+    txtName->placeholderLabel()->disableStroke();
     txtName->setMaxLength(LONGEST_NAME);
     badgeSprite->setSrc(BADGE);
 }

@@ -48,7 +48,9 @@ void LGuildEntryView::onLoaded() {
     table->setPlaysTapSound(false);
     table->setDelegate(this);
     placeholderList->addChild(table);
+    txtSearchBox->textLabel()->enableStroke(BLACK, OUTLINE);
     txtSearchBox->setPlaceholderColor(WHITE);
+    txtSearchBox->placeholderLabel()->enableStroke(BLACK, OUTLINE);
 }
 
 void LGuildEntryView::onEnterTransitionFinished() {
