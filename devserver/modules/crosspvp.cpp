@@ -6,6 +6,9 @@
 // The week's tournament is store::document("crosspvp", the week's first day): the entrants by sign-up id, the bracket
 // of the round to come, the records of fights, the flowers and who gave one. A fight is a document "pvp_record".
 // The control call `crosspvp_status` puts the player's screen into one of the statuses 1 to 8.
+//
+// Once the final is fought every entrant hears by mail how far he came, with that stage's prize from
+// cross_pvp_configs; a flower given to the champion is thanked by mail with gold.
 
 #include <algorithm>
 
@@ -13,6 +16,7 @@
 #include "devserver/accounts/Residents.h"
 #include "devserver/battle/Battle.h"
 #include "devserver/game/Formation.h"
+#include "devserver/game/Messages.h"
 #include "devserver/game/Stats.h"
 
 namespace server {
@@ -40,6 +44,12 @@ constexpr int FIRST_ROUND_NUMBER = 12;
 constexpr WordsRule SERVER_NAME{32, true};
 constexpr Time SIGN_UP_LENGTH = 2 * DAY + 20 * HOUR;
 constexpr Time FIGHT_AFTER = 30 * MINUTE;
+/// The mails of the client's mailbox.
+constexpr int RESULT_MAIL = 56;
+constexpr int FLOWER_MAIL = 57;
+constexpr int FLOWER_CASH = 100;
+/// The rows of cross_pvp_configs, by how far an entrant came.
+enum Prize { CHAMPION = 1, FINALIST = 2, SEMI_FINALIST = 3, ENTRANT = 4 };
 
 Time weekStart(Time at = now()) {
     return startOfWeek(at);
@@ -153,6 +163,42 @@ int keepFight(Value& week, int round, int first, int second) {
     return won ? first : second;
 }
 
+/// The fights of an entrant, oldest first.
+std::vector<int> fightsOf(const Value& week, int entrant) {
+    std::vector<int> ids;
+    for (const Value& id : week["records"]) {
+        const Value& record = store::document("pvp_record", id.asInt());
+        if (record["player1"].asInt() == entrant || record["player2"].asInt() == entrant) ids.push_back(id.asInt());
+    }
+    return ids;
+}
+
+/// Each entrant who plays hears how far he came, with the prize of that stage. A pack of the prizes has one row, read
+/// as it stands, so that nobody's draws move.
+void awardPrizes(const Value& week) {
+    const int champion = week["champion"].asInt();
+    for (const Value& id : week["order"]) {
+        const int entrant = id.asInt();
+        std::optional<Player> player = Player::find(week["entrants"][key(entrant)]["user_id"].asInt());
+        if (!player || player->isResident()) continue;
+        const auto fights = static_cast<int>(fightsOf(week, entrant).size());
+        const Prize prize = entrant == champion    ? CHAMPION
+                            : fights == ROUNDS     ? FINALIST
+                            : fights == ROUNDS - 1 ? SEMI_FINALIST
+                                                   : ENTRANT;
+        const Row* row = tables::find("cross_pvp_configs WHERE id = ?", static_cast<int>(prize));
+        if (!row) continue;
+        Rewards rewards;
+        if (const Row* pack = tables::find("reward_packs WHERE reward_id = ?", (*row)["reward"]))
+            rewards = parseRewards(pack->text("reward"));
+        sendMail(*player,
+                 object({{"type", RESULT_MAIL},
+                         {"subject", key(prize)},
+                         {"body", toText(object({{"record_id", static_cast<int>(prize)}}))}}),
+                 rewards);
+    }
+}
+
 /// Fights every round whose time has come. The bracket is the sign-up order, filled up to 32 with byes.
 void catchUp(Value& week, Time at = now()) {
     const Time begin = week["begin"].asInt64();
@@ -183,18 +229,9 @@ void catchUp(Value& week, Time at = now()) {
         if (index + 1 == ROUNDS) {
             week["champion"] = next[0];
             week["final_rid"] = week["records"][week["records"].size() - 1];
+            awardPrizes(week);
         }
     }
-}
-
-/// The fights of an entrant, oldest first.
-std::vector<int> fightsOf(const Value& week, int entrant) {
-    std::vector<int> ids;
-    for (const Value& id : week["records"]) {
-        const Value& record = store::document("pvp_record", id.asInt());
-        if (record["player1"].asInt() == entrant || record["player2"].asInt() == entrant) ids.push_back(id.asInt());
-    }
-    return ids;
 }
 
 Value entrantView(const Value& week, int entrant) {
@@ -386,6 +423,9 @@ const Action flower("crosspvp.present_flower", [](Call& call) {
         require(id.asInt() != player.id(), Code::NotAllowed, "a flower was given already");
     week["presents"].append(player.id());
     week["flowers"] = week["flowers"].asInt() + 1;
+    const Value body = object({{"name", week["entrants"][key(week["champion"].asInt())]["name"]}});
+    sendMail(player, object({{"type", FLOWER_MAIL}, {"subject", ""}, {"body", toText(body)}}),
+             {Reward::cash(FLOWER_CASH)});
     call.reply["flowers"] = week["flowers"];
 });
 

@@ -1,3 +1,4 @@
+#include "devserver/core/Tables.h"
 #include "tests/devserver/ServerTest.h"
 
 namespace server {
@@ -52,6 +53,39 @@ TEST_F(CrossPVPTest, TheStatusMovesWithTheClockFromTheSignUpThroughTheRoundsToTh
     EXPECT_EQ(status()["context"]["flowers"].asInt(), 1);
     EXPECT_TRUE(status()["context"]["has_present"].asBool());
     EXPECT_TRUE(send("battle.fight_cross_pvp", object({{"r", 0}, {"is_champion", 1}}))["battle"].isObject());
+}
+
+TEST_F(CrossPVPTest, WhenTheFinalIsFoughtEveryEntrantHearsHowFarHeCameWithItsPrizeAndAFlowerIsThanked) {
+    send("crosspvp.sign_up_cross_server_pvp", object({{"s", "Солнечная опушка"}}));
+    const auto box = [this] { return send("mail.get_mails", object({{"max", 0}}))["mails"]; };
+    stopClock(SIGN_UP_ENDS + 4 * HOUR);
+    status();
+    EXPECT_TRUE(box().empty());
+
+    stopClock(SIGN_UP_ENDS + 5 * HOUR);
+    const Value over = status();
+    ASSERT_EQ(over["status"].asInt(), 8);
+    const Value records = send("crosspvp.get_pvp_records");
+    const int fights = static_cast<int>(records["records"].size());
+    const bool champion = over["context"]["champion"]["record_id"] == records["sign_up_id"];
+    const int prize = champion ? 1 : fights == 5 ? 2 : fights == 4 ? 3 : 4;
+    status();
+    Value mails = box();
+    ASSERT_EQ(mails.size(), 1u);  // once
+    EXPECT_EQ(mails[0]["type"].asInt(), 56);
+    EXPECT_EQ(mails[0]["subject"].asString(), key(prize));
+    EXPECT_EQ(parseJson(mails[0]["body"].asString()), object({{"record_id", prize}}));
+    const Value expected = preview(parseRewards(
+        tables::row("reward_packs WHERE reward_id = ?", tables::row("cross_pvp_configs WHERE id = ?", prize)["reward"])
+            .text("reward")));
+    EXPECT_EQ(mails[0]["attachments"], expected);
+
+    send("crosspvp.present_flower");
+    mails = box();
+    ASSERT_EQ(mails.size(), 2u);
+    EXPECT_EQ(mails[1]["type"].asInt(), 57);
+    EXPECT_EQ(parseJson(mails[1]["body"].asString()), object({{"name", over["context"]["champion"]["name"]}}));
+    EXPECT_EQ(mails[1]["attachments"], preview({Reward::cash(100)}));
 }
 
 TEST_F(CrossPVPTest, WhoDidNotSignUpTakesNoPartAndTheControlCallSetsAnyStatus) {
