@@ -13,6 +13,10 @@ bool isBlank(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\r' || c == 0x3000;
 }
 
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
 bool isIdeograph(char32_t c) {
     return (c >= 0x2E80 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
@@ -26,8 +30,8 @@ bool canBreakBefore(std::u32string_view text, std::size_t at) {
     if (isBlank(after)) return false;
     if (isBlank(before)) return true;
     if (isAmong(after, U",.!?:;)%，。！？：；、）》」』】…") || isAmong(before, U"(（《「『【")) return false;
-    // A hyphen that starts a word is a minus sign.
-    if (before == U'-') return at >= 2 && !isBlank(text[at - 2]);
+    // A hyphen that starts a word is a minus sign, and one between two digits joins a range such as a stage's "1-8".
+    if (before == U'-') return at >= 2 && !isBlank(text[at - 2]) && !(isDigit(text[at - 2]) && isDigit(after));
     return isIdeograph(before) || isIdeograph(after);
 }
 
