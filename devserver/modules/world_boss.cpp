@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace server {
 namespace {
@@ -143,10 +144,12 @@ void discover(Player& player, int bossId) {
 void settleRanking() {
     Value& document = store::document("world_boss");
     if (document["day"].asInt() == today()) return;
-    if (!document["contributions"].isNull()) {
+    // The new day starts before anyone is paid: finding a winner starts the winner's day too, which settles again.
+    const Value yesterday = std::exchange(document, object({{"day", today()}, {"contributions", object()}}));
+    if (!yesterday["contributions"].isNull()) {
         Value ranks = array();
-        for (const auto& name : document["contributions"].getMemberNames())
-            ranks.append(array({std::stoi(name), document["contributions"][name].asInt()}));
+        for (const auto& name : yesterday["contributions"].getMemberNames())
+            ranks.append(array({std::stoi(name), yesterday["contributions"][name].asInt()}));
         std::vector<Value> sorted(ranks.begin(), ranks.end());
         std::stable_sort(sorted.begin(), sorted.end(),
                          [](const Value& a, const Value& b) { return a[1].asInt() > b[1].asInt(); });
@@ -163,7 +166,6 @@ void settleRanking() {
                      parseRewards(tier->text("reward")));
         }
     }
-    document = object({{"day", today()}, {"contributions", object()}});
 }
 
 /// Highest contribution first; a tie goes to whoever reached it first.
@@ -283,6 +285,9 @@ Value friendsBosses(Player& player) {
 }
 
 const OnFriendsBosses friends([](Player& player, Value& bosses) { bosses = friendsBosses(player); });
+
+// Yesterday's best have their prizes in the mail when they come back, whether or not they look at the boss again.
+const OnNewDay newDay([](Player&, const Value&) { settleRanking(); });
 
 const OnLoadAll load([](Player& player, Value& reply) {
     reply["worldBossStatus"] = describeBoss(player, player);

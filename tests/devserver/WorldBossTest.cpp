@@ -123,6 +123,21 @@ TEST_F(WorldBossTest, TheRankingListsTheBestFirstAndTheNextDayPaysThemByMail) {
     EXPECT_FALSE(send("activity.get_world_boss_ranks").isMember("self_rank"));
 }
 
+// The prize is in the mail as the day begins, for a player who never opens the boss's screens again.
+TEST_F(WorldBossTest, YesterdaysBestFindTheirPrizeInTheMailWithTheirFirstRequestOfTheDay) {
+    Value contributions = object({{"3", 500}});
+    contributions[key(userId)] = 700;
+    api::control("world_boss_contribution", object({{"contributions", contributions}}));
+    const int mails = mailCount();
+    stopClock(NOON + DAY);
+    const Value letters = send("mail.get_mails", object({{"max", 0}}))["mails"];
+    EXPECT_EQ(mailCount(), mails + 1);
+    ASSERT_EQ(letters.size(), 1u);
+    EXPECT_EQ(letters[0]["subject"].asString(), "Награда за вклад в битву с боссом");
+    EXPECT_EQ(send("activity.get_world_boss_ranks")["ranks"].size(), 0u);
+    EXPECT_EQ(mailCount(), mails + 1);
+}
+
 TEST_F(WorldBossTest, AWonEliteWaveInTheWindowMeetsTheBossOnceADay) {
     const auto waves = [&](int campaign, bool won, Time at) {
         stopClock(at);
