@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "devserver/Module.h"
+#include "devserver/game/Messages.h"
 
 namespace server {
 namespace {
@@ -14,8 +15,9 @@ constexpr int LEGEND_CARD = 21863;
 constexpr int RANKING_LENGTH = 20;
 /// Each cheer adds this much to the challenger's hit points, in percent.
 constexpr double BONUS_A_CHEER = 2.5;
-/// What each player who cheered is paid when the challenger wins.
-constexpr int COIN_FOR_A_CHEER = 10000;
+/// The letter that pays a player who cheered, and the stages that a victory has won.
+constexpr int CHEER_REWARD_MAIL = 45;
+constexpr int STAGES_OF_A_VICTORY = 3;
 
 struct Window {
     int status;
@@ -141,14 +143,25 @@ void addRecord(Player& player) {
                            {"cheers", cheersOf(cycle())}}));
 }
 
-/// A victory pays the challenger a copy of the legend's card, and everybody who cheered for him.
+/// What a victory pays each player who cheered: the cash of its three stages together, as the letters count it.
+int cashForACheer() {
+    return config::number("become.god_1st_cash") + config::number("become.god_2nd_cash") +
+           config::number("become.god_3rd_cash");
+}
+
+/// A victory pays the challenger a copy of the legend's card, and everybody who cheered for him by a letter to take
+/// it from, which the game counts when it is taken.
 const OnLegendDuelEnd settle([](Player& player, bool isWon, Value& reply) {
     cycle()["is_challenge_over"] = true;
     if (!isWon) return;
     addRecord(player);
+    const int cash = cashForACheer();
+    const Value body = object({{"name", player.nickname()}, {"won_round", STAGES_OF_A_VICTORY}, {"cash", cash}});
     for (const Value& cheerer : cycle()["cheered"]) {
         if (cheerer.asInt() == player.id()) continue;
-        if (auto other = Player::find(cheerer.asInt())) grant(*other, Reward::coin(COIN_FOR_A_CHEER));
+        if (auto other = Player::find(cheerer.asInt()))
+            sendMail(*other, object({{"type", CHEER_REWARD_MAIL}, {"subject", ""}, {"body", toText(body)}}),
+                     {Reward::cash(cash)});
     }
     for (const Value& reward : grant(player, Rewards{{Reward::Card, LEGEND_CARD, 1}})) reply["rewards"].append(reward);
 });

@@ -80,6 +80,44 @@ TEST_F(Legend, OnlyTheChallengerFightsTheLegendAndOnlyOnce) {
     EXPECT_EQ(duel()["rc"].asInt(), int(Code::NotAllowed));
 }
 
+// A cheerer's prize comes by letter, to be taken from it, so that the game counts it as it does every letter's.
+TEST_F(Legend, TheChallengersVictoryPaysEachCheererByLetter) {
+    logIn("veteran");
+    const std::string cheerer = signature;
+    const int cheererId = userId;
+    logIn("veteran");
+    const std::string challenger = signature;
+    const std::string challengerName = profile()["nickname"].asString();
+    api::control("legend_phase", object({{"status", 2}, {"challenger", 1}, {"user_id", userId}}));
+    signature = cheerer;
+    ASSERT_EQ(send("activity.cheer_for_legend_challenger")["rc"], 0);
+    const Value before = profile();
+
+    signature = challenger;
+    api::control("legend_phase", object({{"status", 3}, {"user_id", userId}}));
+    ASSERT_EQ(duel()["rc"], 0);
+    ASSERT_EQ(send("campaign.commit", object({{"isManualQuit", 0}}))["rc"], 0);
+    ASSERT_EQ(send("activity.get_legend_records")["records"].size(), 1u);  // won
+
+    signature = cheerer;
+    EXPECT_EQ(profile()["coin"], before["coin"]);
+    EXPECT_EQ(profile()["cash"], before["cash"]);
+    const Value letters = api::control("get", object({{"user_id", cheererId}, {"state", "mails"}}))["value"];
+    ASSERT_EQ(letters.size(), 1u);
+    const Value& letter = letters[0];
+    EXPECT_EQ(letter["type"].asInt(), 45);
+    const Value body = parseJson(letter["body"].asString()).value_or(Value());
+    EXPECT_EQ(body["won_round"].asInt(), 3);
+    EXPECT_EQ(body["name"].asString(), challengerName);
+    EXPECT_EQ(body["cash"].asInt(), 1900);  // the three stages' cash together
+    ASSERT_EQ(letter["attachments"].size(), 1u);
+    EXPECT_EQ(letter["attachments"][0]["type"].asInt(), 11);
+    EXPECT_EQ(letter["attachments"][0]["value"].asInt(), 1900);
+    const Value claimed = send("mail.claim_mail", object({{"m", letter["mail_id"]}}));
+    ASSERT_EQ(claimed["rc"], 0);
+    EXPECT_EQ(profile()["cash"].asInt(), before["cash"].asInt() + 1900);
+}
+
 TEST_F(Legend, ForgottenRecordsLeaveTheFirstOnes) {
     for (int record = 0; record < 3; ++record) api::control("legend_record", object({{"user_id", userId}}));
     api::control("legend_forget", object({{"keep", 1}}));
