@@ -103,8 +103,9 @@ TEST_F(Friend, TheSearchIgnoresCaseAndLeavesThePlayerOut) {
     EXPECT_THAT(names, testing::UnorderedElementsAre("Светлячок", "Пересвет"));
 
     const std::string own = profile()["nickname"].asString();
-    for (const Value& user : send("friend.fuzzy_lookup", object({{"n", own}}))["users"])
-        EXPECT_NE(user["user_id"].asInt(), userId);
+    // Held: a loop over a member of the temporary reply would outlive the reply.
+    const Value others = send("friend.fuzzy_lookup", object({{"n", own}}))["users"];
+    for (const Value& user : others) EXPECT_NE(user["user_id"].asInt(), userId);
     EXPECT_EQ(codeOf("friend.fuzzy_lookup", object({{"n", ""}})), Code::BadRequest);
     EXPECT_EQ(send("friend.lookup", object({{"n", "Тимоша"}}))["user"]["nickname"], "Тимоша");
     EXPECT_EQ(codeOf("friend.lookup", object({{"n", own}})), Code::NotAllowed);
