@@ -275,10 +275,11 @@ const OnDescribe describeRank([](Player& player, Value& other) {
     other["peak_arena_badge"] = dailyBadges(ladder.rankOf(player));
 });
 
-/// A game that starts knows of no teams changed for a fight, so a copy left by the last one goes: else the next fight
-/// would field it, and a sync save it, while the game shows the saved teams.
+/// A day's first call pays what fell due, so that the mails come even to a player who stays away from the arena.
 const OnNewDay newDay([](Player& player, const Value&) { settle(player); });
 
+/// A game that starts knows of no teams changed for a fight, so a copy left by the last one goes: else the next fight
+/// would field it, and a sync save it, while the game shows the saved teams.
 const OnLoadAll load([](Player& player, Value& reply) {
     player.state("peak_arena_tmp") = object();
     if (hasRecord(player)) reply["userPeakArena"] = recordOf(player);
