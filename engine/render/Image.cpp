@@ -7,12 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <memory>
-#include <mutex>
-#include <thread>
 
+#include "engine/base/Disposal.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/render/Alpha.h"
@@ -95,46 +93,6 @@ PngReading readRgbaPng(std::string_view bytes, Image::Pixels& pixels) {
 
 /// Below this, freeing is quick: the allocator keeps the pages.
 constexpr std::size_t LARGE_BYTES = 256 << 10;
-
-/// Frees the pixels of large images on a thread that lives as long as the process.
-class Disposal {
-public:
-    static Disposal& shared() {
-        // Never destroyed: the thread may still be at work when the process ends.
-        static auto& disposal = *new Disposal;
-        return disposal;
-    }
-
-    void discard(std::vector<std::uint8_t> bytes) {
-        {
-            std::lock_guard lock(mutex_);
-            waiting_.push_back(std::move(bytes));
-            if (!hasThread_) {
-                hasThread_ = true;
-                std::thread([this] { work(); }).detach();
-            }
-        }
-        wake_.notify_one();
-    }
-
-private:
-    void work() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [this] { return !waiting_.empty(); });
-            std::vector<std::vector<std::uint8_t>> freeing;
-            freeing.swap(waiting_);
-            lock.unlock();
-            freeing.clear();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::vector<std::vector<std::uint8_t>> waiting_;
-    bool hasThread_ = false;
-};
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
     std::uint32_t value = 0;
@@ -304,7 +262,7 @@ Image::Image(int width, int height, Color4 fill)
 }
 
 Image::~Image() {
-    if (bytes_.size() >= LARGE_BYTES) Disposal::shared().discard(std::move(bytes_));
+    if (bytes_.size() >= LARGE_BYTES) Disposal<std::vector<std::uint8_t>>::shared().discard(std::move(bytes_));
 }
 
 Image::Image(Pixels pixels)

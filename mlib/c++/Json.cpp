@@ -7,12 +7,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <condition_variable>
 #include <limits>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
+
+#include "engine/base/Disposal.h"
 
 namespace mlib {
 namespace {
@@ -158,52 +157,8 @@ bool parse_json(std::string_view text, Json::Value& out) {
     return false;
 }
 
-namespace {
-
-/// Frees parsed values on a thread that lives as long as the process.
-class JsonDisposal {
-public:
-    static JsonDisposal& shared() {
-        // Never destroyed: the thread may still be at work when the process ends.
-        static auto& disposal = *new JsonDisposal;
-        return disposal;
-    }
-
-    void discard(std::unique_ptr<Json::Value> value) {
-        {
-            std::lock_guard lock(mutex_);
-            waiting_.push_back(std::move(value));
-            if (!hasThread_) {
-                hasThread_ = true;
-                std::thread([this] { work(); }).detach();
-            }
-        }
-        wake_.notify_one();
-    }
-
-private:
-    void work() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            wake_.wait(lock, [this] { return !waiting_.empty(); });
-            std::vector<std::unique_ptr<Json::Value>> freeing;
-            freeing.swap(waiting_);
-            lock.unlock();
-            freeing.clear();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::vector<std::unique_ptr<Json::Value>> waiting_;
-    bool hasThread_ = false;
-};
-
-}  // namespace
-
 void discard_json(std::unique_ptr<Json::Value> value) {
-    if (value) JsonDisposal::shared().discard(std::move(value));
+    if (value) engine::Disposal<std::unique_ptr<Json::Value>>::shared().discard(std::move(value));
 }
 
 std::string json_text(JsonView value) {
