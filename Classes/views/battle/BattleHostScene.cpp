@@ -1,5 +1,7 @@
 #include "Classes/views/battle/BattleHostScene.h"
 
+#include <algorithm>
+
 #include "Classes/audio/LAudio.h"
 #include "Classes/module/LBattleReport.h"
 #include "Classes/module/LUserSpirit.h"
@@ -41,7 +43,19 @@ void BattleNameBar::show(const std::string& attacker, bool isAttackerLegend, con
     lblNameDef->setText(defender);
     lutils::set_legend_name_color(lblNameAtk, "", isAttackerLegend);
     lutils::set_legend_name_color(lblNameDef, "", isDefenderLegend);
+    shareRoom();
     adjustName();
+}
+
+void BattleNameBar::shareRoom() {
+    // Each name's own room is the one the layout gives it; the bar must stay clear of the skip button beside it.
+    if (!ownRoom) ownRoom = lblNameAtk->maxWidth();
+    lblNameAtk->setMaxWidth(0);
+    lblNameDef->setMaxWidth(0);
+    const float attacker = std::min(lblNameAtk->width(), ownRoom);
+    const float defender = std::min(lblNameDef->width(), ownRoom);
+    lblNameAtk->setMaxWidth(2 * ownRoom - defender);
+    lblNameDef->setMaxWidth(2 * ownRoom - attacker);
 }
 
 void BattleNameBar::adjustName() {

@@ -26,9 +26,14 @@ public:
     void adjustName();
 
 private:
+    /// The two names share the room that the layout gives them together, so that a long name takes what a short one
+    /// leaves before it shrinks.
+    void shareRoom();
+
     Ref<engine::Layer> layerName;
     Ref<engine::Scale9Sprite> spriteNameBG;
     Ref<engine::Label> lblNameAtk, lblVS, lblNameDef;
+    float ownRoom = 0;
 };
 
 /// The frame of a scene that fetches one fight from the server and plays it. It starts the battle music. A scene
