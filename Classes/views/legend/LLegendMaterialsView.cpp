@@ -10,6 +10,7 @@
 #include "Classes/specs/LSpiritSpec.h"
 #include "Classes/utils/Images.h"
 #include "Classes/utils/Tabs.h"
+#include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/spirits/LSpiritCardDetailView.h"
@@ -29,6 +30,7 @@ constexpr const char* SPIRIT_CELL_ID = "LSpiritLegendMaterialCellView";
 constexpr engine::Color3 REFUSED{255, 12, 12};
 constexpr engine::Color3 USABLE{100, 255, 118};
 constexpr float TIP_PADDING = 50;
+constexpr float LEVEL_NOTE_SECONDS = 1.5f;
 
 LMemory* memory() {
     return LMemory::SharedInstance();
@@ -50,6 +52,17 @@ void showEquipped(engine::Sprite* icon, engine::Sprite* border, unsigned recordI
     icon->setVisible(recordId != 0);
     border->setVisible(recordId != 0);
     if (item) border->setImage(lutils::get_equip_frame(item->star()));
+}
+
+/// Why a copy below its place's level cannot be given up, and how far the card itself can grow.
+std::string levelNoteOf(const LUserCard& card) {
+    return mlib::trf("Needs level %u; this card grows to level %u.", requiredLevel(card.cardId()), card.maxLevel());
+}
+
+std::string levelNoteOf(const LUserSpirit& spirit) {
+    const LSpiritSpec* row = spirit.cardSpec();
+    return mlib::trf("Needs level %u: raise the spirit %s first.", requiredLevel(row ? row->spiritId() : 0),
+                     row ? row->name() : "");
 }
 
 }  // namespace
@@ -228,18 +241,28 @@ engine::TableViewCell* LLegendMaterialsListView::tableCellAt(engine::TableView* 
     return row;
 }
 
-/// A usable copy is chosen; a tap that opened a detail chooses nothing.
+/// A usable copy is chosen; a tap that opened a detail chooses nothing, and one on a copy below the level says so.
 void LLegendMaterialsListView::tableCellTouched(engine::TableView*, engine::TableViewCell* touched) {
     if (shouldCancelTouch()) return shouldCancelTouch(false);
     if (auto* row = dynamic_cast<LLegendMaterialSelectCellView*>(touched)) {
-        if (!row->card() || !row->isSelectable()) return;
+        if (!row->card()) return;
+        if (row->isLevelNotReached()) {
+            LTextTooltipView::show(levelNoteOf(*row->card()), LEVEL_NOTE_SECONDS);
+            return;
+        }
+        if (!row->isSelectable()) return;
         row->isSelected(true);
         row->reloadData();
         LReward* chosen = LReward::create(row->card());
         return dispatchEvent(mlib::MEvent(EVENT_SELECTION_CHANGED, chosen));
     }
     if (auto* row = dynamic_cast<LSpiritLegendMaterialCellView*>(touched)) {
-        if (!row->spiritCard() || !row->isSelectable()) return;
+        if (!row->spiritCard()) return;
+        if (row->isLevelNotReached()) {
+            LTextTooltipView::show(levelNoteOf(*row->spiritCard()), LEVEL_NOTE_SECONDS);
+            return;
+        }
+        if (!row->isSelectable()) return;
         row->isSelected(true);
         row->reloadData();
         LReward* chosen = LReward::create(row->spiritCard());
