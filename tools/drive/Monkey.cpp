@@ -12,6 +12,7 @@
 #include "engine/input/Ime.h"
 #include "engine/scene/Director.h"
 #include "host/PhoneDialog.h"
+#include "tools/drive/Curiosity.h"
 #include "tools/drive/Forms.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Tour.h"
@@ -25,14 +26,8 @@ namespace {
 /// By then it has spent, sold or logged out of most of what the account had.
 constexpr unsigned STEPS_PER_ACCOUNT = 500;
 constexpr int FAULT_PERCENT = 20;
-/// A handle is worth this share of the best one behind it.
-constexpr double FORESIGHT = 0.6;
-/// A handle that sends a request stays interesting for longer: each reply may be another.
-constexpr double WEAR_WITH_REQUEST = 0.2;
-/// A handle after whose touch the same handles are in reach, and nothing was asked of the server, most likely does
-/// nothing, or only shows a tip: many controls of a detail are such. Of rows that share a name, often only some lead
-/// anywhere (the stage that is next, the spirit that may devour), so one of them doing nothing says less of the rest.
-constexpr double WEAR_WHEN_INERT = 3;
+/// It follows the best way it knows, but for one touch in several, which goes anywhere.
+constexpr int WANDERING = 5;
 /// Few backdrops do anything with a touch.
 constexpr double BACKDROP_SHARE = 0.1;
 /// Every other copy of the account belongs to a guild, whose rooms a player outside one never sees: one of residents
@@ -58,9 +53,10 @@ constexpr int HOMESICKNESS = 40;
 constexpr int PAGE_TURNING = 6;
 constexpr const char* HOME_STAGE = "MainScene > LHomeStage > ";
 constexpr const char* HOME_PAGE_BUTTON = "MainScene > LHomeStage > LControlButton 'btn";
-/// With nothing in reach more inviting than a handle used this often and leading nowhere new, it is time to go back.
-constexpr double BORED = 1.0 / (1 + 3);
-constexpr int PATIENCE = 3;
+/// With nothing in reach more inviting than a handle tried once that led nowhere new, it is time to go back, but for
+/// one touch in this many.
+constexpr double BORED = 0.3;
+constexpr int PATIENCE = 4;
 /// One touch in this many looks past what has just come into reach, and past what it has never tried.
 constexpr int FRESH_SKIPPED = 8;
 constexpr int UNTRIED_SKIPPED = 3;
@@ -84,6 +80,8 @@ std::string place(Point point) {
 }
 
 }  // namespace
+
+Monkey::Monkey(Session& session) : session_(session), curiosity_(session.plan().romp) {}
 
 void Monkey::reportTabs() const {
     const Plan::Romp& romp = session_.plan().romp;
@@ -141,7 +139,7 @@ Monkey::Lines Monkey::newAccount() {
     // What the server answered depends on the state of the account, which each copy changes: a breakthrough goes
     // through for one copy and offers the shop to another, a guild's doors lead to a list of guilds or to its rooms.
     // So a copy tries anew what asked the server, and keeps what it learnt of the rest.
-    std::erase_if(plan.romp.experience, [](const auto& entry) { return entry.second.hasAsked; });
+    curiosity_.forgetWhatAsked();
     Lines lines{"faults off", "release"};
     if (!session_.hasStarted()) lines = {format("size %.0fx%.0f", plan.screen.width, plan.screen.height), "abuse"};
     lines.push_back("account " + plan.romp.account);
@@ -183,9 +181,9 @@ Monkey::Lines Monkey::answerKeyboard() {
 
 Monkey::Lines Monkey::gesture() {
     const std::vector<Handle>& handles = handles_;
-    const std::set<std::string> namesBefore = namesInReach_;
-    const std::string lastTouched = lastUsed_;
-    learnFrom(handles);
+    const std::set<std::string> namesBefore = curiosity_.namesInReach();
+    const std::string lastTouched = curiosity_.lastTouched();
+    curiosity_.look(handles, session_.answeredInputs());
     // A screen that covers itself is often playing something that a touch would cut short: a shuffle, a flip, a fight.
     const bool isCovered =
         std::any_of(handles.begin(), handles.end(), [](const Handle& each) { return each.isBackdrop; });
@@ -194,19 +192,19 @@ Monkey::Lines Monkey::gesture() {
 
     double best = 0;
     for (const Handle& each : handles)
-        if (!each.isBackdrop) best = std::max(best, appealOf(each.name));
+        if (!each.isBackdrop) best = std::max(best, curiosity_.appealOf(each.name));
     const bool isAtHome = MainScene::getCurTab() == TAB_HOME &&
                           std::any_of(handles.begin(), handles.end(),
                                       [](const Handle& each) { return each.name.starts_with(HOME_STAGE); });
     const auto home = std::find_if(handles.begin(), handles.end(),
                                    [](const Handle& each) { return each.name.ends_with(" onHomeStageTapped"); });
     // The game's back key only asks whether to quit, so a player leaves a screen by its own close or back button,
-    // or goes home. At home there is nowhere to go back to.
-    if (best > 0 && best < BORED && !isAtHome && oneIn(PATIENCE)) {
-        const auto way = std::find_if(handles.begin(), handles.end(), isWayBack);
-        const auto out = way != handles.end() ? way : home;
-        if (out == handles.end()) return {"back"};
-        lastUsed_ = out->name;
+    // or goes home. At home there is nowhere to go back to, and a screen without a way out, such as the guide's
+    // conversation or a fight, is left by going on.
+    const auto way = std::find_if(handles.begin(), handles.end(), isWayBack);
+    const auto out = way != handles.end() ? way : home;
+    if (best > 0 && best < BORED && !isAtHome && out != handles.end() && !oneIn(PATIENCE)) {
+        curiosity_.touch(*out, 1);
         return {"tap " + place(out->point) + "  # " + out->name};
     }
 
@@ -217,18 +215,17 @@ Monkey::Lines Monkey::gesture() {
     const std::vector<Handle> choices = firstChoices(handles, namesBefore, lastTouched);
     const Handle* chosen = nullptr;
     if (MainScene::getCurTab() != TAB_HOME) {
-        // A screen that still holds something untried keeps a player there.
+        // A screen that still holds something new keeps a player there.
         const bool holdsUntried = std::any_of(handles.begin(), handles.end(), [&](const Handle& each) {
-            return !each.isBackdrop && !session_.plan().romp.experience.contains(each.name);
+            return !each.isBackdrop && curiosity_.isNew(each.name);
         });
         if (home != handles.end() && !holdsUntried && oneIn(HOMESICKNESS)) chosen = &*home;
     } else if (isAtHome && pageTurn != handles.end() && oneIn(PAGE_TURNING)) {
         chosen = &*pageTurn;
     }
     const Handle& handle = chosen ? *chosen : choose(choices);
-    lastUsed_ = handle.name;
-    lastNamesakes_ =
-        std::count_if(handles.begin(), handles.end(), [&](const Handle& each) { return each.name == handle.name; });
+    curiosity_.touch(handle, std::count_if(handles.begin(), handles.end(),
+                                           [&](const Handle& each) { return each.name == handle.name; }));
     Lines lines{use(handle) + "  # " + handle.name};
     // With nothing else in reach, it is most likely a notice that goes by itself.
     if (handles.size() == 1 && handle.isBackdrop && oneIn(2)) lines.push_back("wait 1");
@@ -254,33 +251,6 @@ Point Monkey::anywhere() {
     return Point(x, below(static_cast<size_t>(winSize().height)));
 }
 
-double Monkey::appealOf(const std::string& name) const {
-    const auto& experience = session_.plan().romp.experience;
-    const auto known = experience.find(name);
-    if (known == experience.end()) return 1;
-    return std::max(1.0 / (1 + known->second.wear), known->second.promise);
-}
-
-void Monkey::learnFrom(const std::vector<Handle>& handles) {
-    const std::string cause = std::exchange(lastUsed_, "");
-    const bool hasSentRequest = std::exchange(answeredInputs_, session_.answeredInputs()) != session_.answeredInputs();
-    std::set<std::string> names;
-    for (const Handle& handle : handles) names.insert(handle.name);
-    const bool hasChangedNothing = names == namesInReach_ && !hasSentRequest;
-    namesInReach_ = std::move(names);
-    if (cause.empty()) return;
-    auto& experience = session_.plan().romp.experience;
-    const double inert = std::max(1.0, WEAR_WHEN_INERT / std::exchange(lastNamesakes_, 1));
-    experience[cause].wear += hasSentRequest ? WEAR_WITH_REQUEST : hasChangedNothing ? inert : 1;
-
-    double best = 0;
-    for (const Handle& handle : handles) best = std::max(best, appealOf(handle.name));
-    const bool hasLedAway =
-        std::none_of(handles.begin(), handles.end(), [&](const Handle& handle) { return handle.name == cause; });
-    experience[cause].promise = hasLedAway ? FORESIGHT * best : 0;
-    experience[cause].hasAsked = hasSentRequest;
-}
-
 std::vector<Handle> Monkey::firstChoices(const std::vector<Handle>& handles, const std::set<std::string>& namesBefore,
                                          const std::string& lastTouched) {
     // What the last touch brought into reach beside what stayed, such as a bar that opens inside a row, goes with the
@@ -290,10 +260,11 @@ std::vector<Handle> Monkey::firstChoices(const std::vector<Handle>& handles, con
     std::erase_if(brought, [&](const Handle& each) { return undoes(each.name, lastTouched); });
     if (!brought.empty() && !oneIn(FRESH_SKIPPED)) return brought;
     // On a screen, a player tries what they have not yet tried before going back to what they know.
-    const auto& experience = session_.plan().romp.experience;
+    // Of what it has not tried, a kind that it knows to open only what it has seen, such as another card's detail,
+    // is no longer new.
     std::vector<Handle> untried;
     for (const Handle& each : handles)
-        if (!each.isBackdrop && !experience.contains(each.name)) untried.push_back(each);
+        if (!each.isBackdrop && curiosity_.isNew(each.name)) untried.push_back(each);
     if (!untried.empty() && !oneIn(UNTRIED_SKIPPED)) return lookedAtFirst(untried, handles);
     return handles;
 }
@@ -301,13 +272,19 @@ std::vector<Handle> Monkey::firstChoices(const std::vector<Handle>& handles, con
 const Handle& Monkey::choose(const std::vector<Handle>& handles) {
     std::map<std::string, int> namesakes;
     for (const Handle& handle : handles) ++namesakes[handle.name];
+    double best = 0;
+    for (const Handle& handle : handles)
+        if (!handle.isBackdrop) best = std::max(best, curiosity_.appealOf(handle.name));
+    // Mostly it takes the best way it knows, and now and then any.
+    const double least = oneIn(WANDERING) ? 0 : Curiosity::NEAR_BEST * best;
     std::vector<double> sums;
     for (const Handle& handle : handles) {
-        const double appeal = appealOf(handle.name);
-        const double weight = appeal * appeal / std::sqrt(namesakes[handle.name]);
+        const double appeal = curiosity_.appealOf(handle.name);
+        const double weight = appeal < least ? 0 : appeal * appeal / std::sqrt(namesakes[handle.name]);
         sums.push_back((sums.empty() ? 0 : sums.back()) + weight * (handle.isBackdrop ? BACKDROP_SHARE : 1));
     }
     const double lot = sums.back() * dice_() / std::mt19937::max();
+    if (sums.back() <= 0) return handles[below(handles.size())];
     return handles[std::lower_bound(sums.begin(), sums.end() - 1, lot) - sums.begin()];
 }
 

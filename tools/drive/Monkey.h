@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/drive/Curiosity.h"
 #include "tools/drive/Reach.h"
 
 namespace drive {
@@ -13,14 +14,14 @@ namespace drive {
 class Session;
 
 /// Writes a script as it is played: it looks at the screen and makes up the next lines. It looks first at what its last
-/// touch brought into reach, and prefers what it has not tried yet, what sends requests, and what has led to such
-/// things before, which takes it deep into the screens.
+/// touch brought into reach, then at what it has not tried yet, and else takes the way that it knows to lead to the
+/// nearest of such things, which takes it deep into the screens.
 /// It touches nothing itself, so its lines alone repeat the run.
 class Monkey {
 public:
     using Lines = std::vector<std::string>;
 
-    explicit Monkey(Session& session) : session_(session) {}
+    explicit Monkey(Session& session);
 
     /// The lines of the next step; none when all steps are taken.
     Lines nextStep();
@@ -40,8 +41,6 @@ private:
     std::vector<Handle> firstChoices(const std::vector<Handle>& handles, const std::set<std::string>& namesBefore,
                                      const std::string& lastTouched);
     const Handle& choose(const std::vector<Handle>& handles);
-    void learnFrom(const std::vector<Handle>& handles);
-    double appealOf(const std::string& name) const;
 
     // Not the library's distributions, whose results differ from one library to the next.
     int below(size_t bound) { return static_cast<int>(dice_() % bound); }
@@ -52,12 +51,7 @@ private:
     std::mt19937 dice_;
     /// What a finger can get at in this step.
     std::vector<Handle> handles_;
-    std::string lastUsed_;
-    /// How many handles in reach had its name.
-    long lastNamesakes_ = 1;
-    /// The names of the handles that were in reach when it last used one.
-    std::set<std::string> namesInReach_;
-    int answeredInputs_ = 0;
+    Curiosity curiosity_;
     bool hasReported_ = false;
 };
 

@@ -11,11 +11,17 @@ Json::Value rompToJson(const Plan::Romp& romp) {
     json["account"] = romp.account;
     json["stepsTaken"] = romp.stepsTaken;
     for (const unsigned tab : romp.tabsReached) json["tabsReached"].append(tab);
-    for (const auto& [name, known] : romp.experience) {
-        Json::Value& entry = json["experience"][name];
+    for (const std::string& name : romp.names) json["names"].append(name);
+    for (const auto& [id, known] : romp.experience) {
+        Json::Value& entry = json["experience"][std::to_string(id)];
         entry.append(known.wear);
-        entry.append(known.promise);
         entry.append(known.hasAsked);
+        Json::Value& ledTo = entry.append(Json::arrayValue);
+        for (const unsigned each : known.ledTo) ledTo.append(each);
+    }
+    for (const auto& [kind, ledTo] : romp.kinds) {
+        Json::Value& entry = json["kinds"][kind] = Json::arrayValue;
+        for (const unsigned each : ledTo) entry.append(each);
     }
     return json;
 }
@@ -27,13 +33,34 @@ Plan::Romp rompFromJson(const Json::Value& json) {
                     .account = json["account"].asString(),
                     .stepsTaken = json["stepsTaken"].asUInt()};
     for (const Json::Value& tab : json["tabsReached"]) romp.tabsReached.insert(tab.asUInt());
+    for (const Json::Value& name : json["names"]) romp.idOf(name.asString());
     const Json::Value& experience = json["experience"];
-    for (auto entry = experience.begin(); entry != experience.end(); ++entry)
-        romp.experience[entry.name()] = {(*entry)[0].asDouble(), (*entry)[1].asDouble(), (*entry)[2].asBool()};
+    for (auto entry = experience.begin(); entry != experience.end(); ++entry) {
+        Plan::Romp::Experience& known = romp.experience[std::stoul(entry.name())];
+        known.wear = (*entry)[0].asDouble();
+        known.hasAsked = (*entry)[1].asBool();
+        for (const Json::Value& each : (*entry)[2]) known.ledTo.push_back(each.asUInt());
+    }
+    const Json::Value& kinds = json["kinds"];
+    for (auto entry = kinds.begin(); entry != kinds.end(); ++entry)
+        for (const Json::Value& each : *entry) romp.kinds[entry.name()].push_back(each.asUInt());
     return romp;
 }
 
 }  // namespace
+
+unsigned Plan::Romp::idOf(const std::string& name) {
+    const auto [at, isNew] = ids.try_emplace(name, static_cast<unsigned>(names.size()));
+    if (isNew) names.push_back(name);
+    return at->second;
+}
+
+const Plan::Romp::Experience* Plan::Romp::known(const std::string& name) const {
+    const auto id = ids.find(name);
+    if (id == ids.end()) return nullptr;
+    const auto entry = experience.find(id->second);
+    return entry == experience.end() ? nullptr : &entry->second;
+}
 
 Json::Value Plan::toJson() const {
     Json::Value json;

@@ -18,8 +18,9 @@ struct Plan {
         /// What it has learnt of the handles of one name.
         struct Experience {
             double wear = 0;
-            /// How inviting the screen was that it last led to.
-            double promise = 0;
+            /// The handles that its last touch brought into reach, by their ids among the names: none when that
+            /// touch did nothing to be seen, or went back.
+            std::vector<unsigned> ledTo;
             /// Its last touch asked the server, whose answer depends on the state of the account.
             bool hasAsked = false;
         };
@@ -31,9 +32,20 @@ struct Plan {
         unsigned stepsTaken = 0;
         /// The tabs that it has seen on top, by rising id.
         std::set<unsigned> tabsReached;
-        /// By the handles' names; it outlives a restart, so that the game starting over does not send the monkey
+        /// Every name of a handle that it has met, by its id.
+        std::vector<std::string> names;
+        /// By the handles' ids; it outlives a restart, so that the game starting over does not send the monkey
         /// back to what it has already worn out.
-        std::map<std::string, Experience> experience;
+        std::map<unsigned, Experience> experience;
+        /// What the last touch of a handle of each kind brought into reach, such as the detail that any card
+        /// opens, wherever it shows.
+        std::map<std::string, std::vector<unsigned>> kinds;
+
+        /// The id of the name, which it gets the first time.
+        unsigned idOf(const std::string& name);
+        const Experience* known(const std::string& name) const;
+        /// The ids by name, made again from the names after a restart.
+        std::map<std::string, unsigned> ids;
     };
 
     std::string file;     ///< For messages.

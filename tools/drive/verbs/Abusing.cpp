@@ -1,14 +1,17 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "engine/base/Text.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Node.h"
+#include "tools/drive/Curiosity.h"
 #include "tools/drive/Finger.h"
 #include "tools/drive/Forms.h"
 #include "tools/drive/Reach.h"
@@ -96,6 +99,67 @@ void poke(Session& session, Arguments& arguments) {
     throw Failure("the monkey has nothing in reach whose name ends in " + quoted(part));
 }
 
+/// What the monkey would have learnt from the touches made by `learn`.
+Curiosity& curiosity(Session& session) {
+    static Curiosity curiosity(session.plan().romp);
+    return curiosity;
+}
+
+/// Touches a handle as `poke` does, and has the monkey learn what that touch brought into reach.
+void learn(Session& session, Arguments& arguments) {
+    const std::string part = arguments.text();
+    const std::vector<Handle> handles = handlesInReach(session.host().roots());
+    curiosity(session).look(handles, session.answeredInputs());
+    for (const Handle& handle : handles) {
+        if (!handle.name.ends_with(part)) continue;
+        curiosity(session).touch(handle, std::count_if(handles.begin(), handles.end(),
+                                                       [&](const Handle& each) { return each.name == handle.name; }));
+        tap(session, Aim{handle.point, const_cast<engine::Node*>(handle.node)});
+        curiosity(session).look(handlesInReach(session.host().roots()), session.answeredInputs());
+        return;
+    }
+    throw Failure("the monkey has nothing in reach whose name ends in " + quoted(part));
+}
+
+/// Whether the monkey, after what `learn` taught it, expects more of the best handle in reach whose name holds the one
+/// text than of every one whose name holds the other.
+void expectPreferred(Session& session, Arguments& arguments) {
+    const std::string better = arguments.text();
+    if (!arguments.accept("to")) throw Failure("say: prefers TEXT to TEXT");
+    const std::string worse = arguments.text();
+    const std::vector<Handle> handles = handlesInReach(session.host().roots());
+    curiosity(session).look(handles, session.answeredInputs());
+    const auto bestHolding = [&](const std::string& part) {
+        std::optional<double> best;
+        for (const Handle& handle : handles)
+            if (handle.name.find(part) != std::string::npos)
+                best = std::max(best.value_or(0), curiosity(session).appealOf(handle.name));
+        if (!best) throw Failure("the monkey has nothing in reach whose name holds " + quoted(part));
+        return *best;
+    };
+    const double first = bestHolding(better), second = bestHolding(worse);
+    if (first <= second)
+        throw Failure(engine::format("the monkey expects %.3f of %s and %.3f of %s", first, quoted(better).c_str(),
+                                     second, quoted(worse).c_str()));
+}
+
+/// Whether the handles in reach whose names hold the text are new to the monkey, after what `learn` taught it.
+void expectNew(Session& session, Arguments& arguments) {
+    const bool isDenied = arguments.accept("no");
+    const std::string part = arguments.text();
+    const std::vector<Handle> handles = handlesInReach(session.host().roots());
+    curiosity(session).look(handles, session.answeredInputs());
+    long found = 0;
+    for (const Handle& handle : handles) {
+        if (handle.name.find(part) == std::string::npos) continue;
+        ++found;
+        if (curiosity(session).isNew(handle.name) == isDenied)
+            throw Failure(engine::format("to the monkey, %s is %s (%.3f)", handle.name.c_str(),
+                                         isDenied ? "new" : "not new", curiosity(session).appealOf(handle.name)));
+    }
+    if (found == 0) throw Failure("the monkey has nothing in reach whose name holds " + quoted(part));
+}
+
 /// The names in reach when `glance` was last played.
 std::set<std::string> glanced;
 
@@ -169,6 +233,15 @@ const Verb verbs[] = {
      "expects a handle whose name holds that text to be among what the monkey looks at first on a screen where it has "
      "tried nothing, or with no, not to",
      expectFirst},
+    {"learn", "TEXT", "pokes as poke does, and has the monkey learn what that touch brought into reach", learn},
+    {"prefers", "TEXT to TEXT",
+     "expects the monkey, after what learn taught it, to expect more of a handle whose name holds the first text "
+     "than of any whose name holds the second",
+     expectPreferred},
+    {"new", "[no] TEXT",
+     "expects the handles whose names hold that text to be new to the monkey, after what learn taught it, or with no, "
+     "not",
+     expectNew},
     {"counts", "[no] TAB…", "expects the monkey to count those tabs as on top just now, or with no, not to",
      expectCounted},
     {"die", "change N | byte N", "has the process killed at the Nth change to its files, or the Nth byte of one", die},
