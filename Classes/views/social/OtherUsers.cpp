@@ -140,7 +140,13 @@ void LOtherCellTab::bind(Bindings& layout) {
 void LOtherCellTab::onEnterTransitionFinished() {
     FromLayout::onEnterTransitionFinished();
     memory().addEventListener(
-        LMemory::EVENT_OTHER_USER_CELL_TAB_OPEN, [this] { hideControl(); }, this);
+        LMemory::EVENT_OTHER_USER_CELL_TAB_OPEN,
+        [this] {
+            // Another row's bar opens: an attack that this bar asked for and was refused no longer leads here.
+            awaitsPurchase = false;
+            hideControl();
+        },
+        this);
     memory().addEventListener(
         events::ARENA_ATTACK_BOUGHT,
         [this] {
