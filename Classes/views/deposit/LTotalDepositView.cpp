@@ -31,6 +31,8 @@ void LTotalDepositView::onLoaded() {
     tableView()->setPosition({0, 0});
     tableView()->setAnchorPoint(tableViewContent_->anchorPoint());
     tableView()->setFillOrder(TableView::FillOrder::TopDown);
+    // The rows' own buttons sound; a touch elsewhere on a row is silent.
+    tableView()->setPlaysTapSound(false);
     tableViewContent_->addChild(tableView());
     giftpacks(rowOrder());
 }
