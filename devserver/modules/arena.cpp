@@ -17,8 +17,11 @@
 namespace server {
 namespace {
 
-constexpr int BADGES_FOR_VICTORY = 20;
-constexpr int BADGES_FOR_DEFEAT = 5;
+/// What a victory pays, by the place that it leaves the winner in: the higher the place, the more. A defeat pays a
+/// quarter of what a victory would at the loser's place.
+constexpr struct { int lowestPlace, badges; } BADGES_FOR_VICTORY[] = {{1, 100}, {3, 80}, {10, 60}, {20, 40}};
+constexpr int BADGES_BELOW_THE_TOP = 20;
+constexpr int DEFEAT_SHARE = 4;
 /// How many places above one's own the ladder offers, and below.
 constexpr int RIVALS_ABOVE = 6;
 constexpr int RIVALS_BELOW = 2;
@@ -31,6 +34,17 @@ constexpr int FIGHT_WON = 0;
 constexpr int FIGHT_LOST = 2;
 
 const Ladder ladder("arena_rank", "nobody holds that rank");
+
+int badgesForVictoryAt(int rank) {
+    for (const auto& [lowestPlace, badges] : BADGES_FOR_VICTORY)
+        if (rank != 0 && rank <= lowestPlace) return badges;
+    return BADGES_BELOW_THE_TOP;
+}
+
+/// Beating a player who stands higher takes his place; beating one lower keeps one's own.
+int badgesForBeating(int ownRank, int theirRank) {
+    return badgesForVictoryAt(theirRank != 0 && theirRank < ownRank ? theirRank : ownRank);
+}
 
 bool hasTeam(const Value& formation) {
     const auto slots = slotsOf(formation);
@@ -153,9 +167,12 @@ const Action opponents("battle.get_opponents", [](Call& call) {
     ladder.enrol(player);
     const int own = ladder.rankOf(player);
     Value listed = array();
-    for (Player& other : ladder.ranked())
-        if (ladder.rankOf(other) >= own - RIVALS_ABOVE && ladder.rankOf(other) <= own + RIVALS_BELOW)
-            listed.append(other.describe());
+    for (Player& other : ladder.ranked()) {
+        const int theirs = ladder.rankOf(other);
+        if (theirs < own - RIVALS_ABOVE || theirs > own + RIVALS_BELOW) continue;
+        // The row shows what a victory over him pays; the player's own, what one pays at his place.
+        listed.append(other.describe())["badge"] = badgesForBeating(own, theirs);
+    }
     call.reply = object({{"opponents", listed}, {"rank", own}});
 });
 
@@ -194,7 +211,8 @@ const Action challenge("battle.challenge", [](Call& call) {
     arrange(player, player.formation(), call.numbers("band"));
 
     const Fight fight = fightFor(player, opponent);
-    const int badges = fight.won ? BADGES_FOR_VICTORY : BADGES_FOR_DEFEAT;
+    const int place = ladder.rankOf(player);
+    const int badges = fight.won ? badgesForVictoryAt(place) : badgesForVictoryAt(place) / DEFEAT_SHARE;
     grant(player, Reward{Reward::Badge, badges});
 
     call.reply = object({{"battle", fight.battle},

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "devserver/game/Formation.h"
 #include "tests/devserver/ServerTest.h"
 
@@ -34,6 +36,35 @@ TEST_F(ArenaTest, TheLadderShowsThePlayerAmongTheRanksAboveHim) {
     const Value ranking = send("battle.get_ranking_list")["users"];
     ASSERT_EQ(ranking.size(), 25u);
     for (Json::ArrayIndex i = 0; i < ranking.size(); ++i) EXPECT_EQ(ranking[i]["rank"].asInt(), int(i) + 1);
+}
+
+TEST_F(ArenaTest, EachRowOffersWhatAVictoryPaysAndAHigherPlacePaysMore) {
+    send("battle.init_user_arena");
+    const auto offers = [this] {
+        std::map<int, int> badges;
+        const Value listed = send("battle.get_opponents");
+        for (const Value& other : listed["opponents"]) badges[other["rank"].asInt()] = other["badge"].asInt();
+        return badges;
+    };
+    // The player's own row, at 25, offers what a victory pays there; a player above, what his place pays.
+    EXPECT_EQ(offers(), (std::map<int, int>{{19, 40}, {20, 40}, {21, 20}, {22, 20}, {23, 20}, {24, 20}, {25, 20}}));
+
+    const std::string band = bandOf(slotsOf(send("user.get_all_infos")["formation"]));
+    const auto challenge = [&](int rank) { return send("battle.challenge", object({{"r", rank}, {"band", band}})); };
+    const auto badges = [this] { return profile()["badge"].asInt(); };
+    api::control("lose", object({{"user_id", userId}, {"fights", 1}}));
+    int before = badges();
+    EXPECT_EQ(challenge(19)["badge"].asInt(), 5);
+    EXPECT_EQ(badges(), before + 5);
+
+    before = badges();
+    const Value won = challenge(19);
+    ASSERT_EQ(won["battle"]["log"]["result"].asString(), "win");
+    EXPECT_EQ(won["badge"].asInt(), 40);
+    EXPECT_EQ(badges(), before + 40);
+    // Now at 19, beating a player below keeps that place and pays what it pays.
+    EXPECT_EQ(offers(), (std::map<int, int>{
+                            {13, 40}, {14, 40}, {15, 40}, {16, 40}, {17, 40}, {18, 40}, {19, 40}, {20, 40}, {21, 40}}));
 }
 
 TEST_F(ArenaTest, TheDefenceStartsAsTheMainTeamAndKeepsItsCaptainUnlessASlotIsNamed) {
