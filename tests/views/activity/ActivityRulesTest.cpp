@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "Classes/memory/Hubs.h"
 #include "Classes/module/ActivityType.h"
 #include "Classes/module/LInviteFriendCellData.h"
@@ -13,6 +15,8 @@
 #include "Classes/views/activity/LDailySpendView.h"
 #include "Classes/views/activity/LDiamondBoxView.h"
 #include "Classes/views/shop/ShopRules.h"
+#include "mlib/c++/MLocalizationManager.h"
+#include "tests/support/Folders.h"
 
 namespace {
 
@@ -161,6 +165,24 @@ TEST(PropSaleCell, TheFirstElementThatNamesTheTierGivesItsClaimsEvenZero) {
     EXPECT_EQ(propSaleClaims(7, context), 0u);
     EXPECT_EQ(propSaleClaims(102, Json::Value()), 0u);
     EXPECT_EQ(propSaleClaims(102, Json::Value(Json::arrayValue)), 0u);
+}
+
+TEST(ActivityTier, ItsTitleCountsDiamondsAndDaysInTheFormOfTheirNumber) {
+    auto* words = mlib::MLocalizationManager::sharedInstance();
+    words->loadFile(support::fixture("../assets/lang/ru-ru/activity.json").string());
+    const std::tuple<unsigned, unsigned, const char*> cases[] = {
+        {ACTIVITY_CONTINUOUS_DEPOSIT, 1, "Пополняйте 1 день подряд"},
+        {ACTIVITY_CONTINUOUS_DEPOSIT, 3, "Пополняйте 3 дня подряд"},
+        {ACTIVITY_CONTINUOUS_DEPOSIT, 5, "Пополняйте 5 дней подряд"},
+        {ACTIVITY_TOTAL_DEPOSIT, 21, "Пополните всего на 21 алмаз"},
+        {ACTIVITY_DAILY_DEPOSIT, 300, "Пополните сегодня на 300 алмазов"},
+        {ACTIVITY_DAILY_ACCUMULATIVE_DEPOSIT, 1002, "Пополните за сегодня на 1002 алмаза"},
+        {ACTIVITY_TOTAL_SPENDING, 44, "Потратьте всего 44 алмаза"},
+        {ACTIVITY_DAILY_ACCUMULATIVE_SPENDING, 111, "Потратьте за сегодня 111 алмазов"},
+    };
+    for (const auto& [type, target, title] : cases)
+        EXPECT_EQ(lookOfTier(type, target, Json::Value(), {}, "", "").title, title) << target;
+    words->clearDictionary();
 }
 
 }  // namespace
