@@ -10,10 +10,11 @@ FROM (VALUES (7001, 'Огонёк', 2, 301, 9), (7002, 'Капелька', 2, 30
              (7004, 'Тучка', 3, 304, 5), (7005, 'Светлячок', 3, 301, 12), (7006, 'Смерч', 4, 304, 1),
              (7007, 'Льдинка', 4, 302, 10), (7008, 'Лотос', 4, 305, 8), (7009, 'Солнцелик', 5, 301, 7),
              (7010, 'Луноликая', 5, 302, 2), (7011, 'Гроза', 5, 304, 9), (7012, 'Радуга', 6, 305, 11),
-             -- The nine kinds that a capped five-star spirit may devour, one of each.
-             (1, 'Листик', 2, 302, 6), (2, 'Камешек', 2, 304, 2), (3, 'Мотылёк', 3, 305, 7), (4, 'Боровик', 3, 301, 10),
-             (5, 'Снежинка', 3, 302, 8), (6, 'Ракушка', 4, 305, 11), (7, 'Пёрышко', 4, 301, 9),
-             (8, 'Самоцвет', 5, 304, 1), (9, 'Комета', 5, 301, 12));
+             -- The nine kinds that a capped five-star spirit may devour, one of each. The first three are also the
+             -- families of the guild's bosses, whose altars show them: the young of the three great bosses.
+             (1, 'Кракенёнок', 2, 302, 6), (2, 'Топотунчик', 2, 304, 2), (3, 'Китёнок', 3, 305, 7),
+             (4, 'Боровик', 3, 301, 10), (5, 'Снежинка', 3, 302, 8), (6, 'Ракушка', 4, 305, 11),
+             (7, 'Пёрышко', 4, 301, 9), (8, 'Самоцвет', 5, 304, 1), (9, 'Комета', 5, 301, 12));
 
 -- Each devoured kind adds its own share to the devourer's attack.
 UPDATE spirit_specs SET devour_atk = 40 + 15 * star + 5 * spirit_id WHERE spirit_id <= 9;
