@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -480,43 +481,64 @@ see LMailsView LMailCellView)"},
     {"chat", 10000, true, "tap onChatTapped\nsee LGuildChatCellView"},
 };
 
-void measureLongLists() {
-    constexpr int RUNS = 15;
+/// Each list on a phone of its own, two phones side by side: the long list and the short one are scrolled in turn, in
+/// pairs, and their frames compared within each pair. A pair takes about a tenth of a second. `how` is added to the
+/// measuring verb, and to the figures' names after an underscore. Yields each list's ratio.
+std::map<std::string, double> measureListsOf(const std::vector<LongList>& lists, const std::string& how = "") {
+    constexpr int PAIRS = 200;
     constexpr int SHORT = 20;
     setenv("GALLIUM_NOOP", "1", 1);
     setenv("GALLIUM_THREAD", "0", 1);
-    for (const LongList& list : LONG_LISTS) {
-        std::string script = "account veteran\n";
-        if (list.isInGuild) script += IN_A_GUILD;
-        script += list.way;
-        for (int run = 0; run <= RUNS; ++run) {
-            for (const int rows : {list.rows, SHORT})
-                script += "\ntimelist " + std::string(list.name) + " " + std::to_string(rows);
+    std::vector<std::thread> phones;
+    std::mutex reporting;
+    std::atomic<std::size_t> next = 0;
+    std::map<std::string, double> ratios;
+    const std::string suffix = how.empty() ? "" : "_" + how;
+    const auto measureTheirs = [&] {
+        for (std::size_t index = next++; index < lists.size(); index = next++) {
+            const LongList& list = lists[index];
+            std::string script = "account veteran\n";
+            if (list.isInGuild) script += IN_A_GUILD;
+            script += std::string(list.way) + "\ncomparelist " + list.name + " " + std::to_string(list.rows) + " " +
+                      std::to_string(SHORT) + " " + std::to_string(PAIRS) + " " + how;
+            Device device;
+            device.play(script);
+            const auto& figures = device.figuresTaken();
+            const std::string frames = std::string("list_frame_ms.") + list.name + "." + std::to_string(list.rows);
+            const std::lock_guard lock(reporting);
+            if (!figures.contains(frames) || !figures.contains(std::string("list_ratio.") + list.name)) {
+                bench::fail(std::string("the list of ") + list.name + " was not measured");
+                continue;
+            }
+            const double ratio = ratios[list.name] = figures.at(std::string("list_ratio.") + list.name).back();
+            bench::report(std::string("list_frame_ms.") + list.name + suffix, figures.at(frames).back());
+            bench::report(std::string("list_draw_calls.") + list.name + suffix,
+                          figures.at("list_draw_calls." + std::string(list.name)).back());
+            bench::report(std::string("list_") + std::to_string(list.rows) + "_vs_20." + list.name + suffix, ratio);
         }
-        Device device;
-        device.play(script);
-        const auto& figures = device.figuresTaken();
-        const std::string prefix = std::string("list_frame_ms.") + list.name + ".";
-        const auto longOnes = figures.find(prefix + std::to_string(list.rows));
-        const auto shortOnes = figures.find(prefix + std::to_string(SHORT));
-        if (longOnes == figures.end() || shortOnes == figures.end()) {
-            bench::fail(std::string("the list of ") + list.name + " was not measured");
-            continue;
-        }
-        // The first of each only warms up.
-        const auto settled = [](std::vector<double> values) {
-            values.erase(values.begin());
-            return bench::median(std::move(values));
-        };
-        const double longMillis = settled(longOnes->second), shortMillis = settled(shortOnes->second);
-        bench::report(std::string("list_frame_ms.") + list.name, longMillis);
-        bench::report(std::string("list_draw_calls.") + list.name,
-                      bench::median(figures.at("list_draw_calls." + std::string(list.name))));
-        bench::report(std::string("list_") + std::to_string(list.rows) + "_vs_20." + list.name,
-                      longMillis / shortMillis);
-    }
+    };
+    for (int phone = 0; phone < 2; ++phone) phones.emplace_back(measureTheirs);
+    for (std::thread& phone : phones) phone.join();
     unsetenv("GALLIUM_NOOP");
     unsetenv("GALLIUM_THREAD");
+    return ratios;
+}
+
+void measureLongLists() {
+    measureListsOf({std::begin(LONG_LISTS), std::end(LONG_LISTS)});
+}
+
+/// The friends made to do work that grows with their length, to show that the figure sees it: the table finds each
+/// row in view by adding up the sizes of the rows before it, about 0.03 ms a frame for 2,000 rows. A figure that
+/// does not come well past the limit fails.
+void measureGrowingList() {
+    constexpr double WELL_PAST_THE_LIMIT = 1.1;
+    std::vector<LongList> friends;
+    std::copy_if(std::begin(LONG_LISTS), std::end(LONG_LISTS), std::back_inserter(friends),
+                 [](const LongList& list) { return std::string(list.name) == "friends"; });
+    const auto ratios = measureListsOf(friends, "addingup");
+    if (ratios.contains("friends") && ratios.at("friends") < WELL_PAST_THE_LIMIT)
+        bench::fail("the friends that add up their rows in each frame were not seen to grow");
 }
 
 const bench::Suite suites[] = {
@@ -524,6 +546,7 @@ const bench::Suite suites[] = {
     {"tabs", [] { measure(3, std::string("account veteran\n") + OUTSIDE_A_GUILD + "timetabs"); }},
     {"firsttabs", measureFirstTabs},
     {"longlists", measureLongLists},
+    {"growinglist", measureGrowingList},
     {"fightrounds", measureFightRounds},
     {"frames", measureFrames},
     {"rounds", [] { measure(1, std::string("account veteran\n") + OUTSIDE_A_GUILD + "rounds 100"); }},

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include "Classes/memory/LMemory.h"
@@ -22,6 +23,7 @@
 #include "mlib/c++/android/mlib_thread.h"
 #include "mlib/ccext/MAppManager.h"
 #include "tools/bench/Bench.h"
+#include "tools/bench/FrameComparison.h"
 
 namespace {
 
@@ -29,10 +31,19 @@ using namespace engine;
 
 constexpr Size SCREEN{640, 1136};
 constexpr unsigned KINDS = 20;
-constexpr int RUNS = 15;
+constexpr int PAIRS = 24;
 /// A brisk swipe down and back: a new row every few frames.
 constexpr int FRAMES = 64;
 constexpr float POINTS_A_FRAME = 48;
+
+/// The drawing thread's processor time, as the game's lists are measured. The software rasteriser's own threads fill
+/// the same pixels for both lengths, and by the clock a loaded machine made them wait for a processor now longer, now
+/// not.
+double threadMillis() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 bool loadSampleWorld() {
     const auto build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
@@ -61,11 +72,14 @@ public:
         table->scrollToCell(count > KINDS ? count / 2 : 0);
     }
 
-    void scroll(Renderer& renderer) {
+    /// What each frame cost, drawn to the end.
+    bench::FrameMillis scroll(Renderer& renderer) {
         LMemory::SharedInstance()->mainCards(cards);
         LMemory::SharedInstance()->equipments(gear);
         table->setVisible(true);
+        bench::FrameMillis millis;
         for (int frame = 0; frame < FRAMES; ++frame) {
+            const double start = threadMillis();
             const float step = frame < FRAMES / 2 ? POINTS_A_FRAME : -POINTS_A_FRAME;
             table->setContentOffset(table->contentOffset() + Point(0, step));
             director().tick(1.f / 30);
@@ -73,8 +87,10 @@ public:
             director().runningScene()->visit(renderer);
             renderer.endFrame();
             glFinish();
+            millis.push_back(threadMillis() - start);
         }
         table->setVisible(false);
+        return millis;
     }
 
 private:
@@ -111,10 +127,18 @@ void measureLists() {
 
     Renderer& renderer = surface->renderer();
     Bag large(2000), small(KINDS);
-    const auto times = bench::raceMillis(RUNS, {[&] { large.scroll(renderer); }, [&] { small.scroll(renderer); }});
-    bench::report("list_frame_ms.card_bag", times[0] / FRAMES);
+    // The first of each only warms up; then they take turns, in pairs that take turns to start.
+    large.scroll(renderer);
+    small.scroll(renderer);
+    std::vector<bench::FrameMillis> longScrolls, shortScrolls;
+    for (int pair = 0; pair < PAIRS; ++pair) {
+        for (const bool isLarge : {pair % 2 == 0, pair % 2 != 0})
+            (isLarge ? longScrolls : shortScrolls).push_back((isLarge ? large : small).scroll(renderer));
+    }
+    const bench::FrameComparison comparison = bench::compareFrames(longScrolls, shortScrolls);
+    bench::report("list_frame_ms.card_bag", comparison.longMillis);
     bench::report("list_draw_calls.card_bag", renderer.stats().drawCalls);
-    bench::report("list_2000_vs_20.card_bag", times[0] / times[1]);
+    bench::report("list_2000_vs_20.card_bag", comparison.ratio);
     director().reset();
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 #include <optional>
 
 #include "Classes/memory/LMemory.h"
@@ -25,6 +26,7 @@
 #include "engine/base/Text.h"
 #include "engine/render/Texture.h"
 #include "mlib/ccext/MPictureCache.h"
+#include "tools/bench/FrameComparison.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Target.h"
 #include "tools/drive/Tour.h"
@@ -189,14 +191,16 @@ void measureFirstTab(Session& session, Arguments& arguments) {
     report("first_open_ms." + name, millis);
 }
 
-/// The rows that a list showed before its first fill, which every fill repeats.
+/// The rows that a list showed before its first fill, which every fill repeats. The row in the middle is always the
+/// first of them, so that a long list and a short one show the same rows where their scroll starts.
 template <class Row>
 Array<Row> repeatedRows(const Array<Row>& shown, std::size_t count) {
     static Array<Row> original;
     if (!original) original = shown.copy();
     if (original.empty()) throw Failure("the list has no rows to repeat");
+    const std::size_t kinds = original.size(), shift = kinds - count / 2 % kinds;
     auto rows = Array<Row>::create();
-    for (std::size_t row = 0; row < count; ++row) rows.add(original[row % original.size()]);
+    for (std::size_t row = 0; row < count; ++row) rows.add(original[(row + shift) % kinds]);
     return rows;
 }
 
@@ -233,30 +237,90 @@ engine::TableView* fillShownList(Session& session, std::size_t count) {
     throw Failure("there is no chat, mail or list of players to fill");
 }
 
+/// What a table that found each row in view by adding up the sizes of the rows before it would do in a frame: work
+/// that grows with the list. It comes to where the table itself puts them.
+void addUpRowsBefore(engine::TableView& table) {
+    engine::TableViewDataSource* source = table.dataSource();
+    for (const Ref<engine::TableViewCell>& cell : table.visibleCells()) {
+        double start = 0;
+        for (std::size_t row = 0; row < cell->index(); ++row) start += source->tableCellSizeAt(&table, row).height;
+        if (std::abs(start - table.cellPositions()[cell->index()]) > 1)
+            throw Failure(
+                format("row %zu starts at %.0f, not %.0f", cell->index(), table.cellPositions()[cell->index()], start));
+    }
+}
+
+/// What one swipe of a list cost, frame by frame.
+struct ListScroll {
+    std::vector<double> millis;
+    int mostDrawCalls = 0;
+};
+
 /// A swipe from the middle of the list and back, for long enough that a chat polls its server once. It goes no farther
-/// than a list of 20 rows allows, so that a short list makes as many rows as a long one.
-void measureList(Session& session, Arguments& arguments) {
+/// than a list of 20 rows allows, so that a short list makes as many rows as a long one. `isAddingUp` plays a table
+/// that does work in proportion to its length, to show that the figures see it.
+ListScroll scrollList(Session& session, std::size_t rows, bool isAddingUp = false) {
     constexpr int FRAMES = 160;
     constexpr float POINTS_A_FRAME = 8;
-    const std::string name = arguments.text();
-    const auto rows = static_cast<std::size_t>(arguments.number());
     Ref<engine::TableView> table = fillShownList(session, rows);
     session.step();
     const engine::Point top = table->minContentOffset(), bottom = table->maxContentOffset();
     table->setContentOffset(table->clampOffset((top + bottom) * 0.5f));
     session.step();
     session.draw();
-    const double start = session.gameCpu.millis();
-    int mostDrawCalls = 0;
+    ListScroll scroll;
     for (int frame = 0; frame < FRAMES; ++frame) {
+        const double start = session.gameCpu.millis();
         const float step = frame < FRAMES / 2 ? POINTS_A_FRAME : -POINTS_A_FRAME;
         table->setContentOffset(table->clampOffset(table->contentOffset() + engine::Point(0, step)));
+        if (isAddingUp) session.gameCpu.count([&] { addUpRowsBefore(*table); });
         session.step();
-        mostDrawCalls = std::max(mostDrawCalls, session.draw());
+        scroll.mostDrawCalls = std::max(scroll.mostDrawCalls, session.draw());
+        scroll.millis.push_back(session.gameCpu.millis() - start);
     }
-    const double millis = (session.gameCpu.millis() - start) / FRAMES;
+    return scroll;
+}
+
+double meanOf(const std::vector<double>& millis) {
+    return std::accumulate(millis.begin(), millis.end(), 0.0) / static_cast<double>(millis.size());
+}
+
+void measureList(Session& session, Arguments& arguments) {
+    const std::string name = arguments.text();
+    const auto rows = static_cast<std::size_t>(arguments.number());
+    const ListScroll scroll = scrollList(session, rows);
+    const double millis = meanOf(scroll.millis);
     std::cout << format("       %zu rows: %.3f ms a frame\n", rows, millis);
     report(format("list_frame_ms.%s.%zu", name.c_str(), rows), millis);
+    report("list_draw_calls." + name, scroll.mostDrawCalls);
+}
+
+/// Swipes a long list and a short one in turn, in pairs that take turns to start, and compares their frames as
+/// `bench::compareFrames` does.
+void compareList(Session& session, Arguments& arguments) {
+    const std::string name = arguments.text();
+    const auto longRows = static_cast<std::size_t>(arguments.number());
+    const auto shortRows = static_cast<std::size_t>(arguments.number());
+    const long pairs = std::lround(arguments.number());
+    const bool isAddingUp = arguments.accept("addingup");
+    // The first of each only warms up.
+    scrollList(session, longRows, isAddingUp);
+    scrollList(session, shortRows);
+    std::vector<bench::FrameMillis> longScrolls, shortScrolls;
+    int mostDrawCalls = 0;
+    for (long pair = 0; pair < pairs; ++pair) {
+        for (const bool isLong : {pair % 2 == 0, pair % 2 != 0}) {
+            ListScroll scroll = scrollList(session, isLong ? longRows : shortRows, isAddingUp && isLong);
+            mostDrawCalls = std::max(mostDrawCalls, scroll.mostDrawCalls);
+            (isLong ? longScrolls : shortScrolls).push_back(std::move(scroll.millis));
+        }
+    }
+    const bench::FrameComparison comparison = bench::compareFrames(longScrolls, shortScrolls);
+    std::cout << format("       %zu rows: %.3f ms a frame; %zu rows: %.3f ms; frame by frame, %.3f times as long\n",
+                        longRows, comparison.longMillis, shortRows, comparison.shortMillis, comparison.ratio);
+    report(format("list_frame_ms.%s.%zu", name.c_str(), longRows), comparison.longMillis);
+    report(format("list_frame_ms.%s.%zu", name.c_str(), shortRows), comparison.shortMillis);
+    report("list_ratio." + name, comparison.ratio);
     report("list_draw_calls." + name, mostDrawCalls);
 }
 
@@ -399,6 +463,11 @@ const Verb verbs[] = {
     {"timelist", "NAME ROWS",
      "gives the chat, mails or players on the screen so many rows, scrolls them, and reports the cost of a frame",
      measureList},
+    {"comparelist", "NAME LONG SHORT PAIRS [addingup]",
+     "gives the chat, mails or players on the screen so many rows and then so few, scrolls them in turn so many times, "
+     "and reports their frames and how the long list's compare with the short one's; with addingup, the long list "
+     "finds each row in view by adding up the rows before it",
+     compareList},
     {"timetab", "INDEX [TIMES]",
      "opens the stop of the tour of that number so many times, twice by default, and "
      "reports the slowest opening after the first",
