@@ -92,7 +92,7 @@ void LActDailyDepositView::reloadData() {
     if (!userActDaily() || !userActContinue()) return;
     setVisible(true);
     const Json::Value& context = userActDaily()->context();
-    if (context.isObject() && !context.empty()) totalDeposit = context["total_deposit"].asUInt();
+    if (context.isObject() && !context.empty()) totalDeposit = countIn(context, "total_deposit");
     lblDes()->setText(mlib::trf("今日已充值金额：%u", totalDeposit));
     if (activitiesDaily() && !activitiesDaily().empty()) {
         viewDaily()->act(activitiesDaily().first());
