@@ -20,8 +20,7 @@ constexpr int MAX_PACKED_SIDE = 1024;
 constexpr int MAX_PACKED_AREA = 512 * 512;
 /// Each packed picture repeats its edge this far, so that filtering never reads a neighbour.
 constexpr int BORDER = 1;
-constexpr int SHELF_STEP = 8;
-/// A page with less room than this below its shelves is started afresh while it still has some.
+/// A page with less room than this below its skyline is started afresh while it still has some.
 constexpr int RESERVED_ROWS = PAGE_SIDE / 4;
 /// The most pixels that packing a picture stages, border included: the widest of the largest.
 constexpr std::size_t MOST_STAGED =
@@ -70,23 +69,50 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
 }
 
 bool Atlas::Page::isNearlyFull() const {
-    return shelves.back().y + shelves.back().height > PAGE_SIDE - RESERVED_ROWS;
+    constexpr int RESERVED_SIDE = RESERVED_ROWS + 2 * BORDER;
+    return filledArea > std::size_t(PAGE_SIDE - RESERVED_ROWS) * PAGE_SIDE || !find(RESERVED_SIDE, RESERVED_SIDE);
+}
+
+std::optional<Atlas::Page::Place> Atlas::Page::find(int width, int height) const {
+    // Where its foot is highest, then leftmost.
+    std::optional<Place> best;
+    for (std::size_t first = 0; first < skyline.size() && skyline[first].x + width <= PAGE_SIDE; ++first) {
+        int y = 0;
+        for (std::size_t under = first; under < skyline.size() && skyline[under].x < skyline[first].x + width; ++under)
+            y = std::max(y, skyline[under].y);
+        if (y + height <= PAGE_SIDE && (!best || y < best->y)) best = Place{first, y};
+    }
+    return best;
 }
 
 std::optional<Atlas::Region> Atlas::Page::allocate(int width, int height) {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves) {
-        const bool suits = shelf.height >= height && shelf.height <= height + height / 2 + SHELF_STEP;
-        if (suits && shelf.filled + width <= PAGE_SIDE && (!best || shelf.height < best->height)) best = &shelf;
+    const std::optional<Place> best = find(width, height);
+    if (!best) return std::nullopt;
+
+    const int left = skyline[best->stretch].x, right = left + width, bestY = best->y;
+    std::vector<Skyline>::iterator under = skyline.begin() + static_cast<std::ptrdiff_t>(best->stretch);
+    std::vector<Skyline>::iterator past = under;
+    for (; past != skyline.end() && past->x < right; ++past) {
+        const int covered = std::min(past->x + past->width, right) - past->x;
+        filledArea += std::size_t(covered) * (bestY + height - past->y);
     }
-    if (!best) {
-        const int top = shelves.back().y + shelves.back().height;
-        const int shelfHeight = (height + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
-        if (top + shelfHeight > PAGE_SIDE) return std::nullopt;
-        best = &shelves.emplace_back(Shelf{top, shelfHeight, 0});
+    // The last stretch under the picture may reach beyond it.
+    const Skyline& last = past[-1];
+    const std::optional<Skyline> rest =
+        last.x + last.width > right ? std::optional(Skyline{right, last.y, last.x + last.width - right}) : std::nullopt;
+    under = skyline.erase(under, past);
+    under = skyline.insert(under, Skyline{left, bestY + height, width});
+    if (rest) skyline.insert(under + 1, *rest);
+    // Stretches at one level become one, so that the skyline stays short.
+    for (std::size_t at = 1; at < skyline.size();) {
+        if (skyline[at].y == skyline[at - 1].y) {
+            skyline[at - 1].width += skyline[at].width;
+            skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(at));
+        } else {
+            ++at;
+        }
     }
-    best->filled += width;
-    return Region{best->filled - width, best->y, width, height};
+    return Region{left, bestY, width, height};
 }
 
 Atlas::Atlas(SharedContext shared) : uploader_(std::move(shared)) {
@@ -105,18 +131,21 @@ Atlas::~Atlas() {
 }
 
 void Atlas::beginFrame() {
-    // Shelves waste some room, so a page is counted as full at two thirds.
-    const std::size_t pagesNeeded = liveArea_ / (PAGE_AREA * 2 / 3) + 1;
+    // Borders and the room lost under the skyline take a part, so a page is counted as full at three quarters.
+    const std::size_t pagesNeeded = liveArea_ / (PAGE_AREA * 3 / 4) + 1;
     const std::size_t packed = packedArea();
     if (packed > liveArea_ + liveArea_ / 4 && pages_.size() > pagesNeeded) {
         startAfresh(false);
-    } else if (packed > 2 * liveArea_ && pages_.size() == 1 && pagesNeeded == 1 && pages_.back().isNearlyFull() &&
-               !sparePages_.empty()) {
+    } else if (packed > 2 * recentLiveArea() && pages_.size() == 1 && pagesNeeded == 1 &&
+               pages_.back().isNearlyFull() && !sparePages_.empty()) {
         // Before the live pictures spill over into another page, which would split this frame's batches; only while
-        // they need less than a page, so that the spare holds them.
+        // they need less than a page, so that the spare holds them. What one thin frame left out, such as the screen
+        // under one that is opened and closed, is likely to come back: it still counts for a few frames.
         startAfresh(true);
     }
     if (largeArea_ > LARGE_AREA_BUDGET) dropLeastRecentLargePictures();
+    std::copy_backward(earlierLiveAreas_.begin(), earlierLiveAreas_.end() - 1, earlierLiveAreas_.end());
+    earlierLiveAreas_.front() = liveArea_;
     liveArea_ = 0;
     ++frame_;
 }
@@ -218,7 +247,9 @@ Atlas::Page& Atlas::addPage() {
     glBindTexture(GL_TEXTURE_2D, texture);
     const std::vector<std::uint8_t> white(WHITE_SIDE * WHITE_SIDE * Image::BYTES_PER_PIXEL, 255);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, WHITE_SIDE, WHITE_SIDE, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
-    return pages_.emplace_back(Page{texture, {Shelf{0, SHELF_STEP, WHITE_SIDE}}});
+    Page& page = pages_.emplace_back(Page{texture, {Skyline{0, 0, PAGE_SIDE}}});
+    page.allocate(WHITE_SIDE, WHITE_SIDE);
+    return page;
 }
 
 void Atlas::emptyPages() {
@@ -240,22 +271,27 @@ void Atlas::startAfresh(bool isOnNewPage) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnTo);
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
-    std::vector<decltype(entries_)::iterator> moving;
-    for (auto item = entries_.begin(); item != entries_.end();) {
+    std::vector<decltype(entries_)::iterator> moving, lately;
+    for (auto item = entries_.begin(); item != entries_.end(); ++item) {
         const Entry& entry = item->second;
-        if (!entry.isPacked || !isOlder(entry.placement.texture)) {
-            ++item;
-        } else if (entry.lastFrame != frame_) {
-            item = entries_.erase(item);
-        } else {
-            moving.push_back(item++);
-        }
+        if (entry.isPacked && isOlder(entry.placement.texture))
+            (entry.lastFrame == frame_ ? moving : lately).push_back(item);
     }
-    // The tallest first, so that the shelves waste little room.
-    std::sort(moving.begin(), moving.end(),
-              [](const auto& a, const auto& b) { return a->first.region.height > b->first.region.height; });
+    // The tallest first, so that little room is lost under the skyline.
+    const auto isTaller = [](const auto& a, const auto& b) { return a->first.region.height > b->first.region.height; };
+    std::sort(moving.begin(), moving.end(), isTaller);
     for (const auto& item : moving) {
-        if (!moveToNewestPage(item->second, item->first.region, framebuffer)) entries_.erase(item);
+        if (!moveToNewestPage(item->second, item->first.region, framebuffer, true)) entries_.erase(item);
+    }
+    // What was drawn a moment before is likely to be drawn again: a screen closed over another, or the one under a
+    // popup. The most recent come along while the newest page is less than half full, so that the next start afresh
+    // is still a screen or so away.
+    std::stable_sort(lately.begin(), lately.end(), isTaller);
+    std::stable_sort(lately.begin(), lately.end(),
+                     [](const auto& a, const auto& b) { return a->second.lastFrame > b->second.lastFrame; });
+    for (const auto& item : lately) {
+        const bool hasRoom = isOnNewPage ? pages_.back().filledArea < PAGE_AREA / 2 : !pages_.back().isNearlyFull();
+        if (!hasRoom || !moveToNewestPage(item->second, item->first.region, framebuffer, false)) entries_.erase(item);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, drawnTo);
     glDeleteFramebuffers(1, &framebuffer);
@@ -263,20 +299,31 @@ void Atlas::startAfresh(bool isOnNewPage) {
     for (const Page& page : older) sparePages_.push_back(page.texture);
 }
 
-bool Atlas::moveToNewestPage(Entry& entry, const Region& region, unsigned framebuffer) {
+bool Atlas::moveToNewestPage(Entry& entry, const Region& region, unsigned framebuffer, bool mayAddPage) {
     // The source is read through a framebuffer, whose rows run in the same order as the texture's.
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.placement.texture, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
 
-    const Slot slot = allocate(region);
+    std::optional<Slot> slot;
+    if (mayAddPage) {
+        slot = allocate(region);
+    } else if (const auto room = pages_.back().allocate(region.width + 2 * BORDER, region.height + 2 * BORDER)) {
+        pages_.back().packedArea += std::size_t(region.width) * region.height;
+        slot = Slot{pages_.back().texture, *room};
+    }
+    if (!slot) return false;
     const int left = std::lround(entry.placement.u * PAGE_SIDE) - BORDER;
     const int top = std::lround(entry.placement.v * PAGE_SIDE) - BORDER;
-    glBindTexture(GL_TEXTURE_2D, slot.texture);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, slot.region.x, slot.region.y, left, top, slot.region.width,
-                        slot.region.height);
-    entry.placement = placementIn(slot);
+    glBindTexture(GL_TEXTURE_2D, slot->texture);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, slot->region.x, slot->region.y, left, top, slot->region.width,
+                        slot->region.height);
+    entry.placement = placementIn(*slot);
     return true;
+}
+
+std::size_t Atlas::recentLiveArea() const {
+    return std::max(liveArea_, *std::max_element(earlierLiveAreas_.begin(), earlierLiveAreas_.end()));
 }
 
 std::size_t Atlas::packedArea() const {

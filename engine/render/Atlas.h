@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -14,10 +15,10 @@ class Image;
 class Texture;
 
 /// The renderer's store of OpenGL textures. Small pictures share pages, so that a screen draws from one texture; when
-/// stale ones have pushed the live ones over several pages it starts afresh, copying the live ones into the newest page
-/// inside the driver. A large picture has a texture of its own, which is the only copy of its pixels when it is a whole
-/// file; beyond a budget, those drawn longest ago are dropped. Large pictures go up through the shared context, where
-/// there is one.
+/// stale ones have pushed the live ones over several pages it starts afresh, copying the live ones, and as many of
+/// those drawn just before as leave room, into the newest page inside the driver. A large picture has a texture of its
+/// own, which is the only copy of its pixels when it is a whole file; beyond a budget, those drawn longest ago are
+/// dropped. Large pictures go up through the shared context, where there is one.
 class Atlas {
 public:
     /// Where a picture lies: its top left corner and the size of one of its pixels, in texture coordinates.
@@ -61,17 +62,28 @@ private:
         unsigned texture;
         Region region;
     };
-    /// A row of pictures of about one height, filled from the left.
-    struct Shelf {
-        int y, height, filled;
+    /// Where a page is filled down to, over a stretch of its width.
+    struct Skyline {
+        int x, y, width;
     };
     struct Page {
         unsigned texture = 0;
-        std::vector<Shelf> shelves;
+        /// From left to right, over the whole width. A picture goes where it reaches least far down, onto the
+        /// stretches under it; what lies between them and its foot is lost.
+        std::vector<Skyline> skyline;
+        /// The pixels above the skyline, lost ones included.
+        std::size_t filledArea = 0;
         /// The pixels of its pictures, borders left out.
         std::size_t packedArea = 0;
         std::optional<Region> allocate(int width, int height);
+        /// When it has too little room left for a large picture.
         bool isNearlyFull() const;
+        /// The first stretch under a picture and the row of its top.
+        struct Place {
+            std::size_t stretch;
+            int y;
+        };
+        std::optional<Place> find(int width, int height) const;
     };
 
     /// A picture's pixels as they are read: a decoded image, or the alpha of a white picture.
@@ -94,10 +106,12 @@ private:
     Entry uploadAlone(const Pixels& pixels, const Region& region);
     Page& addPage();
     void emptyPages();
-    /// Keeps what the last frame drew, in the newest page or in a new one; the older pages become spares.
+    /// Keeps what the last frame drew, in the newest page or in a new one, and as much of what was drawn just before
+    /// as fits; the older pages become spares.
     void startAfresh(bool isOnNewPage);
-    /// Copies a picture that the last frame drew into the newest page. False when the driver cannot.
-    bool moveToNewestPage(Entry& entry, const Region& region, unsigned framebuffer);
+    /// Copies a picture into the newest page, or into another one after it when it may add one. False when the driver
+    /// cannot, or there is no room.
+    bool moveToNewestPage(Entry& entry, const Region& region, unsigned framebuffer, bool mayAddPage);
     /// Down to the budget, sparing those that the last frame drew.
     void dropLeastRecentLargePictures();
 
@@ -111,6 +125,10 @@ private:
     /// Pixels in the pages, and how many of them this frame has drawn.
     std::size_t packedArea() const;
     std::size_t liveArea_ = 0;
+    /// What the frames before the last drew, the latest first.
+    std::array<std::size_t, 2> earlierLiveAreas_{};
+    /// The most that one of the last few frames drew.
+    std::size_t recentLiveArea() const;
     std::size_t largeArea_ = 0;
 };
 

@@ -364,6 +364,73 @@ TEST_F(Pixels, StalePicturesDoNotSplitTheBatchAndLivePicturesAreNotUploadedAgain
     EXPECT_EQ(splitFrames, 0);
 }
 
+TEST_F(Pixels, PicturesOfManySizesShareOnePageUntilItIsFourFifthsFull) {
+    // Sizes drawn at random, each picture of its own colour, more than half a page was enough for a second one
+    // before: the rows of pictures of about one height wasted the rest.
+    std::uint32_t random = 1;
+    const auto next = [&random] {
+        random = random * 1103515245u + 12345u;
+        return int(random % (1u << 31) % 250) + 10;
+    };
+    const auto colorOf = [](int i) {
+        return Color4{std::uint8_t(i * 7), std::uint8_t(i * 13), std::uint8_t(i * 29), 255};
+    };
+    std::size_t area = 0;
+    int count = 0;
+    for (; area < 2048 * 2048 * 4 / 5; ++count) {
+        const int width = next(), height = next();
+        area += std::size_t(width + 2) * (height + 2);
+        Sprite* sprite = put(Sprite::create(Texture::create(Image::create(width, height, colorOf(count)))),
+                             {float(count % 20 * 10), float(count / 20 * 10)});
+        sprite->setScale(10.0f / width, 10.0f / height);
+    }
+    draw();
+
+    EXPECT_EQ(drawCalls(), 1);
+    for (int i = 0; i < count; ++i) {
+        const Color4 color = colorOf(i);
+        EXPECT_THAT(at(i % 20 * 10 + 5, i / 20 * 10 + 5), IsColor(color.r, color.g, color.b)) << "picture " << i;
+    }
+}
+
+TEST_F(Pixels, AScreenLeftForAFewThinFramesKeepsItsPicturesAndOneLeftLongerTheLatestHalfPage) {
+    put(plain(colors::GREEN));
+    // A screen over the one always shown, nearly a page of pictures of its own.
+    Ref<Node> screen = Node::create();
+    std::vector<Ref<Image>> images;
+    for (int i = 0; i < 13; ++i) {
+        images.push_back(Image::create(500, 500, colors::GREEN));
+        put(Sprite::create(Texture::create(images.back())), {float(30 + i * 10), 0}, screen.get())->setScale(0.02f);
+    }
+    const auto greenOnScreen = [&] {
+        int green = 0;
+        for (int i = 0; i < 13; ++i) green += at(35 + i * 10, 5).g == 255;
+        return green;
+    };
+    root->addChild(screen);
+    draw();
+    ASSERT_EQ(greenOnScreen(), 13);
+    // Behind the renderer's back: a picture that is uploaded again turns red.
+    for (const Ref<Image>& image : images) {
+        for (int i = 0; i < 500 * 500; ++i) image->setPixel(i % 500, i / 500, colors::RED);
+    }
+
+    screen->removeFromParent();
+    draw();
+    root->addChild(screen);
+    draw();
+    EXPECT_EQ(greenOnScreen(), 13) << "a frame without the screen let its pictures go";
+    EXPECT_EQ(drawCalls(), 1);
+
+    screen->removeFromParent();
+    for (int frame = 0; frame < 5; ++frame) draw();
+    root->addChild(screen);
+    draw();
+    EXPECT_THAT(at(5, 5), IsColor(0, 255, 0));
+    EXPECT_GE(greenOnScreen(), 6) << "the pictures drawn last are kept while the new page is less than half full";
+    EXPECT_LT(greenOnScreen(), 13) << "and no more";
+}
+
 TEST_F(Pixels, ALargePictureKeepsOnlyTheDriversCopyAndTheOnesDrawnLongestAgoGoFirst) {
     // Too wide to share a page; six of them are more than the large pictures' budget.
     constexpr int LARGE = 1100;
