@@ -115,10 +115,21 @@ const Action upgrade("spirit.spirit_upgrade", [](Call& call) {
     call.sendUser();
 });
 
+/// The spirit leads the main team and, as the game has it, every dreamland team kept here.
+void makeCaptain(Player& player, const Value& spirit) {
+    player.formation()["spirit_captain"] = spirit["record_id"];
+    Value& dreamland = player.state("dreamland");
+    if (!dreamland.isObject() || !dreamland.isMember("formation")) return;
+    for (const std::string& id : dreamland["formation"].getMemberNames()) {
+        Value& team = dreamland["formation"][id];
+        team["spirit_captain"] = spirit["record_id"];
+        dreamland["ability"][id] = abilityOf(player, team);
+    }
+}
+
 const Action captain("spirit.set_spirit_captain", [](Call& call) {
     Player& player = call.player();
-    const Value& spirit = player.spirits().at(call.number("c", 1));
-    player.formation()["spirit_captain"] = spirit["record_id"];
+    makeCaptain(player, player.spirits().at(call.number("c", 1)));
     call.reply["formation"] = player.formation();
 });
 
@@ -128,8 +139,7 @@ const Control captainOfKind("spirit_captain", [](Call& call) {
     const int kind = call.number("spirit_id");
     for (const Value& spirit : player.spirits()) {
         if (spirit["spirit_id"].asInt() != kind) continue;
-        player.formation()["spirit_captain"] = spirit["record_id"];
-        return;
+        return makeCaptain(player, spirit);
     }
     require(false, Code::BadRequest, "the player has no spirit of that kind");
 });

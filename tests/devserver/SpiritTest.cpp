@@ -1,3 +1,4 @@
+#include "devserver/game/Stats.h"
 #include "tests/devserver/ServerTest.h"
 
 namespace server {
@@ -121,6 +122,28 @@ TEST_F(Spirits, TheCaptainLeadsAndCannotBeBrokenDownOrDevoured) {
     EXPECT_EQ(captain(), spirit["record_id"].asInt());
     EXPECT_EQ(codeOf("spirit.spirit_break_down", ids({spirit})), Code::NotAllowed);
     EXPECT_EQ(codeOf("spirit.set_spirit_captain", object({{"c", 999999}})), Code::BadRequest);
+}
+
+TEST_F(Spirits, ANewCaptainAlsoLeadsTheDreamlandTeamsAlreadyMade) {
+    // The dreamland teams are made from the main team, spirit captain and all, and the game sets the new captain on
+    // each of them as the choice is answered: a team the server keeps must not bring the old captain back.
+    const Value dreamland = send("user.generate_dreamland_data")["dreamland"];
+    ASSERT_FALSE(dreamland["formation"].getMemberNames().empty());
+    const Value spirit = spiritOf(7011);
+    ASSERT_NE(captain(), spirit["record_id"].asInt());
+    const Value before = send("user.get_dreamland_formation", object({{"campaign_id", 402}}));
+    ASSERT_EQ(before["rc"], 0);
+    ASSERT_NE(before["formation"]["spirit_captain"], spirit["record_id"]);
+
+    ASSERT_EQ(send("spirit.set_spirit_captain", record("c", spirit))["rc"], 0);
+    const Value after = send("user.generate_dreamland_data")["dreamland"];
+    for (const std::string& id : after["formation"].getMemberNames()) {
+        EXPECT_EQ(after["formation"][id]["spirit_captain"], spirit["record_id"]) << "dreamland " << id;
+        int ability = 0;
+        withPlayer([&](Player& player) { ability = abilityOf(player, after["formation"][id]); });
+        EXPECT_EQ(after["ability"][id].asInt(), ability) << "dreamland " << id;
+    }
+    EXPECT_NE(send("user.get_dreamland_formation", object({{"campaign_id", 402}}))["ability"], before["ability"]);
 }
 
 TEST_F(Spirits, ABreakDownGivesBackWhatTheKindsAndLevelsAreWorth) {
