@@ -156,10 +156,16 @@ void gainCardExp(Value& card, int amount) {
     }
 }
 
+bool isCardInUse(Player& player, const Value& card) {
+    const int recordId = card["record_id"].asInt();
+    // Until the player sets a defence of his own, the main team defends his place.
+    return card["locked"].asBool() || card["in_mission"].asBool() || card["in_defence"].asBool() ||
+           isInFormation(player.formation(), recordId) || isInFormation(player.state("arena_defence"), recordId);
+}
+
 void removeCard(Player& player, int recordId) {
     const Value card = player.cards().at(recordId);
-    const bool isBusy = card["locked"].asBool() || card["in_mission"].asBool() || card["in_defence"].asBool();
-    require(!isBusy && !isInFormation(player.formation(), recordId), Code::NotAllowed, "the card is in use");
+    require(!isCardInUse(player, card), Code::NotAllowed, "the card is in use");
     for (const Value& equip : wornBy(player, card)) removeEquip(player, equip["record_id"].asInt());
     for (const char* slot : SKILL_SLOTS) player.skills().remove(card[slot].asInt());
     if (Value* mount = player.mounts().find(card["mount"].asInt())) (*mount)["main"] = 0;

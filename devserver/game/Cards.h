@@ -29,8 +29,11 @@ void changeEquip(Player& player, Value& equip, int cardId);
 /// Raises the level as far as the experience reaches.
 void gainCardExp(Value& card, int amount);
 
+/// Whether a card may not be given away: it is locked, on a mission, or stands in the main team or in the ladder's
+/// defence team.
+bool isCardInUse(Player& player, const Value& card);
 /// Removes a card with its equipment and skills; its gems go back to the bag and its mount is freed. Refuses a card
-/// that is locked, in the main or the defence team, or on a mission.
+/// in use.
 void removeCard(Player& player, int recordId);
 /// Takes the equipment off its wearer; its gems go back to the bag.
 void removeEquip(Player& player, int recordId);

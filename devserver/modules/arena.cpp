@@ -137,6 +137,13 @@ const OnPopulate rankResidents([] {
     std::for_each(weakestFirst.rbegin(), weakestFirst.rend(), [](const Player& resident) { ladder.enrol(resident); });
 });
 
+/// The game knows the defence from the start, so that it keeps its cards from being sold or fed to others; until one is
+/// set the main team defends, and the game knows that one.
+const OnLoadAll loadDefence([](Player& player, Value& reply) {
+    const Value& defence = player.state("arena_defence");
+    if (hasTeam(defence)) reply["defence_formation"] = object({{"formation", defence}});
+});
+
 const OnDescribe describeRank([](Player& player, Value& other) { other["rank"] = ladder.rankOf(player); });
 
 /// The strongest and the weakest residents have challenged the veteran, who has not entered the arena himself yet.

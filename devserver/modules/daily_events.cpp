@@ -5,7 +5,6 @@
 #include <string>
 
 #include "devserver/Module.h"
-#include "devserver/game/Formation.h"
 
 namespace server {
 namespace {
@@ -268,9 +267,8 @@ std::string spend(Player& player, const Reward& cost) {
         std::vector<int> spent;
         for (const Value& card : player.cards()) {
             if (static_cast<int>(spent.size()) == cost.amount) break;
-            const bool isBusy = card["locked"].asBool() || card["in_mission"].asBool() || card["in_defence"].asBool() ||
-                                isInFormation(player.formation(), card["record_id"].asInt());
-            if (card["card_id"].asInt() == cost.value && !isBusy) spent.push_back(card["record_id"].asInt());
+            if (card["card_id"].asInt() == cost.value && !isCardInUse(player, card))
+                spent.push_back(card["record_id"].asInt());
         }
         require(static_cast<int>(spent.size()) == cost.amount, Code::NotEnough, "too few free cards");
         std::string consumed;

@@ -107,6 +107,35 @@ TEST_F(ArenaTest, TheDefenceStartsAsTheMainTeamAndKeepsItsCaptainUnlessASlotIsNa
     EXPECT_EQ(after["captain"].asInt(), other);
 }
 
+TEST_F(ArenaTest, TheDefenceComesWithTheAccountAndItsCardsCannotBeSold) {
+    const Value all = send("user.get_all_infos");
+    const std::vector<int> main = slotsOf(all["formation"]);
+    // The veteran was challenged before he set a defence of his own: his main team stood in for it, and stays.
+    EXPECT_EQ(slotsOf(all["defence_formation"]["formation"]), main);
+    std::vector<int> spare;
+    for (const Value& card : all["mcards"]) {
+        const int recordId = card["record_id"].asInt();
+        if (std::find(main.begin(), main.end(), recordId) == main.end() && !card["locked"].asBool())
+            spare.push_back(recordId);
+    }
+    ASSERT_GE(spare.size(), 2u);
+    std::vector<int> defence = main;
+    *std::find_if(defence.begin(), defence.end(), [](int id) { return id != 0; }) = spare[0];
+    ASSERT_EQ(code(setDefence(defence, 0)), Code::Ok);
+
+    EXPECT_EQ(slotsOf(send("user.get_all_infos")["defence_formation"]["formation"]), defence);
+    const auto sell = [this](int recordId) {
+        return code(send("inventory.sell", object({{"rids", "m" + key(recordId)}})));
+    };
+    EXPECT_EQ(sell(spare[0]), Code::NotAllowed);
+    EXPECT_EQ(sell(spare[1]), Code::Ok);
+    std::vector<int> owned;
+    const Value after = send("user.get_all_infos");
+    for (const Value& card : after["mcards"]) owned.push_back(card["record_id"].asInt());
+    EXPECT_NE(std::find(owned.begin(), owned.end(), spare[0]), owned.end());
+    EXPECT_EQ(std::find(owned.begin(), owned.end(), spare[1]), owned.end());
+}
+
 TEST_F(ArenaTest, AFightIsRecordedForBothSidesAndReadOnceReplayed) {
     const Value before = records();
     ASSERT_EQ(before["records"].size(), 3u);

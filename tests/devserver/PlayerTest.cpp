@@ -159,6 +159,7 @@ TEST_F(PlayerTest, ARemovedCardGivesBackItsGemsAndItsMount) {
         const Value card = player.cards().at(captain);
         const int gems = player.propCount(2504);
         setSlots(player.formation(), {});
+        setSlots(player.state("arena_defence"), {});
         player.cards().at(captain)["in_defence"] = false;
         removeCard(player, captain);
         EXPECT_EQ(player.propCount(2504), gems + 1);
