@@ -244,27 +244,36 @@ const Action replay("battle.replay_battle_record", [](Call& call) {
     call.reply["opponent"] = Player::withId(viewer == attacker ? defender : attacker).describe();
 });
 
-/// The player's own fights, newest first, each beside the other player.
-const Action getDefenceRecords("battle.get_defence_records", [](Call& call) {
-    const int viewer = call.player().id();
-    Value records = array(), others = array();
-    const int kind = call.number("t", 0);
-    if (kind == ARENA_RECORDS || kind == PEAK_ARENA_RECORDS) {
-        const char* documents = kind == ARENA_RECORDS ? "arena_record" : "peak_record";
-        std::vector<int> ids = store::ids(documents);
-        std::sort(ids.rbegin(), ids.rend());
-        for (const int id : ids) {
-            if (static_cast<int>(records.size()) == RECORDS_KEPT) break;
-            const Value& record = *store::find(documents, id);
-            // A round of a peak arena match is listed with its match.
-            if (record["peak"].asBool()) continue;
-            const bool isAttacker = record["attacker"].asInt() == viewer;
-            if (!isAttacker && record["defender"].asInt() != viewer) continue;
-            records.append(recordFor(record, id, viewer, kind));
-            others.append(Player::withId(record[isAttacker ? "defender" : "attacker"].asInt()).describe());
-        }
+/// The player's own fights of a kind, newest first; `others`, when given, gets the other player of each.
+Value fightRecords(int viewer, int kind, Value* others = nullptr) {
+    Value records = array();
+    if (kind != ARENA_RECORDS && kind != PEAK_ARENA_RECORDS) return records;
+    const char* documents = kind == ARENA_RECORDS ? "arena_record" : "peak_record";
+    std::vector<int> ids = store::ids(documents);
+    std::sort(ids.rbegin(), ids.rend());
+    for (const int id : ids) {
+        if (static_cast<int>(records.size()) == RECORDS_KEPT) break;
+        const Value& record = *store::find(documents, id);
+        // A round of a peak arena match is listed with its match.
+        if (record["peak"].asBool()) continue;
+        const bool isAttacker = record["attacker"].asInt() == viewer;
+        if (!isAttacker && record["defender"].asInt() != viewer) continue;
+        records.append(recordFor(record, id, viewer, kind));
+        if (others) others->append(Player::withId(record[isAttacker ? "defender" : "attacker"].asInt()).describe());
     }
+    return records;
+}
+
+const Action getDefenceRecords("battle.get_defence_records", [](Call& call) {
+    Value others = array();
+    const Value records = fightRecords(call.player().id(), call.number("t", 0), &others);
     call.reply = object({{"records", records}, {"opponents", others}});
+});
+
+/// The game knows the fights from the start, so that the arenas' red dots tell of a place lost meanwhile.
+const OnLoadAll loadRecords([](Player& player, Value& reply) {
+    reply["battle_records"] = fightRecords(player.id(), ARENA_RECORDS);
+    reply["peak_battle_records"] = fightRecords(player.id(), PEAK_ARENA_RECORDS);
 });
 
 /// The fights of a record, each from the second player's side as the client reads it: "legion2" is that player's.

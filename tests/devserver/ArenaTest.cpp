@@ -146,6 +146,10 @@ TEST_F(ArenaTest, AFightIsRecordedForBothSidesAndReadOnceReplayed) {
         EXPECT_EQ(record["rank_to"].asInt(), 0);
     }
     EXPECT_GT(before["records"][0]["time_stamp"].asInt(), before["records"][1]["time_stamp"].asInt());
+    // The account's load brings them too, for the red dots of a place lost meanwhile.
+    const Value loaded = send("user.get_all_infos");
+    EXPECT_EQ(loaded["battle_records"], before["records"]);
+    EXPECT_EQ(loaded["peak_battle_records"], send("battle.get_defence_records", object({{"t", 11}}))["records"]);
 
     const int defender = send("battle.get_opponents")["opponents"][0]["user_id"].asInt();
     const Value fought = send("battle.challenge",
