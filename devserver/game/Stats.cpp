@@ -26,6 +26,8 @@ constexpr int SUIT_STAR = 5;
 constexpr int FULL_SUIT_STAR = 6;
 constexpr int SUIT_BONUSES = 4;
 constexpr int PARTNER_PLACES = 5;
+constexpr int PARTNER_LEVELS = 5;
+constexpr int PARTNER_EXP_A_VICTORY = 1;
 
 void addTo(Stats& stats, const StatCodes& codes, int code, int amount) {
     if (const auto stat = codes.find(code); stat != codes.end()) stats.*stat->second += amount;
@@ -113,7 +115,34 @@ void addPartners(Stats& stats, const Row& card, const std::set<int>& families, c
     }
 }
 
+/// The families of the cards in that formation's slots.
+std::set<int> familiesOf(Player& player, const Value& formation) {
+    std::set<int> families;
+    for (const int recordId : slotsOf(formation))
+        if (const Value* card = player.cards().find(recordId))
+            families.insert(tables::card((*card)["card_id"].asInt())["family_id"]);
+    return families;
+}
+
 }  // namespace
+
+void growPartners(Player& player, const Value& formation) {
+    const std::set<int> families = familiesOf(player, formation);
+    std::set<int> groups;
+    for (const int recordId : slotsOf(formation))
+        if (const Value* card = player.cards().find(recordId))
+            for (const int partnerId : tables::card((*card)["card_id"].asInt()).numbers("partner"))
+                groups.insert(partnerId);
+    const int gain = PARTNER_EXP_A_VICTORY * (player.isVip() ? 2 : 1);
+    for (const int partnerId : groups) {
+        const Row* group = tables::find("partner_specs WHERE id = ?", partnerId);
+        if (!group || !isGathered(*group, families)) continue;
+        const int lastLevel = std::clamp<int>((*group)["max_lvl"], 1, PARTNER_LEVELS);
+        const int ceiling = config::number("partner.lv" + key(lastLevel) + "_exp");
+        Value& exp = player.state("partners")[key(partnerId)];
+        exp = std::max(exp.asInt(), std::min(exp.asInt() + gain, ceiling));
+    }
+}
 
 Stats baseStats(const Row& card, int level) {
     return {.hp = atLevel(card, "hp", level),

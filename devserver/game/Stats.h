@@ -56,5 +56,8 @@ int abilityOf(const Stats& stats);
 int abilityOf(Player& player, const Value& formation);
 /// Stores the main team's figure in the profile; true when it changed. The frame does so after each action.
 bool updateAbility(Player& player);
+/// A fight won by that formation grows each partner group it gathers, twice as fast for a VIP, up to the experience of
+/// the group's last level.
+void growPartners(Player& player, const Value& formation);
 
 }  // namespace server

@@ -218,6 +218,7 @@ const Action challenge("battle.challenge", [](Call& call) {
     arrange(player, player.formation(), call.numbers("band"));
 
     const Fight fight = fightFor(player, opponent);
+    if (fight.won) growPartners(player, player.formation());
     const int place = ladder.rankOf(player);
     const int badges = fight.won ? badgesForVictoryAt(place) : badgesForVictoryAt(place) / DEFEAT_SHARE;
     grant(player, Reward{Reward::Badge, badges});

@@ -5,6 +5,7 @@
 #include "devserver/game/Formation.h"
 #include "devserver/game/Guide.h"
 #include "devserver/game/Stages.h"
+#include "devserver/game/Stats.h"
 
 namespace server {
 namespace {
@@ -296,6 +297,7 @@ void payVictory(Call& call, const Value& run) {
     player.clearStage(stage["campaign"], stage["stage"], ratingOf(run));
     countWin(player, stage);
     thankHelper(call, run);
+    growPartners(player, player.formation());
 
     const int bonusExp = vipBonus(player, stage["exp"]);
     const int bonusCoin = vipBonus(player, stage["coin"]);

@@ -5,6 +5,7 @@
 #include "devserver/battle/Battle.h"
 #include "devserver/game/Formation.h"
 #include "devserver/game/Messages.h"
+#include "devserver/game/Stats.h"
 #include "devserver/modules/BossFights.h"
 #include "devserver/modules/GuildBosses.h"
 #include "devserver/modules/Guilds.h"
@@ -150,6 +151,7 @@ const Action fight("guildboss.fight_guild_boss", [](Call& call) {
     record[LAST_ATTACK_TIME] = static_cast<Json::Int64>(now());
     record[LAST_DAMAGE] = damage;
     record[TOTAL_DAMAGE] = record[TOTAL_DAMAGE].asInt() + damage;
+    if (outcome.won) growPartners(player, player.formation());
     Rewards rewards{{Reward::Renown, outcome.renown}};
     if (boss["hp_left"].asInt() <= 0) {
         payForKill(guild, boss, player);

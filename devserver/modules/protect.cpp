@@ -12,6 +12,7 @@
 #include "devserver/Module.h"
 #include "devserver/battle/Battle.h"
 #include "devserver/game/Formation.h"
+#include "devserver/game/Stats.h"
 
 namespace server {
 namespace {
@@ -108,6 +109,7 @@ const Action raid("battle.drift_enemy", [](Call& call) {
     add(daily["protect_counts"], -1);
     daily["drift_time"] = static_cast<Json::Int64>(now());
     if (outcome.won) {
+        growPartners(player, player.formation());
         const Reward gift =
             parseRewards(chance().pick(std::vector<std::string>(std::begin(GIFTS), std::end(GIFTS))))[0];
         daily["is_drift"] = 1;

@@ -9,6 +9,7 @@
 #include "devserver/game/Formation.h"
 #include "devserver/game/Messages.h"
 #include "devserver/game/Stages.h"
+#include "devserver/game/Stats.h"
 #include "devserver/modules/BossFights.h"
 
 #include <algorithm>
@@ -225,6 +226,7 @@ const Action fight("activity.fight_world_boss", [](Call& call) {
     player.countTask(Task::WorldBoss);
     const bool isKilled = boss["hp_left"].asInt() <= 0;
     if (isKilled) payFinder(owner);
+    if (outcome.won) growPartners(player, player.formation());
     if (owner != player) owner.push("wb");
 
     call.reply["battle"] = outcome.battle;

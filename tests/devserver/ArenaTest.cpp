@@ -195,6 +195,24 @@ TEST_F(ArenaTest, ALossArrangedByControlCostsOnlyTheFightsItNames) {
     EXPECT_EQ(send("battle.get_opponents")["rank"].asInt(), 24);
 }
 
+TEST_F(ArenaTest, OnlyAWonFightGrowsTheBondsItsTeamGathers) {
+    send("battle.init_user_arena");
+    withPlayer([](Player& player) { player.profile()["vip_time"] = 0; });
+    const auto threeSparks = [](const Value& reply) {
+        for (const Value& entry : reply["partners"])
+            if (entry["partner_id"].asInt() == 1) return entry["exp"].asInt();
+        return 0;
+    };
+    const Value all = send("user.get_all_infos");
+    const std::string band = bandOf(slotsOf(all["formation"]));
+    api::control("lose", object({{"user_id", userId}, {"fights", 1}}));
+    const Value lost = send("battle.challenge", object({{"r", 24}, {"band", band}}));
+    EXPECT_EQ(threeSparks(lost), threeSparks(all));
+    const Value won = send("battle.challenge", object({{"r", 24}, {"band", band}}));
+    ASSERT_EQ(won["battle"]["log"]["result"].asString(), "win");
+    EXPECT_EQ(threeSparks(won), threeSparks(all) + 1);
+}
+
 TEST_F(ArenaTest, FightsForgottenGiveBackThePlacesAndRecordsOfTheMark) {
     send("battle.init_user_arena");
     send("battle.generate_user_peak_arena");

@@ -54,6 +54,37 @@ TEST_F(CampaignTest, ACommitRepeatsThePlayersBonds) {
     EXPECT_EQ(commit(true)["partners"], bonds);
 }
 
+// A victory grows the bonds that the team gathers, a VIP's twice as fast, up to the experience of their last level.
+TEST_F(CampaignTest, AVictoryGrowsTheBondsItsTeamGathersUpToTheirLastLevel) {
+    const auto experience = [this](int bond) {
+        const Value all = send("user.get_all_infos");
+        for (const Value& entry : all["partners"])
+            if (entry["partner_id"].asInt() == bond) return entry["exp"].asInt();
+        return 0;
+    };
+    const auto setVipUntil = [this](Time end) {
+        withPlayer([end](Player& player) { player.profile()["vip_time"] = static_cast<Json::Int64>(end); });
+    };
+    // The team holds families 101, 102 and 103, all of "Three sparks" (1), and 101 of "Tag" (2), which also needs 105.
+    setVipUntil(0);
+    const int before = experience(1);
+    start(2, 1);
+    commit(true);
+    EXPECT_EQ(experience(1), before);
+    win(2, 1);
+    EXPECT_EQ(experience(1), before + 1);
+    setVipUntil(NOON + DAY);
+    win(2, 1);
+    EXPECT_EQ(experience(1), before + 3);
+    EXPECT_EQ(experience(2), 0);
+
+    // Its four stars give it four levels, the last of which asks 150.
+    withPlayer([](Player& player) { player.state("partners")["1"] = 149; });
+    win(2, 1);
+    win(2, 1);
+    EXPECT_EQ(experience(1), config::number("partner.lv4_exp"));
+}
+
 TEST_F(CampaignTest, OnlyAWholeRunThatIsNotQuitPays) {
     const int coins = profile()["coin"].asInt();
     start(2, 1);
