@@ -87,7 +87,7 @@ void DetailSheet::showStars(unsigned star, unsigned slots) {
 void DetailSheet::fitFrame(float pageHeight, float contentHeight) {
     layerBaseInfo->setPositionY(pageHeight - PAGE_MARGIN);
     const float frameTop = layerBaseInfo->positionY() - layerBaseInfo->height() - HEADER_GAP;
-    const float room = frameTop - PAGE_MARGIN - layerOperator->height();
+    const float room = frameTop - PAGE_MARGIN - layerOperator->height() - footRoom;
     const float frameHeight = std::min(room, contentHeight + FRAME_PADDING);
 
     layerDetailInfo()->setPositionY(frameTop);

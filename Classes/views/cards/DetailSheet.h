@@ -20,6 +20,8 @@ public:
 
     /// The arrow shows while there is more to read below.
     void updateScrollSpriteArrow();
+    /// Keeps that much of the page's foot clear of the sheet and its hint, for a bar of buttons laid over it.
+    void keepFootClear(float height) { footRoom = height; }
 
 protected:
     /// Between the blocks of the frame.
@@ -64,6 +66,7 @@ private:
     Ref<engine::Scale9Sprite> spriteDetailBG;
     Ref<engine::Layer> layerDetailContent;
     Ref<engine::Sprite> spriteScrollArrow;
-    /// Kept free for the host's buttons.
+    /// The hint, under the sheet.
     Ref<engine::Layer> layerOperator;
+    float footRoom = 0;
 };

@@ -9,6 +9,7 @@
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/views/cards/LEquipCardDetailView.h"
 #include "Classes/views/cards/LMainCardDetailView.h"
+#include "Classes/views/cards/LMainCardDetailViewProperty.h"
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/equip/LEquipView.h"
 #include "Classes/views/growth/EnhanceRules.h"
@@ -132,7 +133,6 @@ void LCardDetailView::reloadData() {
         return;
     }
 
-    showPage();
     if (isMainCard() && showLock()) (card->locked() ? btnUnlock() : btnLock())->setVisible(true);
     btnEquip()->setVisible(showEquip());
     if (showEnhanceOrEvolve() && isMainCard())
@@ -140,6 +140,11 @@ void LCardDetailView::reloadData() {
     else if (showEnhanceOrEvolve() && isEquipCard())
         offerEquipGrowth();
     arrangeActions();
+    // The sheet and its hint stand above the buttons.
+    const float foot = showEnhanceOrEvolve() && spriteOperatorBG()->isVisible() ? layerOperator()->height() : 0;
+    viewCardMain()->viewProperty()->keepFootClear(foot);
+    viewCardEquip()->keepFootClear(foot);
+    showPage();
 }
 
 void LCardDetailView::showPage() {
