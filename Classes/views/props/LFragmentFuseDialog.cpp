@@ -40,6 +40,8 @@ constexpr float EFFECT_SCALE = 2;
 constexpr Point EFFECT_ANCHOR{0.499f, 0.523f};
 constexpr float USE_ROW_X = 186;
 constexpr float FREE_ROW_Y = -11;
+/// From the use row's foot to its spending caption: the caption's line stands just above the clones' line.
+constexpr float CAPTION_OVER_ROW = 186;
 
 LMemory* memory() {
     return LMemory::SharedInstance();
@@ -137,6 +139,7 @@ void FragmentFuseParts::placeUseRow(long long cost, Point withBoth, Point coinsO
     } else {
         layerUse->setPosition(fragmentsUsed ? withBoth : coinsOnly);
     }
+    lblcostpatch->setPositionY(layerUse->positionY() + CAPTION_OVER_ROW);
     lblCost->setVisible(cost != 0);
     spriteCoin->setVisible(cost != 0);
     viewProp->setVisible(cost == 0 || fragmentsUsed);
