@@ -19,6 +19,11 @@ TEST_P(DriveFails, AndSaysWhereAndWhy) {
     folder.write("failing/Playground.ccbi", support::readFile(support::fixture("journeys/driver/Playground.ccbi")));
     folder.write("failing/Broken.ccbi", "<Layer>\n<Sprite image=\"no_such_picture.png\"/></Layer>");
     folder.write("failing/Chinese.ccbi", "<Layer><Label text=\"=出售\"/></Layer>");
+    // A full-screen button behind the tabs claims what the chosen tab lets through, as a screen's mask does.
+    folder.write("failing/Tabs.ccbi",
+                 "<Layer><Button name=\"btnMask\" size=\"100%,100%\"/>\n"
+                 "<MTabButton name=\"btnChosen\" pos=\"120,80\" size=\"160,64\" "
+                 "title=\"=Выбрана\" selected=\"true\"/></Layer>");
     const std::string name = GetParam().name;
     const std::string script =
         folder.write("failing/" + name + ".drive", "layout Playground\n\n" + std::string(GetParam().script));
@@ -44,6 +49,7 @@ const Case CASES[] = {
     {"covered", "tap btnCovered", "is taken by Button 'btnCover'"},
     {"coveredTitle", "tap \"Под\"", "is taken by Button 'btnCover'"},
     {"disabled", "tap btnDisabled", "it is disabled"},
+    {"chosenTab", "layout Tabs\ntap \"Выбрана\"", "on Label does nothing: it is the tab already chosen"},
     {"hidden", "tap btnHidden", "is inside the hidden Layer 'drawer'"},
     {"scrolledAway", "tap tag=20", "scrolled out of sight"},
     {"partOfAText", "see \"Строка\"", "there is no \"Строка\""},

@@ -6,6 +6,7 @@
 #include "engine/controls/Control.h"
 #include "engine/input/TouchDispatcher.h"
 #include "host/PhoneDialog.h"
+#include "mlib/ccext/MTabButton.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Target.h"
 
@@ -44,6 +45,9 @@ void checkTaker(Session& session, const Aim& aim) {
     const std::string touch = format("the touch at %.0f,%.0f on ", aim.point.x, aim.point.y) + pathOf(aim.node);
     if (const Control* control = controlAround(aim.node); control && !control->isEnabled())
         throw Failure(touch + " does nothing: it is disabled");
+    // The chosen tab lets the touch through to whatever lies behind it, which says nothing of why.
+    if (const auto* tab = dynamic_cast<const MTabButton*>(controlAround(aim.node)); tab && tab->isSelected())
+        throw Failure(touch + " does nothing: it is the tab already chosen");
     const Layer* taker = TouchDispatcher::instance().lastClaimant();
     if (!taker) throw Failure("nothing takes " + touch);
     throw Failure(touch + " is taken by " + pathOf(taker) + format(" (priority %d)", taker->touchPriority()));
