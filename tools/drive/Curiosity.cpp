@@ -45,9 +45,10 @@ double tried(const Plan::Romp::Experience& known) {
 
 }  // namespace
 
-void Curiosity::touch(const Handle& handle, long namesakes) {
+void Curiosity::touch(const Handle& handle, long namesakes, bool isPressed) {
     lastTouched_ = handle.name;
     wasWayBack_ = isWayBack(handle);
+    wasPressed_ = isPressed || handle.scrolls;
     namesakes_ = namesakes;
 }
 
@@ -69,7 +70,10 @@ void Curiosity::learn(const std::vector<Handle>& inReach, bool hasSentRequest) {
     brought.erase(std::unique(brought.begin(), brought.end()), brought.end());
     const bool hasChangedNothing = names == namesInReach_ && !hasSentRequest;
     namesInReach_ = std::move(names);
-    if (cause.empty()) return;
+    // A button dragged or held that did nothing says nothing of what a press would do, such as the guild's door in
+    // the home screen's scrolling row.
+    if (cause.empty() || (hasChangedNothing && !std::exchange(wasPressed_, true))) return;
+    wasPressed_ = true;
     Plan::Romp::Experience& known = romp_.experience[romp_.idOf(cause)];
     const double inert = std::max(1.0, WEAR_WHEN_INERT / std::exchange(namesakes_, 1));
     known.wear += hasSentRequest ? WEAR_WITH_REQUEST : hasChangedNothing ? inert : 1;
@@ -123,10 +127,15 @@ bool Curiosity::isNew(const std::string& name) {
     return !romp_.known(name) && appealOf(name) >= NEW_ENOUGH;
 }
 
-void Curiosity::forgetWhatAsked() {
+void Curiosity::forgetWhatAsked(const std::vector<std::string>& rooms) {
     std::erase_if(romp_.experience, [&](const auto& entry) {
-        if (entry.second.hasAsked) romp_.kinds.erase(kindOf(romp_.names[entry.first]));
-        return entry.second.hasAsked;
+        const std::string& name = romp_.names[entry.first];
+        const bool isForgotten =
+            entry.second.hasAsked && std::any_of(rooms.begin(), rooms.end(), [&](const std::string& room) {
+                return name.find(room) != std::string::npos;
+            });
+        if (isForgotten) romp_.kinds.erase(kindOf(name));
+        return isForgotten;
     });
 }
 

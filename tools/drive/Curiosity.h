@@ -20,17 +20,20 @@ public:
 
     explicit Curiosity(Plan::Romp& romp) : romp_(romp) {}
 
-    /// Notes the handle that is touched now, which shares its name with that many in reach.
-    void touch(const Handle& handle, long namesakes);
+    /// Notes the handle that is touched now, which shares its name with that many in reach, and whether it is
+    /// pressed as a finger presses a button, rather than dragged or held.
+    void touch(const Handle& handle, long namesakes, bool isPressed = true);
     /// Learns what the last touch brought into reach, and reckons what each handle is worth from where it is now.
     void look(const std::vector<Handle>& inReach, unsigned answeredInputs);
     /// As reckoned by the last look.
     double appealOf(const std::string& name);
     /// Not tried, and not of a kind that opened only what it had seen: a card of another list shows the same detail.
     bool isNew(const std::string& name);
-    /// With a copy of the account in another state, what asked the server is to be tried anew, since its answer
-    /// depends on that state: a breakthrough goes through for one copy and offers the shop to another.
-    void forgetWhatAsked();
+    /// With a copy of the account in another state, what asked the server in the rooms whose names hold one of
+    /// those words is to be tried anew, since its answer depends on that state: a breakthrough goes through for one
+    /// copy and offers the shop to another. The rest keeps what it taught, or the copy spreads its touches over all
+    /// it has tried before.
+    void forgetWhatAsked(const std::vector<std::string>& rooms);
 
     const std::set<std::string>& namesInReach() const { return namesInReach_; }
     const std::string& lastTouched() const { return lastTouched_; }
@@ -42,6 +45,7 @@ private:
     Plan::Romp& romp_;
     std::string lastTouched_;
     bool wasWayBack_ = false;
+    bool wasPressed_ = true;
     /// How many handles in reach had its name.
     long namesakes_ = 1;
     /// The names of the handles that were in reach when it last looked.

@@ -30,10 +30,12 @@ constexpr int FAULT_PERCENT = 20;
 constexpr int WANDERING = 5;
 /// Few backdrops do anything with a touch.
 constexpr double BACKDROP_SHARE = 0.1;
-/// Every other copy of the account belongs to a guild, whose rooms a player outside one never sees: one of residents
-/// with seats free, or one of its own that it leads, which opens what only a leader may do. The second copy has also
-/// run out of skill scrolls and the last two are short of mount stones, when the game offers their shops. All but the
-/// first have played the dreamland for a while.
+/// Every other copy of the account belongs to a guild, whose rooms a player outside one never sees: one of its own
+/// that it leads, which opens what only a leader may do, or one of residents with seats free. The leader comes first,
+/// while the rooms are new: a resident who has looked through the members' pages expects nothing more of them, and
+/// the leader's own pages are only a touch further. The second copy has also run out of skill scrolls and the last
+/// two are short of mount stones, when the game offers their shops. All but the first have played the dreamland for
+/// a while.
 constexpr unsigned GUILD_OF_RESIDENTS = 2;
 constexpr int LEVEL_OF_ITS_GUILD = 3;
 /// Residents who join the guild that it founds, so that it has members to lead, send away or hand the guild to.
@@ -47,6 +49,9 @@ constexpr const char* LED_BY_DEVOURER = R"(server spirit_captain {"spirit_id": 7
 /// are open.
 constexpr int FIRST_DREAM = 401;
 constexpr int LAST_DREAM = 404;
+/// The rooms whose answers the copies' states change: a guild's, the skill training's, the stable's, the spirits' and
+/// the dreamland's, by the words that the names of their views and buttons hold.
+const std::vector<std::string> ROOMS_OF_THE_STATES{"Guild", "Skill", "Mount", "Spirit", "Dream"};
 /// How often it goes home when it can, from where the ways to most screens start.
 constexpr int HOMESICKNESS = 40;
 /// The home screen's buttons lie on two pages, and a player at home turns them now and then to get at the rest.
@@ -138,23 +143,23 @@ Monkey::Lines Monkey::newAccount() {
     Plan& plan = session_.plan();
     // What the server answered depends on the state of the account, which each copy changes: a breakthrough goes
     // through for one copy and offers the shop to another, a guild's doors lead to a list of guilds or to its rooms.
-    // So a copy tries anew what asked the server, and keeps what it learnt of the rest.
-    curiosity_.forgetWhatAsked();
+    // So a copy tries anew what asked the server in those rooms, and keeps what it learnt of the rest.
+    curiosity_.forgetWhatAsked(ROOMS_OF_THE_STATES);
     Lines lines{"faults off", "release"};
     if (!session_.hasStarted()) lines = {format("size %.0fx%.0f", plan.screen.width, plan.screen.height), "abuse"};
     lines.push_back("account " + plan.romp.account);
     const unsigned copy = plan.romp.stepsTaken / STEPS_PER_ACCOUNT;
     if (copy % 4 == 1) {
-        lines.push_back(format(R"(server guild_apply {"guild_id": %u})", GUILD_OF_RESIDENTS));
-        lines.push_back("server guild_accept {}");
+        const std::string name = copy < 4 ? "Обезьянник" : format("Обезьянник %u", copy / 4 + 1);
+        lines.push_back(format(R"(server guild_found {"name": "%s", "level": %d, "members": %d})", name.c_str(),
+                               LEVEL_OF_ITS_GUILD, MEMBERS_OF_ITS_GUILD));
         lines.push_back(R"(server set {"props": {"108": 0}})");
     } else if (copy % 4 == 2) {
         lines.push_back(SHORT_OF_STONES);
         lines.push_back(LED_BY_DEVOURER);
     } else if (copy % 4 == 3) {
-        const std::string name = copy < 4 ? "Обезьянник" : format("Обезьянник %u", copy / 4 + 1);
-        lines.push_back(format(R"(server guild_found {"name": "%s", "level": %d, "members": %d})", name.c_str(),
-                               LEVEL_OF_ITS_GUILD, MEMBERS_OF_ITS_GUILD));
+        lines.push_back(format(R"(server guild_apply {"guild_id": %u})", GUILD_OF_RESIDENTS));
+        lines.push_back("server guild_accept {}");
         lines.push_back(SHORT_OF_STONES);
         lines.push_back(LED_BY_DEVOURER);
     }
@@ -224,9 +229,12 @@ Monkey::Lines Monkey::gesture() {
         chosen = &*pageTurn;
     }
     const Handle& handle = chosen ? *chosen : choose(choices);
-    curiosity_.touch(handle, std::count_if(handles.begin(), handles.end(),
-                                           [&](const Handle& each) { return each.name == handle.name; }));
-    Lines lines{use(handle) + "  # " + handle.name};
+    const std::string used = use(handle);
+    curiosity_.touch(
+        handle,
+        std::count_if(handles.begin(), handles.end(), [&](const Handle& each) { return each.name == handle.name; }),
+        used.starts_with("tap ") || used.starts_with("jab "));
+    Lines lines{used + "  # " + handle.name};
     // With nothing else in reach, it is most likely a notice that goes by itself.
     if (handles.size() == 1 && handle.isBackdrop && oneIn(2)) lines.push_back("wait 1");
     // A second touch comes before the screen has had time to answer the first.
