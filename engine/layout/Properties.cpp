@@ -121,6 +121,7 @@ void addTextProperties(PropertyTable& table) {
     table.add<Label>("maxWidth", [](Label& label, Value value) {
         label.setMaxWidth(value.asLength(label.parent() ? label.parent()->width() : winSize().width));
     });
+    table.add<Label>("smallest", [](Label& label, Value value) { label.setSmallestFontSize(value.asNumber()); });
     table.add<Label>("valign", [](Label& label, Value value) {
         label.setVerticalAlignment(static_cast<VerticalAlignment>(value.asChoice({"top", "center", "bottom"})));
     });

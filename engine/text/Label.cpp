@@ -131,6 +131,11 @@ void Label::setMaxWidth(float width) {
     layOut();
 }
 
+void Label::setSmallestFontSize(float size) {
+    smallestSize_ = size;
+    layOut();
+}
+
 void Label::enableStroke(Color3 color, float size) {
     strokeColor_ = color;
     if (std::exchange(strokeSize_, size) == size) return;
@@ -173,7 +178,8 @@ void Label::layOut() {
     const bool isRightToLeft = bidi::hasRightToLeft(characters_);
     if (isRightToLeft) bidi::shape(characters_);
     breakAt(fontSize_);
-    while (needsShrinking() && fittedSize_ - SHRINK_STEP >= fontSize_ * SMALLEST_SHARE) {
+    const float smallest = std::max(fontSize_ * SMALLEST_SHARE, std::min(smallestSize_, fontSize_));
+    while (needsShrinking() && fittedSize_ - SHRINK_STEP >= smallest) {
         breakAt(fittedSize_ - SHRINK_STEP);
     }
     isCut_ = false;

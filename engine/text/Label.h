@@ -51,6 +51,10 @@ public:
     /// break shows as a blank. 0 is no limit.
     float maxWidth() const { return maxWidth_; }
     void setMaxWidth(float width);
+    /// The size below which the font does not shrink: text that is still too long is cut there instead. 0 leaves the
+    /// usual limit, a little over half the font size.
+    float smallestFontSize() const { return smallestSize_; }
+    void setSmallestFontSize(float size);
     /// The font size after shrinking.
     float fittedFontSize() const { return fittedSize_; }
     /// Whether the text is taller than its dimensions or wider than its limit. It is then cut after the last character
@@ -102,6 +106,7 @@ private:
     float fontSize_ = DEFAULT_FONT_SIZE;
     Size dimensions_;
     float maxWidth_ = 0;
+    float smallestSize_ = 0;
     TextAlignment alignment_ = TextAlignment::Center;
     VerticalAlignment verticalAlignment_ = VerticalAlignment::Top;
     bool shrinksToFit_ = false;

@@ -97,6 +97,28 @@ TEST(Label, CutsWhatDoesNotFitEvenAtItsSmallestSize) {
     EXPECT_LE(plain->lineCount(), 3u) << "also without shrinking";
 }
 
+TEST(Label, ShrinksNoFurtherThanItsSmallestSizeAndIsCutThere) {
+    Label* name = Label::create("Бесконечно длинное имя игрока", 26);
+    name->setMaxWidth(206);
+    ASSERT_LT(name->fittedFontSize(), 20) << "the text must need more shrinking than the floor allows";
+    name->setSmallestFontSize(20);
+    EXPECT_EQ(name->fittedFontSize(), 20);
+    EXPECT_TRUE(name->overflows());
+    EXPECT_LE(name->textBounds().size.width, 206);
+    EXPECT_EQ(name->seenLine(0).back(), U'\u2026');
+    EXPECT_EQ(name->lineCount(), 1u);
+
+    name->setText("Игрок с именем");
+    EXPECT_FALSE(name->overflows()) << "what fits at a size above the floor is shrunk as before";
+    EXPECT_GT(name->fittedFontSize(), 20);
+    name->setText("Лис");
+    EXPECT_EQ(name->fittedFontSize(), 26);
+    name->setFontSize(16);
+    name->setText(std::string(60, 'W'));
+    EXPECT_EQ(name->fittedFontSize(), 16) << "a floor above the font keeps the font";
+    EXPECT_TRUE(name->overflows());
+}
+
 TEST(Label, ControlsAndDirectionMarksTakeNoRoom) {
     const float plain = Label::create("Лис", 24)->width();
     EXPECT_EQ(Label::create("Л\x01\x07\x1b\rи\xe2\x80\xaeс\xe2\x80\x8f\xe2\x80\xac\xc2\x85", 24)->width(), plain);
