@@ -314,6 +314,28 @@ Value chatAfter(const Value& guild, int maxId) {
     return lines;
 }
 
+/// The records a member's client keeps beside the guild: the names they have in the guild's own reply, and in the
+/// account's load.
+struct SideRecord {
+    const char* inInfo;
+    const char* inLoad;
+    Value (*make)(Player& player, Value& guild);
+};
+
+const SideRecord SIDE_RECORDS[] = {
+    {"applications", "guild_app",
+     [](Player& player, Value& guild) { return roleOf(player) == ROLE_MEMBER ? array() : applicationsOf(guild); }},
+    {"events", "guild_events", [](Player&, Value& guild) { return guild["events"]; }},
+    {"bosses", "guild_bosses", [](Player&, Value& guild) { return guildbosses::describeAltars(guild); }},
+    {"killed_mxlvs", "guild_boss_kill_mxlvs", [](Player&, Value& guild) { return guildbosses::killedLevels(guild); }},
+    {"user_boss_notify", "user_guild_boss_notify",
+     [](Player& player, Value& guild) { return guildbosses::notices(guild, player); }},
+    {"user_techs", "user_guild_techs",
+     [](Player& player, Value&) {
+         return player.state("guild_techs").isNull() ? array() : player.state("guild_techs");
+     }},
+};
+
 /// What the client reads of a member's guild, with the records that only officers need.
 void replyGuildInfo(Call& call) {
     Player& player = call.player();
@@ -321,12 +343,7 @@ void replyGuildInfo(Call& call) {
     Value* guild = guildOf(player);
     if (!guild) return;
     call.reply["guild"] = describeRanked(*guild);
-    call.reply["applications"] = roleOf(player) == ROLE_MEMBER ? array() : applicationsOf(*guild);
-    call.reply["events"] = (*guild)["events"];
-    call.reply["bosses"] = guildbosses::describeAltars(*guild);
-    call.reply["killed_mxlvs"] = guildbosses::killedLevels(*guild);
-    call.reply["user_boss_notify"] = guildbosses::notices(*guild, player);
-    call.reply["user_techs"] = player.state("guild_techs").isNull() ? array() : player.state("guild_techs");
+    for (const SideRecord& record : SIDE_RECORDS) call.reply[record.inInfo] = record.make(player, *guild);
 }
 
 Player other(Call& call, const char* parameter) {
@@ -556,9 +573,13 @@ const Action readEvents("guild.read_events", [](Call& call) {
 
 // ---- Loading, residents and control calls ----
 
+// A member's game knows the guild's events, bosses and technologies from the start, as its own request gives them.
 const OnLoadAll load([](Player& player, Value& reply) {
     reply["ginfo"] = membership(player);
-    if (const Value* guild = guildOf(player)) reply["guild"] = describeRanked(*guild);
+    Value* guild = guildOf(player);
+    if (!guild) return;
+    reply["guild"] = describeRanked(*guild);
+    for (const SideRecord& record : SIDE_RECORDS) reply[record.inLoad] = record.make(player, *guild);
 });
 
 const OnDescribe describeGuild([](Player& player, Value& other) {

@@ -307,5 +307,43 @@ TEST_F(Guild, ATechnologyWorksAsFarAsTheAcademyReachesAndOnlyInAGuild) {
     EXPECT_EQ(limit(), plain);
 }
 
+// After a restart the game knows what the guild's own reply would tell it: the officers' applications, the events, the
+// bosses and their notices, and the technologies that act on energy and cards at home.
+TEST_F(Guild, TheAccountsLoadCarriesTheGuildsRecordsAsItsOwnReplyGivesThem) {
+    const Value alone = send("user.get_all_infos");
+    EXPECT_EQ(alone["ginfo"]["guild_id"], 0);
+    for (const char* name : {"guild", "guild_events", "guild_bosses", "user_guild_techs"})
+        EXPECT_FALSE(alone.isMember(name)) << name;
+
+    ASSERT_EQ(codeOf("guild.create", object({{"n", "Лисья нора"}, {"t", 1}})), Code::Ok);
+    const int mine = guildId();
+    api::control("guild_apply", object({{"user_id", secondAccount()}, {"guild_id", mine}}));
+    withPlayer([](Player& player) {
+        player.state("guild_info")["contribution"] = 30;
+        guilds::requireGuild(player)["shrine_level"] = 3;
+        guilds::requireGuild(player)["research_level"] = 1;
+    });
+    ASSERT_EQ(codeOf("guild.guild_tech_learn", object({{"t", 2}})), Code::Ok);
+    ASSERT_EQ(codeOf("guild.guild_boss_active", object({{"a", 1}, {"f", 1}, {"l", 2}})), Code::Ok);
+
+    const Value loaded = send("user.get_all_infos");
+    const Value own = info();
+    EXPECT_EQ(loaded["ginfo"], own["info"]);
+    EXPECT_EQ(loaded["guild"], own["guild"]);
+    const std::pair<const char*, const char*> names[] = {{"guild_app", "applications"},
+                                                         {"guild_events", "events"},
+                                                         {"guild_bosses", "bosses"},
+                                                         {"guild_boss_kill_mxlvs", "killed_mxlvs"},
+                                                         {"user_guild_boss_notify", "user_boss_notify"},
+                                                         {"user_guild_techs", "user_techs"}};
+    for (const auto& [inLoad, inInfo] : names) {
+        ASSERT_TRUE(loaded[inLoad].isArray()) << inLoad;
+        EXPECT_EQ(loaded[inLoad], own[inInfo]) << inLoad;
+    }
+    for (const char* name : {"guild_app", "guild_events", "guild_bosses", "user_guild_boss_notify", "user_guild_techs"})
+        EXPECT_FALSE(loaded[name].empty()) << name;
+    EXPECT_EQ(loaded["user_guild_techs"][0]["level"], 1);
+}
+
 }  // namespace
 }  // namespace server
