@@ -95,7 +95,15 @@ Value statusFor(Player& player) {
     return status;
 }
 
+/// Those who have beaten the legend, the first first.
+Value records() {
+    return legend().get("records", array());
+}
+
 const OnLoadAll loadStatus([](Player& player, Value& reply) { reply["legend_status"] = statusFor(player); });
+
+// The chats colour the champions' names from the start.
+const OnLoadAll loadRecords([](Player&, Value& reply) { reply["legend_records"] = records(); });
 
 const Action getStatus("activity.get_legend_status", [](Call& call) { merge(call.reply, statusFor(call.player())); });
 
@@ -121,8 +129,7 @@ const Action getRanks("activity.get_legend_ranks", [](Call& call) {
 });
 
 // Chats ask for the champions too, whose names they colour.
-const Action getRecords("activity.get_legend_records",
-                        [](Call& call) { call.reply["records"] = legend().get("records", array()); });
+const Action getRecords("activity.get_legend_records", [](Call& call) { call.reply["records"] = records(); });
 
 const OnLegendDuelStart mayFight([](Player& player) {
     require(windowNow().status == DUEL, Code::NotAllowed, "it is not the day of the duel");

@@ -118,12 +118,17 @@ TEST_F(Legend, TheChallengersVictoryPaysEachCheererByLetter) {
     EXPECT_EQ(profile()["cash"].asInt(), before["cash"].asInt() + 1900);
 }
 
-TEST_F(Legend, ForgottenRecordsLeaveTheFirstOnes) {
+TEST_F(Legend, ForgottenRecordsLeaveTheFirstOnesAndTheAccountsLoadCarriesThoseThatStay) {
+    EXPECT_EQ(send("user.get_all_infos")["legend_records"], Value(Json::arrayValue));
     for (int record = 0; record < 3; ++record) api::control("legend_record", object({{"user_id", userId}}));
+    const Value all = send("activity.get_legend_records")["records"];
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(send("user.get_all_infos")["legend_records"], all);
     api::control("legend_forget", object({{"keep", 1}}));
     const Value records = send("activity.get_legend_records")["records"];
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["record_id"].asInt(), 1);
+    EXPECT_EQ(send("user.get_all_infos")["legend_records"], records);
     api::control("legend_forget", object({{"keep", 0}}));
     EXPECT_EQ(send("activity.get_legend_records")["records"].size(), 0u);
 }
