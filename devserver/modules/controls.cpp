@@ -58,6 +58,17 @@ const Control set("set", [](Call& call) {
     if (call.has("achievements")) player.push("achievement");
 });
 
+/// A won fight grows the bonds its team gathers, and fights repeated for a measurement would see one cross a level now
+/// and then: the first call notes the bonds, and each later one puts them back as they were then.
+const Control keepBonds("bonds_keep", [](Call& call) {
+    Player& player = call.player();
+    Value& kept = player.state("bonds_kept");
+    if (kept.isNull())
+        kept = object({{"partners", player.state("partners")}});
+    else
+        player.state("partners") = kept["partners"];
+});
+
 /// The player's next "fights" fights, of any kind that the player starts, are fought against opponents a thousand times
 /// as strong: a way to see every defeat of an account that wins them all.
 const Control lose("lose", [](Call& call) { call.player().state("losses_to_come") = call.number("fights", 0, 100); });

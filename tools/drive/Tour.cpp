@@ -184,6 +184,8 @@ void Tour::round(bool isDrawn) {
     // With the same luck each round needs the same pictures, so the caches have nothing to add after the first.
     engine::random::seed(1);
     session_.perform(R"(server seed {"seed": 1})");
+    // Each won fight grows the team's bonds, which would cross a level now and then and bring what it opens.
+    session_.perform("server bonds_keep {}");
     fight([&, frame = 0]() mutable {
         if (isDrawn && ++frame % FRAMES_A_PICTURE == 0) session_.draw();
     });

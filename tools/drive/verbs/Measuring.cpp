@@ -415,6 +415,8 @@ unsigned newestEquipment() {
 void giveSameLuck(Session& session, Arguments&) {
     engine::random::seed(1);
     session.perform(R"(server seed {"seed": 1})");
+    // A won fight grows the team's bonds, which would cross a level now and then.
+    session.perform("server bonds_keep {}");
     newestCardBeforeRound = Tour::newestCard();
     newestEquipmentBeforeRound = newestEquipment();
 }
@@ -476,7 +478,9 @@ const Verb verbs[] = {
      measureFirstTab},
     {"rounds", "COUNT", "opens every built tab and fights, over and over, and expects no object to be left behind",
      measureRounds},
-    {"sameluck", "", "seeds the game's chance and the server's, as each round of a measurement does", giveSameLuck},
+    {"sameluck", "",
+     "seeds the game's chance and the server's, and puts back the bonds that the first round found, as each round of a measurement does",
+     giveSameLuck},
     {"sellloot", "", "sells the cards and the equipment won since the last sameluck", sellLoot},
     {"stagefight", "", "fights the stage of the rounds, sells its loot and goes home, as each round does",
      [](Session& session, Arguments&) { Tour(session).fight([] {}); }},
