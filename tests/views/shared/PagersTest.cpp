@@ -17,26 +17,28 @@ protected:
         finger().cancelled();
         run(1);
     }
+
+    /// The pages of two players, settled on the first, after a cancelled flick.
+    template <typename Pages, typename Player>
+    Pages* flickedAndCancelled() {
+        auto* pages = show<Pages>();
+        pages->data(Array<Player>::create({parse<Player>(R"({"user_id": 11, "nickname": "Лис"})"),
+                                           parse<Player>(R"({"user_id": 12, "nickname": "Ёж"})")}),
+                    0);
+        run(0.5f);
+        cancelledFlick();
+        return pages;
+    }
 };
 
 // A member's pages count the flick of a cancelled touch as a lifted finger does; a friend's settle where the drag left
 // them.
 TEST_F(Pagers, ACancelledFlickTurnsAMembersPageButNotAFriends) {
-    auto* members = show<LGuildMemeberDetailScrollView>();
-    members->data(Array<LGuildMember>::create({parse<LGuildMember>(R"({"user_id": 11, "nickname": "Лис"})"),
-                                               parse<LGuildMember>(R"({"user_id": 12, "nickname": "Ёж"})")}),
-                  0);
-    run(0.5f);
-    cancelledFlick();
+    auto* members = flickedAndCancelled<LGuildMemeberDetailScrollView, LGuildMember>();
     EXPECT_EQ(members->currentIndex(), 1u);
     members->removeFromParent();
 
-    auto* friends = show<LFriendFunctionDetailScrollView>();
-    friends->data(Array<LOtherUser>::create({parse<LOtherUser>(R"({"user_id": 11, "nickname": "Лис"})"),
-                                             parse<LOtherUser>(R"({"user_id": 12, "nickname": "Ёж"})")}),
-                  0);
-    run(0.5f);
-    cancelledFlick();
+    auto* friends = flickedAndCancelled<LFriendFunctionDetailScrollView, LOtherUser>();
     EXPECT_EQ(friends->currentIndex(), 0u);
     EXPECT_FALSE(friends->isBusy());
 }
