@@ -16,7 +16,6 @@
 #include "Classes/views/shared/LTabTop.h"
 #include "Classes/views/team/TeamBoard.h"
 #include "Classes/views/team/TeamRules.h"
-#include "mlib/c++/mlib_utils.h"
 
 const LayoutLoader<LDefenceTeamSelectListView> LDefenceTeamSelectListViewLoader;
 
@@ -68,20 +67,13 @@ void LDefenceTeamSelectListView::onExit() {
 
 void LDefenceTeamSelectListView::createTable() {
     if (tableView) tableView->removeFromParent();
-    tableView = LCardTableView::create(LCardTableView::kCellModeDefenceTeam, LCardTableView::kSelectModeMulti,
-                                       tableViewContent->contentSize());
-    tableView->setIgnoresAnchorForPosition(false);
-    tableView->setAnchorPoint({0.5f, 0.5f});
-    tableView->setPosition(tableViewContent->contentCenter());
-    tableView->setFillOrder(engine::TableView::FillOrder::TopDown);
-    tableView->maxSelection(arena::MAX_CARDS);
-    if (const LUserFormation* defence = memory().defenceFormation())
-        tableView->selectedCards(team::membersOf(*defence));
+    const LUserFormation* defence = memory().defenceFormation();
+    tableView = team::addPickerList(tableViewContent, LCardTableView::kCellModeDefenceTeam, arena::MAX_CARDS,
+                                    defence ? team::membersOf(*defence) : Array<LUserCard>::create());
     tableView->addEventListener(LCardTableView::EVENT_SELECTION_CHANGED, this,
                                 &LDefenceTeamSelectListView::onSelectionChanged);
     tableView->addEventListener(
         LCardTableView::EVENT_CELL_TAPPED, [] {}, this);
-    tableViewContent->addChild(tableView);
 }
 
 void LDefenceTeamSelectListView::showInfoBar() {
@@ -95,11 +87,7 @@ void LDefenceTeamSelectListView::closeInfoBar() {
 
 void LDefenceTeamSelectListView::reloadData() {
     if (!tableView) return;
-    const auto cards = filter->filterCards(memory().mainCards());
-    mlib::sort_ccarray(cards, lutils::sort_defence_band_card);
-    tableView->cards(cards);
-    tableView->updateMaxSupply();
-    tableView->reloadData();
+    team::showPickable(tableView, filter->filterCards(memory().mainCards()), lutils::sort_defence_band_card);
 }
 
 void LDefenceTeamSelectListView::onSelectionChanged() {

@@ -19,7 +19,6 @@
 #include "Classes/views/shared/LTabTop.h"
 #include "Classes/views/team/TeamBoard.h"
 #include "Classes/views/team/TeamRules.h"
-#include "mlib/c++/mlib_utils.h"
 
 const LayoutLoader<LDreamlandTeamSelectListView> LDreamlandTeamSelectListViewLoader;
 
@@ -68,18 +67,12 @@ void LDreamlandTeamSelectListView::onExit() {
 
 void LDreamlandTeamSelectListView::createTable() {
     if (tableView()) tableView()->removeFromParent();
-    auto* table = LCardTableView::create(LCardTableView::kCellModeTeam, LCardTableView::kSelectModeMulti,
-                                         tableViewContent()->contentSize());
-    table->setIgnoresAnchorForPosition(false);
-    table->setAnchorPoint({0.5f, 0.5f});
-    table->setPosition(tableViewContent()->contentCenter());
-    table->setFillOrder(engine::TableView::FillOrder::TopDown);
-    table->maxSelection(team::MAX_OWN_CARDS);
-    if (const LUserFormation* formation = dreamland::currentTeam()) table->selectedCards(team::membersOf(*formation));
+    const LUserFormation* formation = dreamland::currentTeam();
+    auto* table = team::addPickerList(tableViewContent(), LCardTableView::kCellModeTeam, team::MAX_OWN_CARDS,
+                                      formation ? team::membersOf(*formation) : Array<LUserCard>::create());
     table->addEventListener(LCardTableView::EVENT_SELECTION_CHANGED, this,
                             &LDreamlandTeamSelectListView::onSelectionChanged);
     table->addEventListener(LCardTableView::EVENT_CELL_TAPPED, this, &LDreamlandTeamSelectListView::onCellTapped);
-    tableViewContent()->addChild(table);
     tableView(table);
 }
 
@@ -95,12 +88,10 @@ void LDreamlandTeamSelectListView::closeInfoBar() {
 
 void LDreamlandTeamSelectListView::reloadData() {
     if (!tableView()) return;
-    const auto cards = filter()->filterCards(memory().getCardsForDreamland(memory().dreamlandCampaignType()));
-    mlib::sort_ccarray(cards, lutils::sort_dreamland_card);
-    tableView()->cards(cards);
-    tableView()->updateMaxSupply();
-    tableView()->reloadData();
-    emptyLayer()->setVisible(cards.empty());
+    team::showPickable(tableView(),
+                       filter()->filterCards(memory().getCardsForDreamland(memory().dreamlandCampaignType())),
+                       lutils::sort_dreamland_card);
+    emptyLayer()->setVisible(tableView()->cards().empty());
 }
 
 void LDreamlandTeamSelectListView::onSelectionChanged() {

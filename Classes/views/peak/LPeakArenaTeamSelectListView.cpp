@@ -21,7 +21,6 @@
 #include "Classes/views/shared/LTabTop.h"
 #include "Classes/views/team/TeamBoard.h"
 #include "Classes/views/team/TeamRules.h"
-#include "mlib/c++/mlib_utils.h"
 
 const LayoutLoader<LPeakArenaTeamSelectListView> LPeakArenaTeamSelectListViewLoader;
 
@@ -72,14 +71,6 @@ void LPeakArenaTeamSelectListView::onExit() {
 
 void LPeakArenaTeamSelectListView::createTable() {
     if (tableView) tableView->removeFromParent();
-    tableView = LCardTableView::create(LCardTableView::kCellModePeakArenaTeam, LCardTableView::kSelectModeMulti,
-                                       tableViewContent->contentSize());
-    tableView->setIgnoresAnchorForPosition(false);
-    tableView->setAnchorPoint({0.5f, 0.5f});
-    tableView->setPosition(tableViewContent->contentCenter());
-    tableView->setFillOrder(engine::TableView::FillOrder::TopDown);
-    tableView->maxSelection(peak::TEAM_CARDS);
-
     const LUserPeakArena* record = memory().userPeakArena();
     editedFormation = record ? record->formationAt(memory().peakArenaSelectFormationIndex()) : nullptr;
     auto chosen = Array<LUserCard>::create();
@@ -87,10 +78,9 @@ void LPeakArenaTeamSelectListView::createTable() {
         for (const unsigned recordId : editedFormation->slots())
             if (LUserCard* card = recordId ? memory().getUserCard(recordId) : nullptr) chosen.add(card);
     }
-    tableView->selectedCards(chosen);
+    tableView = team::addPickerList(tableViewContent, LCardTableView::kCellModePeakArenaTeam, peak::TEAM_CARDS, chosen);
     tableView->addEventListener(LCardTableView::EVENT_SELECTION_CHANGED, this,
                                 &LPeakArenaTeamSelectListView::onSelectionChanged);
-    tableViewContent->addChild(tableView);
 }
 
 void LPeakArenaTeamSelectListView::showInfoBar() {
@@ -105,11 +95,8 @@ void LPeakArenaTeamSelectListView::closeInfoBar() {
 
 void LPeakArenaTeamSelectListView::reloadData() {
     if (!tableView) return;
-    const auto cards = filter->filterCards(memory().getCardsForPeakArenaTeamSelect());
-    mlib::sort_ccarray(cards, lutils::sort_peak_arena_card_desc);
-    tableView->cards(cards);
-    tableView->updateMaxSupply();
-    tableView->reloadData();
+    team::showPickable(tableView, filter->filterCards(memory().getCardsForPeakArenaTeamSelect()),
+                       lutils::sort_peak_arena_card_desc);
 }
 
 void LPeakArenaTeamSelectListView::onSelectionChanged() {

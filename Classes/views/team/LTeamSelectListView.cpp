@@ -21,7 +21,6 @@
 #include "Classes/views/team/TeamGuide.h"
 #include "Classes/views/team/TeamRules.h"
 #include "mlib/c++/MLocalizationManager.h"
-#include "mlib/c++/mlib_utils.h"
 
 const LayoutLoader<LTeamSelectListView> LTeamSelectListViewLoader;
 
@@ -75,19 +74,12 @@ void LTeamSelectListView::onExit() {
 
 void LTeamSelectListView::createTable() {
     if (tableView) tableView->removeFromParent();
-    tableView = LCardTableView::create(LCardTableView::kCellModeTeam, LCardTableView::kSelectModeMulti,
-                                       tableViewContent->contentSize());
-    tableView->setIgnoresAnchorForPosition(false);
-    tableView->setAnchorPoint({0.5f, 0.5f});
-    tableView->setPosition(tableViewContent->contentCenter());
-    tableView->setFillOrder(engine::TableView::FillOrder::TopDown);
-    tableView->maxSelection(team::MAX_OWN_CARDS);
-    if (const LUserFormation* formation = LMemory::SharedInstance()->formation())
-        tableView->selectedCards(team::membersOf(*formation));
+    const LUserFormation* formation = LMemory::SharedInstance()->formation();
+    tableView = team::addPickerList(tableViewContent, LCardTableView::kCellModeTeam, team::MAX_OWN_CARDS,
+                                    formation ? team::membersOf(*formation) : Array<LUserCard>::create());
     tableView->addEventListener(LCardTableView::EVENT_SELECTION_CHANGED, this,
                                 &LTeamSelectListView::onSelectionChanged);
     tableView->addEventListener(LCardTableView::EVENT_CELL_TAPPED, this, &LTeamSelectListView::onCellTapped);
-    tableViewContent->addChild(tableView);
 }
 
 void LTeamSelectListView::showInfoBar() {
@@ -101,11 +93,8 @@ void LTeamSelectListView::closeInfoBar() {
 
 void LTeamSelectListView::reloadData() {
     if (!tableView) return;
-    const auto cards = filter->filterCards(LMemory::SharedInstance()->mainCards());
-    mlib::sort_ccarray(cards, lutils::sort_term_card_desc);
-    tableView->cards(cards);
-    tableView->updateMaxSupply();
-    tableView->reloadData();
+    team::showPickable(tableView, filter->filterCards(LMemory::SharedInstance()->mainCards()),
+                       lutils::sort_term_card_desc);
 }
 
 void LTeamSelectListView::onSelectionChanged() {

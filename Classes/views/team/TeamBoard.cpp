@@ -16,6 +16,7 @@
 #include "Classes/views/shared/LUserCardViewMedium.h"
 #include "Classes/views/team/TeamRules.h"
 #include "mlib/c++/MLocalizationManager.h"
+#include "mlib/c++/mlib_utils.h"
 #include "mlib/ccext/MControl.h"
 #include "mlib/ccext/MGrid.h"
 #include "mlib/ccext/MSprite.h"
@@ -163,6 +164,26 @@ void showTotals(const Totals& totals, const LUserFormation& formation, unsigned 
     totals.supplyLayer->tooltip(LIconTooltipView::create(mlib::tr("可携带卡牌的总领导力。"), "icon_cost.png"));
     totals.lblInfluence->setVisible(true);
     showCaptainSkill(totals.lblInfluence, skill);
+}
+
+LCardTableView* addPickerList(engine::Node* content, LCardTableView::CellMode mode, unsigned most,
+                              Array<LUserCard> chosen) {
+    auto* list = LCardTableView::create(mode, LCardTableView::kSelectModeMulti, content->contentSize());
+    list->setIgnoresAnchorForPosition(false);
+    list->setAnchorPoint({0.5f, 0.5f});
+    list->setPosition(content->contentCenter());
+    list->setFillOrder(engine::TableView::FillOrder::TopDown);
+    list->maxSelection(most);
+    list->selectedCards(std::move(chosen));
+    content->addChild(list);
+    return list;
+}
+
+void showPickable(LCardTableView* list, Array<LUserCard> cards, CardOrder order) {
+    mlib::sort_ccarray(cards, order);
+    list->cards(std::move(cards));
+    list->updateMaxSupply();
+    list->reloadData();
 }
 
 LInfoBarForSelectCards* openPickerBar(const LCardTableView* list, engine::Object* owner, std::function<void()> onOk) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "Classes/views/cardlist/LCardTableView.h"
 #include "Classes/views/common/View.h"
 
 namespace mlib {
@@ -11,7 +12,6 @@ class MControl;
 class MEvent;
 class MGrid;
 }  // namespace mlib
-class LCardTableView;
 class LInfluenceSpec;
 class LInfoBarForSelectCards;
 class LUserCard;
@@ -58,6 +58,15 @@ std::optional<Drop> landCard(mlib::MGrid* grid, mlib::MEvent* event);
 
 /// The skill's name in its star's colour, or that there is none.
 void showCaptainSkill(engine::Label* label, const LInfluenceSpec* skill);
+
+/// The order in which a list of cards to pick shows them, as the sort orders give it.
+using CardOrder = int (*)(const LUserCard*, const LUserCard*);
+/// A list of cards to pick for a team, several at most `most`, centred in `content` and filled from the top, with
+/// `chosen` picked.
+LCardTableView* addPickerList(engine::Node* content, LCardTableView::CellMode mode, unsigned most,
+                              Array<LUserCard> chosen);
+/// Shows `cards` in the list in `order`, with the supply that its picks leave.
+void showPickable(LCardTableView* list, Array<LUserCard> cards, CardOrder order);
 
 /// The bar beside a list of cards to pick for a team, slid in: it shows the supply of the picks and calls `onOk`, for
 /// `owner`, when its button is tapped.
