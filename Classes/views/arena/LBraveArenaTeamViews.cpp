@@ -1,6 +1,5 @@
 #include "Classes/views/arena/LBraveArenaTeamViews.h"
 
-#include "Classes/audio/LAudio.h"
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LCardFilter.h"
 #include "Classes/module/LUserBraveArena.h"
@@ -11,7 +10,6 @@
 #include "Classes/utils/BraveArena.h"
 #include "Classes/utils/CardLooks.h"
 #include "Classes/utils/InfoBars.h"
-#include "Classes/utils/Nodes.h"
 #include "Classes/utils/SortOrders.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/views/arena/ArenaTeamRules.h"
@@ -284,10 +282,9 @@ void LBraveArenaTeamView::updateCaptainBUtton() {
 
 void LBraveArenaTeamView::onTroopTapped(mlib::MEvent* event) {
     auto* view = event->target<LBraveArenaCardViewMedium>();
-    if (!view || view->isDisabled() || !view->braveArenaCard() || !gridBand->nodes().contains(view)) return;
-    const int slot = static_cast<int>(gridBand->nodes().indexOf(view));
-    if (slot == slotSelected()) return;
-    slotSelected(slot);
+    const auto slot = team::slotOf(gridBand, view);
+    if (!slot || view->isDisabled() || !view->braveArenaCard() || *slot == slotSelected()) return;
+    slotSelected(*slot);
     updateSelectCard();
     updateCaptainBUtton();
 }
@@ -297,21 +294,10 @@ void LBraveArenaTeamView::onTroopMoved(mlib::MEvent* event) {
 }
 
 void LBraveArenaTeamView::onTroopDragged(mlib::MEvent* event) {
-    LAudio::playEffect(AudioEffect_t::CardDragDrop);
-    const Array<engine::Node> views = gridBand->nodes();
-    engine::Node* dropped = event->target<LBraveArenaCardViewMedium>();
-    engine::Node* target = dropped && views.contains(dropped) ? views.find([dropped](engine::Node* view) {
-        return view != dropped && lutils::is_center_in_view(dropped, view);
-    })
-                                                              : nullptr;
-    if (target) {
-        const int from = static_cast<int>(views.indexOf(dropped));
-        const int to = static_cast<int>(views.indexOf(target));
-        if (slotSelected() == from)
-            slotSelected(to);
-        else if (slotSelected() == to)
-            slotSelected(from);
-        if (LUserFormation* formation = runFormation()) formation->swapBraveFormation(from, to);
+    if (const auto drop = team::landCard(gridBand, event)) {
+        // The run's formation has no friend's place.
+        slotSelected(team::selectionAfterSwap(slotSelected(), drop->from, drop->to, team::NO_SLOT));
+        if (LUserFormation* formation = runFormation()) formation->swapBraveFormation(drop->from, drop->to);
     }
     reloadData();
     isFormationChanged(true);

@@ -142,7 +142,7 @@ void liftCard(mlib::MEvent* event) {
 std::optional<Drop> landCard(mlib::MGrid* grid, mlib::MEvent* event) {
     LAudio::playEffect(AudioEffect_t::CardDragDrop);
     const Array<engine::Node> views = grid->nodes();
-    engine::Node* dropped = event->target<LUserCardViewMedium>();
+    engine::Node* dropped = event->target<engine::Node>();
     if (!dropped || !views.contains(dropped)) return std::nullopt;
 
     engine::Node* target = views.find(

@@ -53,7 +53,8 @@ struct Drop {
     int from;
     int to;
 };
-/// For MControl::EVENT_DROPPED: plays the sound, and finds the other slot that the card's centre lies on.
+/// For MControl::EVENT_DROPPED on any board of card views: plays the sound, and finds the other slot that the dropped
+/// view's centre lies on.
 std::optional<Drop> landCard(mlib::MGrid* grid, mlib::MEvent* event);
 
 /// The skill's name in its star's colour, or that there is none.
