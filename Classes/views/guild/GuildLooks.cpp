@@ -5,6 +5,7 @@
 #include "Classes/specs/LGuildIconConfigSpec.h"
 #include "Classes/utils/CardLooks.h"
 #include "Classes/utils/Labels.h"
+#include "Classes/utils/LayoutAdjusters.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
 #include "mlib/c++/MLocalizationManager.h"
@@ -19,6 +20,8 @@ constexpr engine::Color3 NAME_STROKE{0, 0, 0};
 constexpr float NAME_STROKE_WIDTH = 2;
 constexpr float TIPS_MARGIN = 50;
 constexpr float TIPS_TOP = 10;
+constexpr float CAPTION_GAP = 5;
+constexpr float LEVEL_GAP = 10;
 }  // namespace
 
 unsigned memberLimit(const LGuild* guild) {
@@ -46,6 +49,18 @@ void showLeaderName(engine::Label* label, const std::string& name) {
 engine::Sprite* showBadge(mlib::MRemoteSprite* sprite, unsigned badgeId) {
     sprite->setSrc(LGuildIconConfigSpec::getSpecImageWithId(badgeId));
     return lutils::run_badge_effect_if_need(sprite, badgeId);
+}
+
+engine::Sprite* showRow(const RowParts& row, const LGuild& guild) {
+    row.lblName->setText(guild.name());
+    showLeaderName(row.lblFounder, guild.founderName());
+    row.lblMembers->setText(memberCount(&guild));
+    row.lblLevel->setVisible(true);
+    row.lblLevel->setText(levelInBrackets(guild.level()));
+    row.lblFounder->setPositionX(row.lblLordTheme->positionX() + row.lblLordTheme->width() + CAPTION_GAP);
+    row.lblMembers->setPositionX(row.lblMemeberTheme->positionX() + row.lblMemeberTheme->width() + CAPTION_GAP);
+    lutils::arrange_nodes_Horizontal(row.lblLevel, {{LEVEL_GAP, row.lblName}});
+    return showBadge(row.spriteGuildBadge, guild.usedBadgeId());
 }
 
 void layOutTips(MScrollView* scrollView, engine::Layer* content, engine::Label* tips) {

@@ -4,7 +4,6 @@
 #include "Classes/module/LGuild.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/utils/Guild.h"
-#include "Classes/utils/LayoutAdjusters.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/guild/GuildLooks.h"
 #include "Classes/views/guild/LGuildInfoDetailView.h"
@@ -22,8 +21,6 @@ namespace {
 constexpr Color3 BLACK{0, 0, 0};
 constexpr Color3 WHITE{255, 255, 255};
 constexpr float OUTLINE = 2;
-constexpr float CAPTION_GAP = 5;
-constexpr float LEVEL_GAP = 10;
 
 Array<LGuild>& guilds() {
     return LMemory::SharedInstance()->randomGuilds();
@@ -134,15 +131,8 @@ void LGuildCellView::reloadData() {
     if (spriteEff) std::exchange(spriteEff, nullptr)->removeFromParent();
     setVisible(guild_ != nullptr);
     if (!guild_) return;
-    lblName->setText(guild_->name());
-    guild::showLeaderName(lblFounder, guild_->founderName());
-    lblMembers->setText(guild::memberCount(guild_));
-    lblLevel->setVisible(true);
-    lblLevel->setText(guild::levelInBrackets(guild_->level()));
-    lblFounder->setPositionX(lblLordTheme->positionX() + lblLordTheme->width() + CAPTION_GAP);
-    lblMembers->setPositionX(lblMemeberTheme->positionX() + lblMemeberTheme->width() + CAPTION_GAP);
-    lutils::arrange_nodes_Horizontal(lblLevel, {{LEVEL_GAP, lblName}});
-    spriteEff = guild::showBadge(spriteGuildBadge, guild_->usedBadgeId());
+    spriteEff = guild::showRow(
+        {lblName, lblFounder, lblMembers, lblLevel, lblLordTheme, lblMemeberTheme, spriteGuildBadge}, *guild_);
 }
 
 void LGuildCellView::onJoinTapped() {

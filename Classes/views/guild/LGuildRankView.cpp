@@ -17,8 +17,6 @@ const LayoutLoader<LGuildRankView> LGuildRankViewLoader;
 const LayoutLoader<LGuildRankCellView> LGuildRankCellViewLoader;
 
 namespace {
-constexpr float CAPTION_GAP = 5;
-constexpr float LEVEL_GAP = 10;
 constexpr float RIGHT_ALIGNED_SHIFT = 40;
 constexpr unsigned MEDALS = 3;
 }  // namespace
@@ -118,15 +116,8 @@ void LGuildRankCellView::reloadData() {
     const bool isOwn = own && own->guildId() == guild_->guildId();
     mlib::change_sprite_frame(spriteBG, isOwn ? "bg_cell_brown_1.png" : "bg_cell_brown_2.png");
 
-    lblName->setText(guild_->name());
-    guild::showLeaderName(lblFounder, guild_->founderName());
-    lblMembers->setText(guild::memberCount(guild_));
-    lblLevel->setVisible(true);
-    lblLevel->setText(guild::levelInBrackets(guild_->level()));
-    lblFounder->setPositionX(lblLordTheme->positionX() + lblLordTheme->width() + CAPTION_GAP);
-    lblMembers->setPositionX(lblMemeberTheme->positionX() + lblMemeberTheme->width() + CAPTION_GAP);
-    spriteEff = guild::showBadge(spriteGuildBadge, guild_->usedBadgeId());
-    lutils::arrange_nodes_Horizontal(lblLevel, {{LEVEL_GAP, lblName}});
+    spriteEff = guild::showRow(
+        {lblName, lblFounder, lblMembers, lblLevel, lblLordTheme, lblMemeberTheme, spriteGuildBadge}, *guild_);
     lutils::setFontSizeByLength(lblName, nodePos->positionX() - lblName->positionX());
     showPlace(guild_->rank());
 }
