@@ -14,8 +14,6 @@
 #include "Classes/views/account/NameForms.h"
 #include "Classes/views/arena/ArenaInfoBars.h"
 #include "Classes/views/arena/LArenaView.h"
-
-#include <algorithm>
 #include "Classes/views/arena/LPeakArenaCardViewSmall.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/home/Guide.h"
@@ -33,7 +31,6 @@ constexpr unsigned CONVERSATION_FIGHT_BAR = 111;
 /// Rows that fit above the player's own before the list scrolls to it.
 constexpr size_t ROWS_ABOVE = 3;
 constexpr double ROW_IN_SIGHT = 3.5;
-constexpr size_t OTHER_SLOTS = 4;
 
 LMemory& memory() {
     return *LMemory::SharedInstance();
@@ -104,22 +101,7 @@ void LArenaView::showOpponents() {
 }
 
 void LArenaView::reloadBandView() {
-    const LUserFormation* defence = memory().defenceFormation();
-    size_t slot = 0;
-    if (defence) {
-        for (const unsigned recordId : defence->slots()) {
-            if (recordId == 0) continue;
-            LUserCard* card = memory().getUserCard(recordId);
-            if (recordId == defence->captain()) {
-                bandCardCaptain->reloadData(card, true);
-                continue;
-            }
-            // More than four others show only the last in the fourth place.
-            slot = std::min(slot, OTHER_SLOTS - 1);
-            bandCards[slot++]->reloadData(card, false);
-        }
-    }
-    for (; slot < OTHER_SLOTS; ++slot) bandCards[slot]->reloadData(nullptr, false);
+    showTeamStrip(memory().defenceFormation(), *bandCardCaptain, bandCards);
 }
 
 void LArenaView::bandCardTapped(mlib::MEvent* event) {

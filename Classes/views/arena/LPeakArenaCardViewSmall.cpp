@@ -1,7 +1,12 @@
 #include "Classes/views/arena/LPeakArenaCardViewSmall.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "Classes/memory/LMemory.h"
 #include "Classes/module/LReward.h"
 #include "Classes/module/LUserCard.h"
+#include "Classes/module/LUserFormation.h"
 #include "Classes/utils/Images.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "engine/render/Sprite.h"
@@ -56,4 +61,23 @@ void LPeakArenaCardViewSmall::showFogEffect() {
 
 void LPeakArenaCardViewSmall::showEmptyCard() {
     layerCard()->setVisible(false);
+}
+
+bool showTeamStrip(const LUserFormation* formation, LPeakArenaCardViewSmall& captain,
+                   const std::array<Ref<LPeakArenaCardViewSmall>, 4>& others) {
+    bool captainShown = false;
+    size_t slot = 0;
+    for (const unsigned recordId : formation ? formation->slots() : std::vector<unsigned>{}) {
+        if (recordId == 0) continue;
+        LUserCard* card = LMemory::SharedInstance()->getUserCard(recordId);
+        if (recordId == formation->captain()) {
+            captain.reloadData(card, true);
+            captainShown = true;
+            continue;
+        }
+        slot = std::min(slot, others.size() - 1);
+        others[slot++]->reloadData(card, false);
+    }
+    for (; slot < others.size(); ++slot) others[slot]->reloadData(nullptr, false);
+    return captainShown;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/base/Prelude.h"
 #include "engine/layout/Layout.h"
 #include "mlib/c++/MEventDispatcher.h"
@@ -11,6 +13,7 @@ class Sprite;
 }  // namespace engine
 class LCardViewSmall;
 class LUserCard;
+class LUserFormation;
 
 /// One place of a five-card formation: the card's icon on a frame of its star, its level, the captain's mark, a plus
 /// for an empty place and a fog over a hidden team. Taps on the icon bubble up to it as LCardViewSmall::EVENT_TAPPED.
@@ -42,3 +45,9 @@ private:
 
     Ref<LUserCard> card;
 };
+
+/// A team on a strip of places, its captain in one and the others in four, in slot order: more than four others show
+/// only the last in the fourth place, and the places left show empty. Answers whether the captain was shown; his place
+/// is left as it was when he was not.
+bool showTeamStrip(const LUserFormation* formation, LPeakArenaCardViewSmall& captain,
+                   const std::array<Ref<LPeakArenaCardViewSmall>, 4>& others);

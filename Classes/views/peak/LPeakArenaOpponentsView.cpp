@@ -33,7 +33,6 @@ namespace {
 constexpr float COUNT_DOWN_INTERVAL = 0.1f;
 constexpr float EMPTY_PLATE_MARGIN = 50;
 constexpr float RIGHT_MARGIN = 20;
-constexpr size_t OTHER_SLOTS = 4;
 
 // The guide's steps on this page.
 constexpr unsigned CONVERSATION_ENTERED = 160;
@@ -164,24 +163,7 @@ void LPeakArenaOpponentsView::refreshBand() {
     if (index == peak::TEAM_COUNT) index = 0;
     const LUserPeakArena* record = memory().userPeakArena();
     const LUserFormation* formation = record ? record->formationAt(index) : nullptr;
-    bool captainShown = false;
-    size_t slot = 0;
-    if (formation) {
-        for (const unsigned recordId : formation->slots()) {
-            if (recordId == 0) continue;
-            LUserCard* card = memory().getUserCard(recordId);
-            if (recordId == formation->captain()) {
-                bandCardCaptain->reloadData(card, true);
-                captainShown = true;
-                continue;
-            }
-            // More than four others show only the last in the fourth place.
-            slot = std::min(slot, OTHER_SLOTS - 1);
-            bandCards[slot++]->reloadData(card, false);
-        }
-    }
-    for (size_t rest = slot; rest < OTHER_SLOTS; ++rest) bandCards[rest]->reloadData(nullptr, false);
-    if (!captainShown) bandCardCaptain->reloadData(nullptr, false);
+    if (!showTeamStrip(formation, *bandCardCaptain, bandCards)) bandCardCaptain->reloadData(nullptr, false);
     memory().peakArenaSelectFormationIndex(index);
 
     if (memory().curConversationID() == CONVERSATION_SECOND_TEAM) {
