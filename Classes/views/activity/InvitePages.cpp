@@ -37,6 +37,9 @@ constexpr size_t BLANK_ROWS = 2;
 constexpr unsigned MOST_FRIENDS = 10;
 constexpr engine::Color3 BROWN{88, 36, 0};
 constexpr engine::Color3 GREEN{100, 255, 118};
+// Bright green needs a dark edge on the parchment; brown reads best without one.
+constexpr engine::Color3 GREEN_EDGE{0, 60, 0};
+constexpr float GREEN_EDGE_WIDTH = 2;
 
 LMemory& memory() {
     return *LMemory::SharedInstance();
@@ -143,6 +146,7 @@ void LInviteFriendCellView::reloadData() {
     palceHoderLayer()->setVisible(true);
     lblInviteStatus()->setVisible(true);
     lblInviteStatus()->setFillColor(BROWN);
+    lblInviteStatus()->disableStroke();
     for (engine::Node* part :
          std::initializer_list<engine::Node*>{btnAward(), btnInvite(), spriteBgDisable(), spriteBgEnable()})
         part->setVisible(false);
@@ -164,6 +168,7 @@ void LInviteFriendCellView::reloadData() {
         btnAward()->setVisible(true);
         lblInviteStatus()->setText(mlib::tr("可领取"));
         lblInviteStatus()->setFillColor(GREEN);
+        lblInviteStatus()->enableStroke(GREEN_EDGE, GREEN_EDGE_WIDTH);
     }
 }
 

@@ -23,6 +23,9 @@ constexpr const char* FIRST_PAY_FRAME = "eff_small_frame_selected";
 constexpr int FIRST_PAY_FRAME_FPS = 12;
 constexpr engine::Color3 BROWN{88, 36, 0};
 constexpr engine::Color3 GREEN{0, 255, 0};
+// Bright green needs a dark edge on the parchment; brown reads best without one.
+constexpr engine::Color3 GREEN_EDGE{0, 60, 0};
+constexpr float GREEN_EDGE_WIDTH = 2;
 constexpr unsigned TOTAL_DEPOSIT_ACTIVITY = 14;
 constexpr unsigned PREVIEW_PACK = 0;
 constexpr unsigned REWARDS_OBTAINED = 1;
@@ -87,15 +90,18 @@ void LDepositGiftpackCellView::reloadData() {
     if (claimed) {
         state->setText(mlib::tr("已领取"));
         state->setFillColor(BROWN);
+        state->disableStroke();
     } else if (earned) {
         state->setText(mlib::tr("可领取"));
         state->setFillColor(GREEN);
+        state->enableStroke(GREEN_EDGE, GREEN_EDGE_WIDTH);
     } else {
         const LUserAchievements* achievements = LMemory::SharedInstance()->achievements();
         const unsigned total = achievements ? achievements->total_cash_deposit() : 0;
         state->setText(isFirst ? mlib::tr("充值任意金额")
                                : mlib::trf("还差 %u 金币", static_cast<unsigned>(pack->expected()) - total));
         state->setFillColor(BROWN);
+        state->disableStroke();
     }
 
     lblFirstDepositTips->setVisible(isFirst);
