@@ -175,11 +175,7 @@ void LBandAdjustForArenaView::showSpirit() {
 // ---- The board ----
 
 void LBandAdjustForArenaView::onTroopDragged(mlib::MEvent* event) {
-    if (const auto drop = team::landCard(gridBand, event)) {
-        LUserFormation* formation = memory().formation();
-        slotSelected(arena::selectionAfterSwap(slotSelected(), drop->from, drop->to, formation->slotFriend()));
-        formation->swap(drop->from, drop->to);
-    }
+    team::swapInMainTeam(gridBand, event, slotSelected);
     reloadData();
     isFormationChanged(true);
     memory().dispatchEvent(events::BAND_CHANGED);

@@ -206,11 +206,7 @@ void LBandDetailView::onTroopTapped(mlib::MEvent* event) {
 }
 
 void LBandDetailView::onTroopDragged(mlib::MEvent* event) {
-    if (const auto drop = team::landCard(gridBand, event)) {
-        LUserFormation* formation = memory().formation();
-        slotSelected(team::selectionAfterSwap(slotSelected(), drop->from, drop->to, formation->slotFriend()));
-        formation->swap(drop->from, drop->to);
-    }
+    team::swapInMainTeam(gridBand, event, slotSelected);
     reloadData();
     isFormationChanged(true);
     memory().dispatchEvent(events::BAND_CHANGED);

@@ -151,6 +151,14 @@ std::optional<Drop> landCard(mlib::MGrid* grid, mlib::MEvent* event) {
     return Drop{static_cast<int>(views.indexOf(dropped)), static_cast<int>(views.indexOf(target))};
 }
 
+void swapInMainTeam(mlib::MGrid* grid, mlib::MEvent* event, Property<int>& selected) {
+    const auto drop = landCard(grid, event);
+    LUserFormation* formation = LMemory::SharedInstance()->formation();
+    if (!drop || !formation) return;
+    selected(selectionAfterSwap(selected(), drop->from, drop->to, formation->slotFriend()));
+    formation->swap(drop->from, drop->to);
+}
+
 void showCaptainSkill(engine::Label* label, const LInfluenceSpec* skill) {
     label->setText(skill ? skill->name() : mlib::tr("无队长技能"));
     lutils::set_label_color_by_star(label, skill ? skill->star() : 0, false);

@@ -57,6 +57,10 @@ struct Drop {
 /// view's centre lies on.
 std::optional<Drop> landCard(mlib::MGrid* grid, mlib::MEvent* event);
 
+/// For MControl::EVENT_DROPPED on a board of the player's main team: swaps the two slots in the team, and the selection
+/// stays with its card.
+void swapInMainTeam(mlib::MGrid* grid, mlib::MEvent* event, Property<int>& selected);
+
 /// The skill's name in its star's colour, or that there is none.
 void showCaptainSkill(engine::Label* label, const LInfluenceSpec* skill);
 
