@@ -46,6 +46,13 @@ void expectSamePurses(Session& session, Arguments&) {
     asked["user_id"] = user->userId();
     const Json::Value held = session.server().control("get", asked)["value"];
     std::string differences;
+    // Both counts of energy regenerate by the game's rule up to now: the server's from when it counted last.
+    Ref<LUser> counted = LUser::create();
+    counted->energy(held.get("energy", 0).asUInt());
+    counted->energyTick(held.get("energy_tick", 0).asUInt());
+    if (user->realEnergy() != counted->realEnergy())
+        differences +=
+            " energy " + std::to_string(user->realEnergy()) + " (server " + std::to_string(counted->realEnergy()) + ")";
     for (const Purse& purse : purses) {
         const long long own = purse.held(*user);
         const long long server = held.get(purse.name, 0).asInt64();
@@ -126,7 +133,8 @@ void expectSameBag(Session& session, Arguments&) {
 }
 
 const Verb verbs[] = {
-    {"samepurses", "", "expects the game to count the player's currencies, level and experience as the server does",
+    {"samepurses", "",
+     "expects the game to count the player's currencies, energy, level and experience as the server does",
      expectSamePurses},
     {"samebag", "", "expects the game to hold the player's props, cards, spirits and mounts as the server does",
      expectSameBag},
