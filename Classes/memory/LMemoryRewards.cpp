@@ -48,7 +48,7 @@ void grantCurrency(LUser& player, const LReward& reward, long now) {
         case LReward::Cash: add(player.cash(), value); break;
         case LReward::Coin: add(player.coin(), value); break;
         case LReward::Badge: add(player.badge(), value); break;
-        case LReward::Energy: add(player.energy(), value); break;
+        case LReward::Energy: player.addEnergy(value); break;
         case LReward::SpiritSoul: add(player.spiritSoul(), value); break;
         case LReward::BraveBadge: add(player.brave_badge(), value); break;
         case LReward::Moon: add(player.moon(), value); break;

@@ -113,6 +113,19 @@ unsigned LUser::realEnergy() const {
     return energy() + std::min(regenerated, limit - energy());
 }
 
+void LUser::addEnergy(unsigned amount) {
+    const unsigned limit = getUserEnergyLimit();
+    const unsigned now = serverTime();
+    if (energy() < limit && now > energyTick()) {
+        const unsigned interval = getUserEnergyInterval();
+        const unsigned points = std::min((now - energyTick()) / interval, limit - energy());
+        energy() += points;
+        energyTick() += points * interval;
+    }
+    if (energy() >= limit) energyTick(now);
+    energy(energy() + std::min(amount, UINT_MAX - energy()));
+}
+
 int LUser::energyCD() const {
     if (realEnergy() >= getUserEnergyLimit()) return 0;
     const unsigned interval = getUserEnergyInterval();

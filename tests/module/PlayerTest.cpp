@@ -59,6 +59,43 @@ TEST_F(Player, EnergyRegeneratesUpToTheLimit) {
     EXPECT_EQ(player->timeLeftForFullEnergy(), INT_MAX);
 }
 
+// Energy that a reward brings between the server's counts: what had regenerated is counted first, as the server counts it, so
+// that the gain shows on a bar that waiting has filled and the wait for a point already begun is kept.
+TEST_F(Player, EnergyGainedCountsWhatHadRegeneratedFirst) {
+    set(config->userEnergyInterval, 360);
+    set(config->userEnergyLimit, 60);
+    struct Case {
+        unsigned energy;
+        unsigned secondsAgo;
+        unsigned gained;
+        unsigned shown;
+        int secondsToNextPoint;
+    };
+    for (const Case& each : {Case{5, 100'000, 10, 70, 0},  // full by waiting, and over it with the gain
+                             Case{5, 800, 3, 10, 280},     // two points regenerated; the third keeps its wait
+                             Case{58, 800, 1, 61, 0},      // the regenerated points fill the bar
+                             Case{90, 800, 5, 95, 0},      // above the limit nothing regenerates
+                             Case{5, 0, 4, 9, 360}}) {
+        auto* player = memory->hostProfile();
+        player->energy(each.energy);
+        player->energyTick(NOW - each.secondsAgo);
+        memory->handleComplexRewards(json("{'type': 15, 'value': " + std::to_string(each.gained) + "}"), false);
+        EXPECT_EQ(player->realEnergy(), each.shown) << each.energy << " " << each.secondsAgo;
+        EXPECT_EQ(player->energyCD(), each.secondsToNextPoint) << each.energy << " " << each.secondsAgo;
+    }
+
+    // Spent back below the limit, a bar that was full waits a whole interval from the gain for its next point.
+    auto* player = memory->hostProfile();
+    player->energy(5);
+    player->energyTick(NOW - 100'000);
+    memory->handleComplexRewards(json("{'type': 15, 'value': 10}"), false);
+    player->energy(50);
+    engine::clock::advance(359);
+    EXPECT_EQ(player->realEnergy(), 50u);
+    engine::clock::advance(1);
+    EXPECT_EQ(player->realEnergy(), 51u);
+}
+
 TEST_F(Player, OnlyTheHostsRisingLevelAsksForTheLevelUpView) {
     LUser::createWithJson(json("{'level': 10}"));
     memory->hostProfile()->parseJson(json("{'level': 1}"));
