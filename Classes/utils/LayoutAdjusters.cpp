@@ -78,6 +78,16 @@ float arrange_nodes_Horizontal(Node* first, const std::vector<NodeAfterGap>& oth
     return total;
 }
 
+void centre_row(const Node* row, std::initializer_list<Node*> nodes, float gap) {
+    float total = -gap;
+    for (const auto* node : nodes) total += node->width() + gap;
+    float x = (row->width() - total) / 2;
+    for (auto* node : nodes) {
+        node->setPositionX(x);
+        x += node->width() + gap;
+    }
+}
+
 Size set_auto_prefer_vertical(Node* layer, Scale9Sprite* background, Node* top, Node* middle, Node* bottom,
                               float topMargin, float bottomMargin, float upperGap, float lowerGap) {
     float y = bottomMargin;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Geometry.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct NodeAfterGap {
 /// Lines nodes up to the right of `first`, which stays, and returns the row's width:
 /// `arrange_nodes_Horizontal(icon, {{4, lblCount}, {16, lblName}})`. A null node ends the row after its gap.
 float arrange_nodes_Horizontal(engine::Node* first, const std::vector<NodeAfterGap>& others);
+
+/// Lines the nodes up in the middle of `row`, placed by their left edges, `gap` apart.
+void centre_row(const engine::Node* row, std::initializer_list<engine::Node*> nodes, float gap);
 
 /// Stacks those of three nodes that exist and are visible, fits the layer and its background (if any) to them and
 /// returns the layer's size.

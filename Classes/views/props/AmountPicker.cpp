@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Classes/utils/LayoutAdjusters.h"
 #include "engine/controls/Slider.h"
 
 using Typing = AmountStyle::Typing;
@@ -24,16 +25,6 @@ namespace {
 constexpr float AMOUNT_GAP = 10;
 
 }  // namespace
-
-void centreRow(const engine::Node* row, std::initializer_list<engine::Node*> nodes, float gap) {
-    float total = -gap;
-    for (const auto* node : nodes) total += node->width() + gap;
-    float x = (row->width() - total) / 2;
-    for (auto* node : nodes) {
-        node->setPositionX(x);
-        x += node->width() + gap;
-    }
-}
 
 void AmountPicker::bind(engine::Bindings& layout) {
     layout.member("placeholderSlider", placeholderSlider);
@@ -111,7 +102,7 @@ void AmountPicker::hideBounds() {
 }
 
 void AmountPicker::adjustAmount() {
-    if (style.hasAmountRow) centreRow(layerAmount, {lblAmountTitle, layerAmountInput}, AMOUNT_GAP);
+    if (style.hasAmountRow) lutils::centre_row(layerAmount, {lblAmountTitle, layerAmountInput}, AMOUNT_GAP);
 }
 
 long long AmountPicker::typedNumber(const std::string& text) {

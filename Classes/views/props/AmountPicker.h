@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 #include "Classes/views/common/View.h"
@@ -101,6 +100,3 @@ private:
     bool isResetting = false;
     bool isEditing = false;
 };
-
-/// Lines the nodes up in the middle of `row`, placed by their left edges, `gap` apart.
-void centreRow(const engine::Node* row, std::initializer_list<engine::Node*> nodes, float gap);

@@ -12,6 +12,7 @@
 #include "Classes/specs/LGemConfigSpec.h"
 #include "Classes/specs/LPropSpec.h"
 #include "Classes/utils/Balances.h"
+#include "Classes/utils/LayoutAdjusters.h"
 #include "Classes/views/props/GemRules.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -97,7 +98,7 @@ void LGemBatchFuseView::showCost(long long fuses) {
 }
 
 void LGemBatchFuseView::adjustCost() {
-    centreRow(layerCost, {lblCostTitle, layerIcon, lblCost}, COST_GAP);
+    lutils::centre_row(layerCost, {lblCostTitle, layerIcon, lblCost}, COST_GAP);
 }
 
 void LGemBatchFuseView::onBatchFuseTapped() {

@@ -4,6 +4,7 @@
 #include "Classes/module/LUserProp.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LPropSpec.h"
+#include "Classes/utils/LayoutAdjusters.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/props/LPropInventoryDetailView.h"
@@ -75,7 +76,7 @@ void LItemSellBatchView::showPrice(long long amount) {
 }
 
 void LItemSellBatchView::adjustSell() {
-    centreRow(layerSell, {lblPriceTitle, layerIcon, lblPrice}, PRICE_GAP);
+    lutils::centre_row(layerSell, {lblPriceTitle, layerIcon, lblPrice}, PRICE_GAP);
 }
 
 void LItemSellBatchView::setButtonsEnabled(bool enabled) {

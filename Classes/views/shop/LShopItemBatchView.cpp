@@ -7,6 +7,7 @@
 #include "Classes/module/LReward.h"
 #include "Classes/network/LMessageCenter.h"
 #include "Classes/specs/LShopConfigSpec.h"
+#include "Classes/utils/LayoutAdjusters.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LRewardsPreview.h"
@@ -36,17 +37,6 @@ constexpr std::pair<const char*, unsigned> CURRENCY_ICONS[] = {
     {"iconContribution", Item::COST_CONTRIBUTION},
     {"iconBravebadge", Item::COST_BRAVE_BADGE},
 };
-
-/// Lines the nodes up in the middle of `row`. They are placed by their left edges.
-void centreRow(const engine::Node* row, std::initializer_list<engine::Node*> nodes, float gap) {
-    float total = -gap;
-    for (const auto* node : nodes) total += node->width() + gap;
-    float x = (row->width() - total) / 2;
-    for (auto* node : nodes) {
-        node->setPositionX(x);
-        x += node->width() + gap;
-    }
-}
 
 }  // namespace
 
@@ -139,11 +129,11 @@ void LShopItemBatchView::showTotal() {
 
 void LShopItemBatchView::adjustCost() {
     engine::Label* total = lblPrice->isVisible() ? lblPrice : lblCash;
-    centreRow(layerCost, {lblCostTitle, layerIcon, total}, COST_GAP);
+    lutils::centre_row(layerCost, {lblCostTitle, layerIcon, total}, COST_GAP);
 }
 
 void LShopItemBatchView::adjustAmount() {
-    centreRow(layerAmount, {lblAmountTitle, layerAmountInput}, AMOUNT_GAP);
+    lutils::centre_row(layerAmount, {lblAmountTitle, layerAmountInput}, AMOUNT_GAP);
 }
 
 void LShopItemBatchView::editBoxEditingBegan(engine::EditBox*) {
