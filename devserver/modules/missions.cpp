@@ -178,5 +178,12 @@ const Action reward("activity.get_mission_reward", [](Call& call) {
     replyMissions(call);
 });
 
+// The game reminds the player of the missions under way when it goes to the background, before the board is opened.
+// The load draws no offer: that waits for the board.
+const OnLoadAll load([](Player& player, Value& reply) {
+    reply["missions"] =
+        object({{"vavud_mission", kinds()}, {"missions", player.state("missions").get("list", array())}});
+});
+
 }  // namespace
 }  // namespace server

@@ -68,5 +68,23 @@ TEST_F(MissionTest, TheOfferIsRefreshedFreeTwiceADayAndThenForCash) {
     EXPECT_EQ(codeOf("activity.refresh_mission"), Code::NotEnoughCash);
 }
 
+TEST_F(MissionTest, TheLoadCarriesTheMissionsUnderWayAndDrawsNoOfferOfItsOwn) {
+    logIn("veteran");
+    const Value before = send("user.get_all_infos")["missions"];
+    EXPECT_EQ(before["missions"].size(), 0u);
+    EXPECT_GT(before["vavud_mission"].size(), 0u);
+    withPlayer([](Player& player) { EXPECT_TRUE(player.state("missions")["list"].isNull()); });
+
+    const Value offer = send("activity.get_missions");
+    Value cards = array();
+    withPlayer([&](Player& player) { cards = player.cards().list(); });
+    const Offer first = firstOffer(offer, cards);
+    const Value started = send("activity.start_mission", object({{"r", first.recordId}, {"f", first.team}}));
+    ASSERT_EQ(started["rc"].asInt(), 0);
+    const Value loaded = send("user.get_all_infos")["missions"];
+    EXPECT_EQ(loaded["missions"], started["missions"]);
+    EXPECT_EQ(loaded["vavud_mission"], offer["vavud_mission"]);
+}
+
 }  // namespace
 }  // namespace server
