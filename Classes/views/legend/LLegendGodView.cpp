@@ -42,6 +42,8 @@ constexpr unsigned LEGEND_CAMPAIGN = 99;
 constexpr float LEVEL_GAP = 5;
 constexpr float BUTTONS_MARGIN = 16;
 constexpr float CHEER_ROW_SHIFT = 20;
+/// Between the number of cheers and the health bonus that follows it.
+constexpr float CHEER_BONUS_GAP = 8;
 constexpr float CHEER_FLIGHT_SECONDS = 0.6f;
 constexpr float CHEER_FADE_SECONDS = 0.3f;
 
@@ -246,12 +248,12 @@ void LLegendGodView::placeRows() {
     const float cheers = lblCheer->width();
     const float bonus = lblHP->width();
     spriteFlower->setAnchorPoint({1, 0.5f});
-    spriteFlower->setPositionX(middle - (cheers + bonus - flower) / 2 + CHEER_ROW_SHIFT);
-    const float split = middle + (flower + cheers - bonus) / 2 + CHEER_ROW_SHIFT;
+    spriteFlower->setPositionX(middle - (cheers + CHEER_BONUS_GAP + bonus - flower) / 2 + CHEER_ROW_SHIFT);
+    const float split = middle + (flower + cheers - CHEER_BONUS_GAP - bonus) / 2 + CHEER_ROW_SHIFT;
     lblCheer->setAnchorPoint({1, 0.5f});
     lblCheer->setPositionX(split);
     lblHP->setAnchorPoint({0, 0.5f});
-    lblHP->setPositionX(split);
+    lblHP->setPositionX(split + CHEER_BONUS_GAP);
 }
 
 // ---- Cheering and fighting ----
