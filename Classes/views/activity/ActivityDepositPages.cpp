@@ -5,6 +5,7 @@
 #include "Classes/module/LOperationalActivity.h"
 #include "Classes/module/LUserActivity.h"
 #include "Classes/network/LMessageCenter.h"
+#include "Classes/views/activity/ActivityPages.h"
 #include "Classes/views/activity/LActivityCellView.h"
 #include "Classes/views/activity/TimeLeft.h"
 #include "mlib/c++/MLocalizationManager.h"
@@ -16,15 +17,9 @@ namespace {
 
 constexpr float COUNT_DOWN_SECONDS = 1.0f;
 constexpr const char* COUNT_DOWN = "activity_count_down";
-/// The height at which the first recharge's picture has its layout scale.
-constexpr float PICTURE_HEIGHT = 478.0f;
 
 LMemory& memory() {
     return *LMemory::SharedInstance();
-}
-
-long secondsTo(unsigned end) {
-    return static_cast<long>(end) - memory().serverTime();
 }
 
 bool isOngoing(const LUserActivity* activity) {
@@ -53,8 +48,7 @@ void LActDailyDepositView::onLoaded() {
 
 void LActDailyDepositView::onEnterTransitionFinished() {
     FromLayout::onEnterTransitionFinished();
-    memory().lastEnterContinuousDepositView(static_cast<unsigned>(memory().serverTime()));
-    memory().save();
+    activity_rows::markSeen(&LMemory::lastEnterContinuousDepositView);
     getOperationalActivities();
 }
 
@@ -81,8 +75,8 @@ void LActDailyDepositView::getOperationalActivities() {
 
 void LActDailyDepositView::countDown() {
     // The page ends with the first of its two activities.
-    const long left = secondsTo(dailyEndTime) < 0 ? -1 : secondsTo(continueEndTime);
-    activity_rows::showTimeLeft(lblTime(), left, [this] { unschedule(COUNT_DOWN); });
+    activity_rows::showTimeLeft(lblTime(), activity_rows::secondsToEndWhile(continueEndTime, dailyEndTime),
+                                [this] { unschedule(COUNT_DOWN); });
 }
 
 void LActDailyDepositView::reloadData() {
@@ -121,7 +115,7 @@ void LActFirstRechargeView::bind(engine::Bindings& layout) {
 }
 
 void LActFirstRechargeView::onLoaded() {
-    spriteSeduce()->setScale(spriteSeduce()->scale() * (viewBg()->height() / PICTURE_HEIGHT));
+    activity_pages::scalePicture(spriteSeduce(), viewBg());
     lblTime()->setVisible(false);
     cellView()->addEventListener(
         LActivityCellView::EVENT_ACTIVITY_AWARD_TAPPED, [this] { reloadData(); }, this);
@@ -129,8 +123,7 @@ void LActFirstRechargeView::onLoaded() {
 
 void LActFirstRechargeView::onEnterTransitionFinished() {
     FromLayout::onEnterTransitionFinished();
-    memory().lastEnterFirstRechargeView(static_cast<unsigned>(memory().serverTime()));
-    memory().save();
+    activity_rows::markSeen(&LMemory::lastEnterFirstRechargeView);
     getOperationalActivities();
 }
 
@@ -157,5 +150,5 @@ void LActFirstRechargeView::reloadData() {
 }
 
 void LActFirstRechargeView::showCountDown() {
-    activity_rows::showTimeLeft(lblTime(), secondsTo(endTime), [this] { unschedule(COUNT_DOWN); });
+    activity_rows::showTimeLeft(lblTime(), activity_rows::secondsTo(endTime), [this] { unschedule(COUNT_DOWN); });
 }

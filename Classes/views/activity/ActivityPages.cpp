@@ -17,9 +17,14 @@
 #include "Classes/views/missions/LRankingView.h"
 #include "Classes/views/missions/LTotalSpendingView.h"
 #include "Classes/views/missions/LUpgradeView.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
 
 namespace activity_pages {
 namespace {
+
+/// The backdrop's height at which the pages' pictures have their layout scale.
+constexpr float PICTURE_HEIGHT = 478.0f;
 
 struct Page {
     engine::Node* (*create)(Size size);
@@ -91,6 +96,10 @@ engine::Node* create(unsigned index, Size size) {
 
 void refresh(unsigned index, engine::Node* page) {
     if (page && index < std::size(pages)) pages[index].refresh(page);
+}
+
+void scalePicture(engine::Sprite* picture, const engine::Node* backdrop) {
+    picture->setScale(picture->scale() * (backdrop->height() / PICTURE_HEIGHT));
 }
 
 }  // namespace activity_pages

@@ -98,8 +98,7 @@ void LActivityTierList::onLoaded() {
 
 void LActivityTierList::onEnterTransitionFinished() {
     Layer::onEnterTransitionFinished();
-    (memory().*rules().lastEnter)(static_cast<unsigned>(memory().serverTime()));
-    memory().save();
+    activity_rows::markSeen(rules().lastEnter);
     reloadData();
     getOperationalActivities();
 }
@@ -123,8 +122,7 @@ void LActivityTierList::getOperationalActivities() {
 }
 
 void LActivityTierList::countDown() {
-    const long left = static_cast<long>(endTime()) - memory().serverTime();
-    activity_rows::showTimeLeft(lblTime(), left, [this] { unschedule(COUNT_DOWN); });
+    activity_rows::showTimeLeft(lblTime(), activity_rows::secondsTo(endTime()), [this] { unschedule(COUNT_DOWN); });
 }
 
 void LActivityTierList::reloadData() {

@@ -40,8 +40,7 @@ void LActWelfareView::onLoaded() {
 
 void LActWelfareView::onEnterTransitionFinished() {
     FromLayout::onEnterTransitionFinished();
-    memory().lastEnterWelfareView(static_cast<unsigned>(memory().serverTime()));
-    memory().save();
+    activity_rows::markSeen(&LMemory::lastEnterWelfareView);
     reloadData();
     getOperationalActivities();
 }
@@ -68,8 +67,8 @@ void LActWelfareView::countDown() {
     for (size_t i = 0; i < activities().size(); ++i) {
         auto* row = dynamic_cast<LWelfareCellView*>(tableView()->cellAt(i));
         if (!row) continue;
-        const long left = static_cast<long>(activities()[i]->endTime()) - memory().serverTime();
-        activity_rows::showTimeLeft(row->lblTime(), left, [this] { unschedule(COUNT_DOWN); });
+        activity_rows::showTimeLeft(row->lblTime(), activity_rows::secondsTo(activities()[i]->endTime()),
+                                    [this] { unschedule(COUNT_DOWN); });
     }
 }
 

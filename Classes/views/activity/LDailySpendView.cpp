@@ -9,6 +9,7 @@
 #include "Classes/module/LReward.h"
 #include "Classes/module/LUserActivity.h"
 #include "Classes/network/LMessageCenter.h"
+#include "Classes/views/activity/ActivityPages.h"
 #include "Classes/views/activity/RewardIcons.h"
 #include "Classes/views/activity/TimeLeft.h"
 #include "Classes/views/shared/LCardViewSmall.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr float COUNT_DOWN_SECONDS = 1.0f;
 constexpr const char* COUNT_DOWN = "daily_spend_count_down";
-constexpr float PICTURE_HEIGHT = 478.0f;
 constexpr float AMOUNT_SCALE = 1.0f / 0.85f;
 constexpr unsigned REWARDS_OBTAINED = 1;
 
@@ -139,13 +139,12 @@ void LDailySpendView::onLoaded() {
     dailySpendCellCCB()->addEventListener(
         LDailySpendCellView::EVENT_ACTIVITY_SPEND_AWARD_TAPPED, [this] { reloadData(); }, this);
     lblTime()->setVisible(false);
-    spriteTovrel()->setScale(spriteTovrel()->scale() * (viewBg()->height() / PICTURE_HEIGHT));
+    activity_pages::scalePicture(spriteTovrel(), viewBg());
 }
 
 void LDailySpendView::onEnterTransitionFinished() {
     FromLayout::onEnterTransitionFinished();
-    memory().lastEnterDailySpendingView(static_cast<unsigned>(memory().serverTime()));
-    memory().save();
+    activity_rows::markSeen(&LMemory::lastEnterDailySpendingView);
     getOperationalActivities();
 }
 
@@ -167,10 +166,9 @@ void LDailySpendView::getOperationalActivities() {
 }
 
 void LDailySpendView::countDown() {
-    const long now = memory().serverTime();
     // The player's own record may end before the activity does.
-    const long left = static_cast<long>(recordEndTime) - now < 0 ? -1 : static_cast<long>(replyEndTime) - now;
-    activity_rows::showTimeLeft(lblTime(), left, [this] { unschedule(COUNT_DOWN); });
+    activity_rows::showTimeLeft(lblTime(), activity_rows::secondsToEndWhile(replyEndTime, recordEndTime),
+                                [this] { unschedule(COUNT_DOWN); });
 }
 
 void LDailySpendView::reloadData() {

@@ -15,6 +15,7 @@
 #include "Classes/utils/Images.h"
 #include "Classes/utils/TimeFormat.h"
 #include "Classes/utils/ViewEvents.h"
+#include "Classes/views/activity/TimeLeft.h"
 #include "Classes/views/common/LAlertView.h"
 #include "Classes/views/common/LTextTooltipView.h"
 #include "engine/actions/Actions.h"
@@ -180,8 +181,7 @@ void LDiamondBoxView::bind(engine::Bindings& layout) {
 
 void LDiamondBoxView::onEnter() {
     FromLayout::onEnter();
-    memory().lastEnterDiamondBoxView(static_cast<unsigned>(memory().serverTime()));
-    memory().save();
+    activity_rows::markSeen(&LMemory::lastEnterDiamondBoxView);
     if (const LUserActivity* activity = memory().getUserActByType(ACTIVITY_DIAMOND_BOX)) {
         endTime = activity->endTime();
         startCountDown();
@@ -230,7 +230,7 @@ void LDiamondBoxView::getOperationalActivities() {
 }
 
 long LDiamondBoxView::getLeftTime() const {
-    return static_cast<long>(endTime) - memory().serverTime();
+    return activity_rows::secondsTo(endTime);
 }
 
 std::optional<unsigned> LDiamondBoxView::getCostByCount(int turn) const {

@@ -17,4 +17,18 @@ bool showTimeLeft(engine::Label* label, long secondsLeft, const std::function<vo
     return true;
 }
 
+long secondsTo(unsigned end) {
+    return static_cast<long>(end) - LMemory::SharedInstance()->serverTime();
+}
+
+long secondsToEndWhile(unsigned end, unsigned otherEnd) {
+    return secondsTo(otherEnd) < 0 ? -1 : secondsTo(end);
+}
+
+void markSeen(Property<unsigned> LMemory::*lastEnter) {
+    LMemory& memory = *LMemory::SharedInstance();
+    (memory.*lastEnter)(static_cast<unsigned>(memory.serverTime()));
+    memory.save();
+}
+
 }  // namespace activity_rows
