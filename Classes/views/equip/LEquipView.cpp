@@ -48,7 +48,8 @@ constexpr float HELP_MARGIN = 40;
 constexpr float NAME_GAP = 6;
 /// The suit panel grows with a title of more than one line.
 constexpr float SUIT_TITLE_HEIGHT = 54;
-constexpr Size SUIT_PANEL{580, 285};
+/// The panel's height under a title of one line; its width is the layout's, that of the attributes that it covers.
+constexpr float SUIT_PANEL_HEIGHT = 285;
 constexpr Point RU_STAR_SHIFT{-6, 6};
 
 constexpr Color3 SUIT_SIX_STARS{255, 166, 51};
@@ -155,7 +156,7 @@ void LEquipView::onLoaded() {
         for (SuitRow& row : suitRows) row.spriteStar->setPosition(row.spriteStar->position() + RU_STAR_SHIFT);
     const float excess = lblEquipSuitTitle->contentSize().height - SUIT_TITLE_HEIGHT;
     if (excess > 0) {
-        spriteEquipSuitBg->setPreferredSize({SUIT_PANEL.width, SUIT_PANEL.height + excess});
+        spriteEquipSuitBg->setPreferredSize({spriteEquipSuitBg->preferredSize().width, SUIT_PANEL_HEIGHT + excess});
         layerEquipSuitInfo->setPositionY(layerEquipSuitInfo->positionY() - excess);
     }
     lblSelectCard->runAction(repeatForever(sequence(fadeIn(BLINK_SECONDS), fadeOut(BLINK_SECONDS))));
@@ -341,11 +342,13 @@ void LEquipView::showSuitRow(SuitRow& row, unsigned bonusType, int bonusValue, b
                        : sixStars ? "misc_equip_suit_star_6.png"
                                   : "misc_equip_suit_star.png";
     mlib::change_sprite_frame(row.spriteStar, star);
-    if (const char* icon = suitIcon(bonusType, active)) {
+    const char* icon = suitIcon(bonusType, active);
+    if (icon) {
         mlib::change_sprite_frame(row.spriteIcon, icon);
         mlib::change_sprite_frame(row.spriteTitleIcon, icon);
-        row.lblDesc->setText("+" + std::to_string(bonusValue));
     }
+    // A five-star level of an unknown kind keeps what its row showed; the six-star row always shows its own value.
+    if (icon || sixStars) row.lblDesc->setText("+" + std::to_string(bonusValue));
 }
 
 void LEquipView::tappedSwitch(LCardViewSmallRichDisplay* icon, unsigned slot) {
