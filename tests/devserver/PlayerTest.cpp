@@ -60,6 +60,50 @@ TEST_F(PlayerTest, ARefusalUndoesTheWholeActionAndTheRestOutlivesARestart) {
     EXPECT_EQ(store::find("ledger", 1), nullptr);
 }
 
+// The game reads each of these from the account's load and keeps what it is given, an empty record for a missing one,
+// until the screen that asks again is opened; a guild's records come only to a member.
+TEST_F(PlayerTest, TheAccountsLoadCarriesEveryRecordThatTheGameReadsThere) {
+    logIn("veteran");
+    const Value all = send("user.get_all_infos");
+    for (const char* key : {"profile",
+                            "rank",
+                            "dinfo",
+                            "daily_active",
+                            "cards_duel",
+                            "fairyland",
+                            "mcards",
+                            "ecards",
+                            "props",
+                            "spirits",
+                            "mounts",
+                            "formation",
+                            "defence_formation",
+                            "achievements",
+                            "ratings",
+                            "campaign",
+                            "ginfo",
+                            "worldBossStatus",
+                            "worldBossOfFriends",
+                            "events",
+                            "partners",
+                            "legend_records",
+                            "legend_status",
+                            "activityExchange",
+                            "growthFund",
+                            "daily_shop",
+                            "brave_arena_self",
+                            "dreamland",
+                            "notices",
+                            "stage_admission",
+                            "campaigns",
+                            "user_skills",
+                            "missions",
+                            "battle_records",
+                            "peak_battle_records",
+                            "sign_in_configs"})
+        EXPECT_TRUE(all.isMember(key)) << key;
+}
+
 TEST_F(PlayerTest, EnergyReturnsWithTimeUpToItsLimit) {
     logIn("novice");
     const auto energyAt = [&](Time time) {
