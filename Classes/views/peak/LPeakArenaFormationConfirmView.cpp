@@ -2,21 +2,12 @@
 
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LOtherUser.h"
-#include "Classes/module/LUserCard.h"
-#include "Classes/module/LUserFormation.h"
-#include "Classes/module/LUserPeakArena.h"
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LMessageCenter.h"
-#include "Classes/utils/Tabs.h"
-#include "Classes/views/arena/LPeakArenaCardViewSmall.h"
 #include "Classes/views/battle/PeakArenaScene.h"
 #include "Classes/views/common/LAlertView.h"
-#include "Classes/views/home/MainScene.h"
-#include "Classes/views/peak/PeakTeamRows.h"
-#include "Classes/views/shared/LCardViewSmall.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
-#include "mlib/c++/MEvent.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MScreenManager.h"
 
@@ -38,70 +29,27 @@ LPeakArenaFormationConfirmView::LPeakArenaFormationConfirmView() {
     memory().peakArenaChangeTempFormation(true);
 }
 
-LPeakArenaFormationConfirmView::~LPeakArenaFormationConfirmView() {
-    memory().removeEventListenerFor(this);
-}
-
 void LPeakArenaFormationConfirmView::open() {
     mlib::MScreenManager::popup(createWithCCB(engine::winSize()));
 }
 
 void LPeakArenaFormationConfirmView::bind(engine::Bindings& layout) {
-    for (size_t team = 0; team < formationCards.size(); ++team)
-        layout.members("formation" + std::to_string(team + 1) + "Card", formationCards[team]);
+    bindTeams(layout);
     layout.member("spriteSelected", spriteSelected);
     layout.member("spriteUnselected", spriteUnselected);
     layout.tap("onCloseTapped", this, &LPeakArenaFormationConfirmView::onCloseTapped);
-    layout.tap("onSwap12Tapped", this, &LPeakArenaFormationConfirmView::onSwap12Tapped);
-    layout.tap("onSwap23Tapped", this, &LPeakArenaFormationConfirmView::onSwap23Tapped);
     layout.tap("onSyncTapped", this, &LPeakArenaFormationConfirmView::onSyncTapped);
     layout.tap("onFightTapped", this, &LPeakArenaFormationConfirmView::onFightTapped);
 }
 
 void LPeakArenaFormationConfirmView::onLoaded() {
-    memory().addEventListener(
-        EVENT_RELOAD, [this] { reloadData(); }, this);
+    LPeakArenaTeamsPopup::onLoaded();
     showSyncSwitch();
-}
-
-void LPeakArenaFormationConfirmView::onEnterTransitionFinished() {
-    Layer::onEnterTransitionFinished();
-    reloadData();
 }
 
 void LPeakArenaFormationConfirmView::showSyncSwitch() {
     spriteSelected->setVisible(memory().peakArenaNeedSyncFormation());
     spriteUnselected->setVisible(!memory().peakArenaNeedSyncFormation());
-}
-
-void LPeakArenaFormationConfirmView::reloadData() {
-    peak::showTeamRows(
-        formationCards,
-        [this](LPeakArenaCardViewSmall& place) {
-            place.addEventListener(LCardViewSmall::EVENT_TAPPED, this,
-                                   &LPeakArenaFormationConfirmView::formationCardTapped);
-        },
-        listening);
-}
-
-void LPeakArenaFormationConfirmView::formationCardTapped(mlib::MEvent* event) {
-    switchBandSelect(event);
-}
-
-void LPeakArenaFormationConfirmView::switchBandSelect(mlib::MEvent* event) {
-    if (auto* place = event->currentTarget<LPeakArenaCardViewSmall>()) peak::openTeamPlace(*place, [] { open(); });
-}
-
-void LPeakArenaFormationConfirmView::swap(unsigned from, unsigned to) {
-    peak::swapTeams(from, to, true, [] { memory().dispatchEvent(EVENT_RELOAD); });
-}
-
-void LPeakArenaFormationConfirmView::onSwap12Tapped() {
-    swap(1, 2);
-}
-
-void LPeakArenaFormationConfirmView::onSwap23Tapped() {
-    swap(2, 3);
 }
 
 void LPeakArenaFormationConfirmView::onSyncTapped() {
