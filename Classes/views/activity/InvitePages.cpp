@@ -20,6 +20,7 @@
 #include "Classes/views/events/LEventsEntryView.h"
 #include "Classes/views/shared/LEditBox.h"
 #include "Classes/views/shared/LRewardsPreview.h"
+#include "Classes/views/shared/RowSize.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/c++/mlib_utils.h"
 #include "mlib/ccext/MNodeUtils.h"
@@ -288,12 +289,7 @@ size_t LInviteFriendView::tableCellCount(engine::TableView*) {
 }
 
 Size LInviteFriendView::tableCellSize(engine::TableView*) {
-    static const Size size = [this] {
-        auto* row = LInviteFriendCellView::createWithCCB(tableViewContent()->contentSize());
-        row->stopAllActions();
-        return row->contentSize();
-    }();
-    return size;
+    return measureRow<LInviteFriendCellView>(tableViewContent()->contentSize());
 }
 
 engine::TableViewCell* LInviteFriendView::tableCellAt(engine::TableView* table, size_t index) {

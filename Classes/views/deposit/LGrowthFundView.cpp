@@ -17,6 +17,7 @@
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LCardViewSmallWithNum.h"
 #include "Classes/views/shared/LRewardsPreview.h"
+#include "Classes/views/shared/RowSize.h"
 #include "engine/text/BitmapLabel.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MNodeUtils.h"
@@ -57,17 +58,6 @@ Array<Spec> unclaimedFirst(const Array<Spec>& rows, const LUserGrowthFund* fund,
     Array<Spec> order;
     for (Spec* row : growthfund::unclaimedFirst(all, receivedOf(fund), key)) order.add(row);
     return order;
-}
-
-/// Measured once, from a row loaded at that size.
-template <class Row>
-Size measureRow(Size size) {
-    static const Size measured = [size] {
-        Ref<Row> row = Row::createWithCCB(size);
-        row->stopAllActions();
-        return row->contentSize();
-    }();
-    return measured;
 }
 
 template <class DataSource>

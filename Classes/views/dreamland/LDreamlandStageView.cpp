@@ -24,6 +24,7 @@
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LTabTop.h"
+#include "Classes/views/shared/RowSize.h"
 #include "engine/files/UserDefaults.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/scene/Director.h"
@@ -265,12 +266,7 @@ size_t LDreamlandStageView::tableCellCount(TableView*) {
 }
 
 Size LDreamlandStageView::tableCellSizeAt(TableView*, size_t) {
-    static const Size size = [] {
-        auto* probe = LDreamlandStageCellView::createWithCCB(winSize());
-        probe->stopAllActions();
-        return probe->contentSize();
-    }();
-    return size;
+    return measureRow<LDreamlandStageCellView>(winSize());
 }
 
 TableViewCell* LDreamlandStageView::tableCellAt(TableView* table, size_t index) {

@@ -23,6 +23,7 @@
 #include "Classes/views/growth/Altar.h"
 #include "Classes/views/home/Guide.h"
 #include "Classes/views/shared/LCardViewSmall.h"
+#include "Classes/views/shared/RowSize.h"
 #include "Classes/views/stages/FightEntry.h"
 #include "Classes/views/stages/LMopupRewardView.h"
 #include "Classes/views/stages/LStageCellViewSmall.h"
@@ -373,12 +374,7 @@ size_t LMaterialFuseDialog::tableCellCount(engine::TableView*) {
 }
 
 Size LMaterialFuseDialog::tableCellSize(engine::TableView*) {
-    static const Size ROW = [this] {
-        auto* probe = LEquipMaterialCellViewForStage::createWithCCB(tableViewContent->contentSize());
-        probe->stopAllActions();
-        return probe->contentSize();
-    }();
-    return ROW;
+    return measureRow<LEquipMaterialCellViewForStage>(tableViewContent->contentSize());
 }
 
 engine::TableViewCell* LMaterialFuseDialog::tableCellAt(engine::TableView* table, size_t index) {

@@ -6,6 +6,7 @@
 #include "Classes/specs/LConfig.h"
 #include "Classes/views/activity/TimeLeft.h"
 #include "Classes/views/events/LItemExchangeCellView.h"
+#include "Classes/views/shared/RowSize.h"
 #include "mlib/ccext/MRemoteSprite.h"
 #include "mlib/ccext/MScreenManager.h"
 
@@ -71,14 +72,7 @@ size_t LItemExchangeView::tableCellCount(TableView*) {
 }
 
 Size LItemExchangeView::tableCellSize(TableView*) {
-    static const Size size = [this] {
-        auto* probe = LItemExchangeCellView::createWithCCB(tableViewContent()->contentSize());
-        const Size measured = probe->contentSize();
-        probe->stopAllActions();
-        probe->cleanup();
-        return measured;
-    }();
-    return size;
+    return measureRow<LItemExchangeCellView>(tableViewContent()->contentSize());
 }
 
 TableViewCell* LItemExchangeView::tableCellAt(TableView* table, size_t index) {

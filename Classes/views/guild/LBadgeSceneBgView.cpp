@@ -7,6 +7,7 @@
 #include "Classes/views/cards/LCardsView.h"
 #include "Classes/views/guild/LBadgeDetailView.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/shared/RowSize.h"
 #include "mlib/ccext/MScreenManager.h"
 
 using namespace engine;
@@ -138,10 +139,7 @@ size_t LBadgeInventoryView::tableCellCount(TableView*) {
 }
 
 Size LBadgeInventoryView::tableCellSize(TableView*) {
-    static Size measured;
-    if (measured.width == 0 && measured.height == 0)
-        measured = LBadgeInventoryCellView::createWithCCB(tableViewContent->contentSize())->contentSize();
-    return measured;
+    return measureRow<LBadgeInventoryCellView>(tableViewContent->contentSize());
 }
 
 TableViewCell* LBadgeInventoryView::tableCellAt(TableView* table, size_t index) {

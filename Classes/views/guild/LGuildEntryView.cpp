@@ -8,6 +8,7 @@
 #include "Classes/views/guild/GuildLooks.h"
 #include "Classes/views/guild/LGuildInfoDetailView.h"
 #include "Classes/views/shared/LEditBox.h"
+#include "Classes/views/shared/RowSize.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MRemoteSprite.h"
 
@@ -81,9 +82,8 @@ size_t LGuildEntryView::tableCellCount(TableView*) {
 }
 
 Size LGuildEntryView::tableCellSize(TableView*) {
-    static const Size measured = LGuildCellView::createWithCCB(director().winSize())->contentSize();
-    cellSize = measured;
-    return measured;
+    cellSize = measureRow<LGuildCellView>(director().winSize());
+    return cellSize;
 }
 
 TableViewCell* LGuildEntryView::tableCellAt(TableView* table, size_t index) {

@@ -6,6 +6,7 @@
 #include "Classes/utils/LayoutAdjusters.h"
 #include "Classes/views/guild/GuildLooks.h"
 #include "Classes/views/guild/LGuildInfoDetailView.h"
+#include "Classes/views/shared/RowSize.h"
 #include "engine/text/BitmapLabel.h"
 #include "mlib/ccext/MNodeUtils.h"
 #include "mlib/ccext/MRemoteSprite.h"
@@ -66,8 +67,7 @@ size_t LGuildRankView::tableCellCount(TableView*) {
 }
 
 Size LGuildRankView::tableCellSize(TableView*) {
-    static const Size measured = LGuildRankCellView::createWithCCB(tableViewContent->contentSize())->contentSize();
-    return measured;
+    return measureRow<LGuildRankCellView>(tableViewContent->contentSize());
 }
 
 TableViewCell* LGuildRankView::tableCellAt(TableView* table, size_t index) {

@@ -15,6 +15,7 @@
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewMedium.h"
 #include "Classes/views/shared/LCardViewSmall.h"
+#include "Classes/views/shared/RowSize.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MControl.h"
 
@@ -128,10 +129,7 @@ size_t LLegendRecordsView::tableCellCount(engine::TableView*) {
 }
 
 Size LLegendRecordsView::tableCellSize(engine::TableView*) {
-    static const Size size = [place = tableViewContent()->contentSize()] {
-        return LLegendRecordCellView::createWithCCB(place)->contentSize();
-    }();
-    return size;
+    return measureRow<LLegendRecordCellView>(tableViewContent()->contentSize());
 }
 
 engine::TableViewCell* LLegendRecordsView::tableCellAt(engine::TableView* table, size_t index) {

@@ -12,6 +12,7 @@
 #include "Classes/utils/Tabs.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewSmall.h"
+#include "Classes/views/shared/RowSize.h"
 #include "engine/actions/Actions.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MRemoteSprite.h"
@@ -82,8 +83,7 @@ size_t LLegendCardsListView::tableCellCount(engine::TableView*) {
 }
 
 Size LLegendCardsListView::tableCellSize(engine::TableView*) {
-    static const Size size = [this] { return LLegendCardCellView::createWithCCB(viewSize())->contentSize(); }();
-    return size;
+    return measureRow<LLegendCardCellView>(viewSize());
 }
 
 engine::TableViewCell* LLegendCardsListView::tableCellAt(engine::TableView* table, size_t index) {

@@ -15,6 +15,7 @@
 #include "Classes/views/props/FragmentRules.h"
 #include "Classes/views/props/LFragmentFuseDialog.h"
 #include "Classes/views/props/LPropViewSmall.h"
+#include "Classes/views/shared/RowSize.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MAnalysisManager.h"
 #include "mlib/ccext/MControl.h"
@@ -270,15 +271,7 @@ size_t LFragmentFuseView::tableCellCount(engine::TableView*) {
 }
 
 Size LFragmentFuseView::tableCellSize(engine::TableView*) {
-    static Size measured;
-    if (measured.width == 0 && measured.height == 0) {
-        Ref<LFragmentFuseCellView> probe(LFragmentFuseCellView::createWithCCB(engine::winSize()));
-        if (probe) {
-            measured = probe->contentSize();
-            probe->stopAllActions();
-        }
-    }
-    return measured;
+    return measureRow<LFragmentFuseCellView>(engine::winSize());
 }
 
 engine::TableViewCell* LFragmentFuseView::tableCellAt(engine::TableView* table, size_t index) {

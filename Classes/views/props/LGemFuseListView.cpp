@@ -4,6 +4,7 @@
 #include "Classes/views/props/GemRules.h"
 #include "Classes/views/props/LPropViewSmall.h"
 #include "Classes/views/props/PropGrid.h"
+#include "Classes/views/shared/RowSize.h"
 #include "engine/actions/Actions.h"
 
 const LayoutLoader<LGemCellView> LGemCellViewLoader;
@@ -94,15 +95,7 @@ size_t LGemFuseListView::tableCellCount(engine::TableView*) {
 }
 
 Size LGemFuseListView::tableCellSize(engine::TableView*) {
-    static Size measured;
-    if (measured.width == 0 && measured.height == 0) {
-        Ref<LGemCellView> probe(LGemCellView::createWithCCB(contentSize()));
-        if (probe) {
-            measured = probe->contentSize();
-            probe->stopAllActions();
-        }
-    }
-    return measured;
+    return measureRow<LGemCellView>(contentSize());
 }
 
 engine::TableViewCell* LGemFuseListView::tableCellAt(engine::TableView* table, size_t index) {

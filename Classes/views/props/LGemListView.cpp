@@ -6,6 +6,7 @@
 #include "Classes/utils/ScreenHooks.h"
 #include "Classes/views/common/LControlButton.h"
 #include "Classes/views/props/LPropViewSmall.h"
+#include "Classes/views/shared/RowSize.h"
 #include "mlib/ccext/MScreenManager.h"
 
 const LayoutLoader<LGemListCellView> LGemListCellViewLoader;
@@ -60,15 +61,7 @@ size_t LGemListView::tableCellCount(engine::TableView*) {
 }
 
 Size LGemListView::tableCellSize(engine::TableView*) {
-    static Size measured;
-    if (measured.width == 0 && measured.height == 0) {
-        Ref<LGemListCellView> probe(LGemListCellView::createWithCCB(contentSize()));
-        if (probe) {
-            measured = probe->contentSize();
-            probe->stopAllActions();
-        }
-    }
-    return measured;
+    return measureRow<LGemListCellView>(contentSize());
 }
 
 engine::TableViewCell* LGemListView::tableCellAt(engine::TableView* table, size_t index) {

@@ -7,6 +7,7 @@
 #include "Classes/utils/Animations.h"
 #include "Classes/views/props/LPropInventoryCellView.h"
 #include "Classes/views/props/LPropViewSmall.h"
+#include "Classes/views/shared/RowSize.h"
 #include "engine/actions/Actions.h"
 #include "mlib/ccext/MFrameAnimation.h"
 
@@ -84,15 +85,7 @@ LPropInventoryCellView* buildRow(engine::TableView* table, engine::Node* area, c
 }
 
 Size rowSize(Size tableArea) {
-    static Size measured;
-    if (measured.width == 0 && measured.height == 0) {
-        Ref<LPropInventoryCellView> probe(LPropInventoryCellView::createWithCCB(tableArea));
-        if (probe) {
-            measured = probe->contentSize();
-            probe->stopAllActions();
-        }
-    }
-    return measured;
+    return measureRow<LPropInventoryCellView>(tableArea);
 }
 
 void setOffsetStill(engine::ScrollView* table, Point offset) {

@@ -30,6 +30,7 @@
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LUserCardViewSmall.h"
+#include "Classes/views/shared/RowSize.h"
 #include "Classes/views/social/LFriendListView.h"
 #include "Classes/views/social/SmallPopups.h"
 #include "Classes/views/team/LBandAdjustmentView.h"
@@ -664,13 +665,7 @@ size_t LOtherUserListView::tableCellCount(TableView*) {
 }
 
 Size LOtherUserListView::tableCellSize(TableView*) {
-    static Size measured;
-    if (measured.width == 0 && measured.height == 0) {
-        Ref<LOtherUserCellView> row = LOtherUserCellView::createWithCCB(contentSize());
-        measured = row->contentSize();
-        row->stopAllActions();
-    }
-    return measured;
+    return measureRow<LOtherUserCellView>(contentSize());
 }
 
 TableViewCell* LOtherUserListView::tableCellAt(TableView* table, size_t index) {
