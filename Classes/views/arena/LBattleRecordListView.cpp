@@ -13,6 +13,7 @@
 #include "Classes/utils/TimeFormat.h"
 #include "Classes/views/arena/LBattleRecordDetailView.h"
 #include "Classes/views/battle/ArenaScene.h"
+#include "Classes/views/shared/RowSize.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -132,8 +133,7 @@ size_t LBattleRecordListView::tableCellCount(TableView*) {
 }
 
 Size LBattleRecordListView::tableCellSize(TableView*) {
-    static const Size ROW = LCardCellViewForReplay::createWithCCB(viewSize())->contentSize();
-    return ROW;
+    return measureRow<LCardCellViewForReplay>(viewSize());
 }
 
 LCardCellViewForReplay* LBattleRecordListView::newRow() {

@@ -12,6 +12,7 @@
 #include "Classes/views/common/LProfessionView.h"
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/shared/LCardViewSmall.h"
+#include "Classes/views/shared/RowSize.h"
 #include "engine/render/ProgressTimer.h"
 #include "mlib/c++/MEvent.h"
 #include "mlib/c++/MLocalizationManager.h"
@@ -171,8 +172,7 @@ size_t LBraveArenaCardListView::tableCellCount(TableView*) {
 }
 
 Size LBraveArenaCardListView::tableCellSize(TableView*) {
-    static const Size ROW = LBraveArenaCardCellView::createWithCCB(viewSize())->contentSize();
-    return ROW;
+    return measureRow<LBraveArenaCardCellView>(viewSize());
 }
 
 engine::TableViewCell* LBraveArenaCardListView::tableCellAt(TableView*, size_t index) {

@@ -1,6 +1,7 @@
 #include "Classes/views/boot/LNoticeCellView.h"
 
 #include "Classes/module/LNotices.h"
+#include "Classes/views/shared/RowSize.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -17,8 +18,7 @@ constexpr float TITLE_BACK_RISE = 23;
 }  // namespace
 
 Size LNoticeCellView::rowSize() {
-    static const Size size = createWithCCB(engine::winSize())->contentSize();
-    return size;
+    return measureRow<LNoticeCellView>(engine::winSize());
 }
 
 void LNoticeCellView::bind(engine::Bindings& layout) {

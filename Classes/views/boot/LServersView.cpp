@@ -6,6 +6,7 @@
 #include "Classes/views/account/Accounts.h"
 #include "Classes/views/boot/ListPlace.h"
 #include "Classes/views/common/LAlertView.h"
+#include "Classes/views/shared/RowSize.h"
 #include "engine/text/Label.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -78,8 +79,7 @@ size_t LServersView::tableCellCount(engine::TableView*) {
 }
 
 Size LServersView::tableCellSize(engine::TableView*) {
-    static const Size size = LServerCellView::createWithCCB(placeholderList->contentSize())->contentSize();
-    return size;
+    return measureRow<LServerCellView>(placeholderList->contentSize());
 }
 
 engine::TableViewCell* LServersView::tableCellAt(engine::TableView*, size_t index) {

@@ -13,6 +13,7 @@
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewSmall.h"
+#include "Classes/views/shared/RowSize.h"
 #include "Classes/views/spirits/LSpiritCardDetailView.h"
 #include "engine/scene/Director.h"
 #include "mlib/c++/MEvent.h"
@@ -212,9 +213,8 @@ size_t LLegendMaterialsListView::tableCellCount(engine::TableView*) {
 }
 
 Size LLegendMaterialsListView::tableCellSize(engine::TableView*) {
-    static const Size cardRow = LLegendMaterialSelectCellView::createWithCCB(viewSize())->contentSize();
-    static const Size spiritRow = LSpiritLegendMaterialCellView::createWithCCB(viewSize())->contentSize();
-    return isForSpirits() ? spiritRow : cardRow;
+    return isForSpirits() ? measureRow<LSpiritLegendMaterialCellView>(viewSize())
+                          : measureRow<LLegendMaterialSelectCellView>(viewSize());
 }
 
 engine::TableViewCell* LLegendMaterialsListView::tableCellAt(engine::TableView* table, size_t index) {

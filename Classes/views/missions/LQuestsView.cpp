@@ -17,6 +17,7 @@
 #include "Classes/views/missions/QuestRules.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LRewardsPreview.h"
+#include "Classes/views/shared/RowSize.h"
 #include "Classes/views/social/LMainSceneFriendMailView.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -40,13 +41,7 @@ LMemory& memory() {
 
 /// The size of a row as its layout has it; the table's fixed size, kept for the life of the process.
 Size loadedRowSize() {
-    static Size size;
-    if (size.width == 0 && size.height == 0) {
-        Ref<LQuestCellView> row = LQuestCellView::createWithCCB(director().winSize());
-        row->stopAllActions();
-        size = row->contentSize();
-    }
-    return size;
+    return measureRow<LQuestCellView>(director().winSize());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LCardViewSmallWithNum.h"
 #include "Classes/views/shared/LRewardsPreview.h"
+#include "Classes/views/shared/RowSize.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/ccext/MScreenManager.h"
 
@@ -241,13 +242,7 @@ size_t LUpgradeView::tableCellCount(TableView*) {
 }
 
 Size LUpgradeView::tableCellSize(TableView*) {
-    static Size size;
-    if (size.width == 0 && size.height == 0) {
-        Ref<LUpgradeCellView> row = LUpgradeCellView::createWithCCB(tableViewContent_->contentSize());
-        row->stopAllActions();
-        size = row->contentSize();
-    }
-    return size;
+    return measureRow<LUpgradeCellView>(tableViewContent_->contentSize());
 }
 
 TableViewCell* LUpgradeView::tableCellAt(TableView* table, size_t index) {

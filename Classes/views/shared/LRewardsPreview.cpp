@@ -8,6 +8,7 @@
 #include "Classes/module/LReward.h"
 #include "Classes/utils/LayoutAdjusters.h"
 #include "Classes/views/shared/LRewardCellView.h"
+#include "Classes/views/shared/RowSize.h"
 #include "engine/controls/Button.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -130,8 +131,7 @@ size_t LRewardsPreview::tableCellCount(engine::TableView*) {
 }
 
 Size LRewardsPreview::tableCellSize(engine::TableView*) {
-    static const Size ROW_SIZE = LRewardCellView::createWithCCB(engine::winSize())->contentSize();
-    return ROW_SIZE;
+    return measureRow<LRewardCellView>(engine::winSize());
 }
 
 engine::TableViewCell* LRewardsPreview::tableCellAt(engine::TableView* table, size_t index) {

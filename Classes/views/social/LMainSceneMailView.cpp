@@ -12,6 +12,7 @@
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LRewardsPreview.h"
+#include "Classes/views/shared/RowSize.h"
 #include "Classes/views/social/LMailCellView.h"
 #include "mlib/c++/MLocalizationManager.h"
 
@@ -37,13 +38,7 @@ LMemory& memory() {
 
 /// A row's size before any mail has been measured; the blank row at the end has it.
 Size defaultRowSize() {
-    static Size size;
-    if (size.width == 0 && size.height == 0) {
-        Ref<LMailCellView> row = LMailCellView::createWithCCB(director().winSize());
-        row->stopAllActions();
-        size = row->contentSize();
-    }
-    return size;
+    return measureRow<LMailCellView>(director().winSize());
 }
 
 }  // namespace
