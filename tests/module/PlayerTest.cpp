@@ -59,8 +59,8 @@ TEST_F(Player, EnergyRegeneratesUpToTheLimit) {
     EXPECT_EQ(player->timeLeftForFullEnergy(), INT_MAX);
 }
 
-// Energy that a reward brings between the server's counts: what had regenerated is counted first, as the server counts it, so
-// that the gain shows on a bar that waiting has filled and the wait for a point already begun is kept.
+// Energy that a reward brings between the server's counts: what had regenerated is counted first, as the server counts
+// it, so that the gain shows on a bar that waiting has filled and the wait for a point already begun is kept.
 TEST_F(Player, EnergyGainedCountsWhatHadRegeneratedFirst) {
     set(config->userEnergyInterval, 360);
     set(config->userEnergyLimit, 60);
