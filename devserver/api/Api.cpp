@@ -65,6 +65,7 @@ void runFor(Player player, Call& call, const Handler& handler, bool isVisit) {
     if (isVisit) noteVisit(player);
 
     handler(call);
+    OnReplying::run(player);
 
     if (updateAbility(player)) player.push("battle_ability", player.profile()["ability"]);
     if (watchedAchievements(player) != achievements) player.push("achievement");

@@ -19,6 +19,9 @@ using OnLoadAll = Hook<struct LoadAllTag, Player&, Value&>;
 using OnNewPlayer = Hook<struct NewPlayerTag, Player&>;
 /// The player's daily records were emptied. The second argument is the daily record as it was.
 using OnNewDay = Hook<struct NewDayTag, Player&, const Value&>;
+/// A signed request's action has run, and its reply is about to take the player's records and pushed updates: a
+/// feature brings up to date what follows from other records and the clock, so that no reply tells of it stale.
+using OnReplying = Hook<struct ReplyingTag, Player&>;
 /// Once for every level gained.
 using OnLevelUp = Hook<struct LevelUpTag, Player&>;
 /// A wave of a campaign run was lost, which ends the run.

@@ -28,7 +28,9 @@ void settle(Player& player) {
     }
 }
 
-const OnLevelUp levelUp([](Player& player) { settle(player); });
+// Levels and the clock move in many places, and any reply may carry the achievements: the states are brought up to
+// date before each reply, so that one answered a moment earlier never tells the game of a reached target as running.
+const OnReplying replying([](Player& player) { settle(player); });
 
 const Action state("user.receive_upgrade_state", [](Call& call) {
     settle(call.player());
