@@ -321,6 +321,9 @@ const Action buyBox("user.buy_diamond_box", [](Call& call) {
 
 // ---- Listing and claims ----
 
+// The home's and the hub's dots for what can be claimed light from the start.
+const OnLoadAll load([](Player& player, Value& reply) { reply["operaActivities"] = userActivities(player); });
+
 const Action getAll("operationalactivity.get_all_user_activities", [](Call& call) {
     Player& player = call.player();
     if (runOf(DIAMOND_BOX)) boxesOf(player);

@@ -45,6 +45,15 @@ TEST_F(ActivitiesTest, ADepositMakesItsTiersClaimableOnceAndEveryClaimPushesTheA
     EXPECT_EQ(codeOf("operationalactivity.receive_activity_rewards", tier), Code::NotAllowed);
     api::control("purchase", object({{"user_id", userId}, {"product_id", "cardbattle.cash300.ru"}}));
 
+    // The account's load tells of the claimable tier as the activities' own list does.
+    const Value loaded = send("user.get_all_infos")["operaActivities"];
+    EXPECT_EQ(loaded, send("operationalactivity.get_all_user_activities")["user_activities"]);
+    const auto deposits =
+        std::find_if(loaded.begin(), loaded.end(), [](const Value& each) { return each["type"] == 2; });
+    ASSERT_NE(deposits, loaded.end());
+    EXPECT_TRUE((*deposits)["canReceive"].asBool());
+    EXPECT_EQ((*deposits)["context"]["total_deposit"], 300);
+
     const Value claim = send("operationalactivity.receive_activity_rewards", tier);
     ASSERT_EQ(claim["rc"].asInt(), 0);
     EXPECT_EQ(claim["rewards"].size(), 2u);
