@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Prelude.h"
+
 namespace engine {
 class Node;
 }
@@ -11,5 +13,11 @@ namespace lutils {
 void popup_info_bar(engine::Node* bar);
 void popup_eventInfo_bar(engine::Node* bar);
 void close_info_bar(engine::Node* bar);
+/// Closes the screen's bar, if it has one, and lets go of it.
+template <class Bar>
+void forget_info_bar(Ref<Bar>& bar) {
+    close_info_bar(bar.get());
+    bar = nullptr;
+}
 
 }  // namespace lutils

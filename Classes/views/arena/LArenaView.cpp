@@ -169,9 +169,7 @@ void LArenaView::onTabShown() {
 }
 
 void LArenaView::onTabWillHide() {
-    if (!inforBar) return;
-    lutils::close_info_bar(inforBar);
-    inforBar = nullptr;
+    lutils::forget_info_bar(inforBar);
 }
 
 // ---- The tabs ----

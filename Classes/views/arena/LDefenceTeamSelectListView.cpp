@@ -81,8 +81,7 @@ void LDefenceTeamSelectListView::showInfoBar() {
 }
 
 void LDefenceTeamSelectListView::closeInfoBar() {
-    lutils::close_info_bar(viewInfoBar);
-    viewInfoBar = nullptr;
+    lutils::forget_info_bar(viewInfoBar);
 }
 
 void LDefenceTeamSelectListView::reloadData() {

@@ -111,8 +111,7 @@ void LCardsSellView::setInfoBarStatus() {
 }
 
 void LCardsSellView::closeInfoBar() {
-    lutils::close_info_bar(viewInfoBar);
-    viewInfoBar.reset();
+    lutils::forget_info_bar(viewInfoBar);
 }
 
 void LCardsSellView::setSelectBtnStatus() {

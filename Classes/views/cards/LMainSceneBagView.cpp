@@ -66,6 +66,5 @@ void LMainSceneBagView::showInfoBar() {
 }
 
 void LMainSceneBagView::closeInfoBar() {
-    lutils::close_info_bar(infoBar);
-    infoBar.reset();
+    lutils::forget_info_bar(infoBar);
 }

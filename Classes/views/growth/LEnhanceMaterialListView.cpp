@@ -113,6 +113,5 @@ void LEnhanceMaterialListView::pointAtInfoBar() {
 
 void LEnhanceMaterialListView::closeInfoBar() {
     memory().removeEventListenerFor(this);
-    lutils::close_info_bar(viewInfoBar);
-    viewInfoBar = nullptr;
+    lutils::forget_info_bar(viewInfoBar);
 }

@@ -133,9 +133,7 @@ void LMissionSelectListView::onConfirmed() {
 }
 
 void LMissionSelectListView::closeInfoBar() {
-    if (!viewInfoBar) return;
-    lutils::close_info_bar(viewInfoBar);
-    viewInfoBar = nullptr;
+    lutils::forget_info_bar(viewInfoBar);
 }
 
 void LMissionSelectListView::onBackTapped() {

@@ -88,9 +88,7 @@ void LPeakArenaTeamSelectListView::showInfoBar() {
 }
 
 void LPeakArenaTeamSelectListView::closeInfoBar() {
-    if (!viewInfoBar) return;
-    lutils::close_info_bar(viewInfoBar);
-    viewInfoBar = nullptr;
+    lutils::forget_info_bar(viewInfoBar);
 }
 
 void LPeakArenaTeamSelectListView::reloadData() {

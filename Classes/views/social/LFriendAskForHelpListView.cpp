@@ -246,9 +246,7 @@ void LFriendAskForHelpListView::stopRefresh() {
 }
 
 void LFriendAskForHelpListView::closeInfoBar() {
-    if (!viewInfoBar) return;
-    lutils::close_info_bar(viewInfoBar);
-    viewInfoBar = nullptr;
+    lutils::forget_info_bar(viewInfoBar);
 }
 
 void LFriendAskForHelpListView::onBackTapped() {

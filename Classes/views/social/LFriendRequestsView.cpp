@@ -97,6 +97,5 @@ void LFriendRequestsView::onTabShown() {
 void LFriendRequestsView::onTabWillHide() {
     if (!infoBar) return;
     infoBar->removeEventListenerFor(this);
-    lutils::close_info_bar(infoBar);
-    infoBar = nullptr;
+    lutils::forget_info_bar(infoBar);
 }

@@ -334,6 +334,5 @@ void LMainSceneMailView::onCleared() {
 void LMainSceneMailView::onTabWillHide() {
     if (!curInfoBar) return;
     curInfoBar->stopAllActions();
-    lutils::close_info_bar(curInfoBar);
-    curInfoBar = nullptr;
+    lutils::forget_info_bar(curInfoBar);
 }

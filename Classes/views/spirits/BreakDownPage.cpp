@@ -77,15 +77,11 @@ void LBreakDownPage::showViewInFoBarNum() {
 }
 
 void LBreakDownPage::closeViewInFoBarNum() {
-    if (!viewInfoBarNum_) return;
-    lutils::close_info_bar(viewInfoBarNum_.get());
-    viewInfoBarNum_.reset();
+    lutils::forget_info_bar(viewInfoBarNum_);
 }
 
 void LBreakDownPage::closeViewInfoBar() {
-    if (!viewInfoBar_) return;
-    lutils::close_info_bar(viewInfoBar_.get());
-    viewInfoBar_.reset();
+    lutils::forget_info_bar(viewInfoBar_);
 }
 
 void LBreakDownPage::openSelectionBar() {

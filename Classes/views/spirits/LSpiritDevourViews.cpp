@@ -272,9 +272,7 @@ void LSpiritDevourListView::showViewInFoBarTab() {
 }
 
 void LSpiritDevourListView::closeViewInfoBar() {
-    if (!viewInfoBar_) return;
-    lutils::close_info_bar(viewInfoBar_.get());
-    viewInfoBar_.reset();
+    lutils::forget_info_bar(viewInfoBar_);
 }
 
 void LSpiritDevourListView::onDevourTapped() {

@@ -82,8 +82,7 @@ void LCandidatesView::onTabWillHide() {
 }
 
 void LCandidatesView::closeInfoBar() {
-    lutils::close_info_bar(viewInfoBar);
-    viewInfoBar = nullptr;
+    lutils::forget_info_bar(viewInfoBar);
 }
 
 void LCandidatesView::onRefreshed(mlib::MEvent* event) {

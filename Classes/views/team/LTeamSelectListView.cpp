@@ -87,8 +87,7 @@ void LTeamSelectListView::showInfoBar() {
 }
 
 void LTeamSelectListView::closeInfoBar() {
-    lutils::close_info_bar(viewInfoBar);
-    viewInfoBar = nullptr;
+    lutils::forget_info_bar(viewInfoBar);
 }
 
 void LTeamSelectListView::reloadData() {
