@@ -1,5 +1,7 @@
 #include "devserver/battle/Battle.h"
 
+#include <utility>
+
 #include "devserver/Module.h"
 #include "devserver/battle/Unit.h"
 
@@ -357,6 +359,22 @@ private:
     Value log_;  ///< of the action being played
 };
 
+/// Every entry of a report names its side by "side"; the other side's number is the other of the two.
+void turnSides(Value& entry) {
+    if (entry.isArray()) {
+        for (Value& item : entry) turnSides(item);
+        return;
+    }
+    if (!entry.isObject()) return;
+    for (const std::string& key : entry.getMemberNames()) {
+        Value& member = entry[key];
+        if (key == "side" && member.isIntegral())
+            member = member.asInt() == ATTACKERS ? static_cast<int>(DEFENDERS) : static_cast<int>(ATTACKERS);
+        else
+            turnSides(member);
+    }
+}
+
 Value describeSide(const Team& team, Type type) {
     Value side = describe(team);
     if (type == Type::BraveArena)
@@ -377,6 +395,14 @@ Outcome fight(const Team& attackers, const Team& defenders, const Rules& rules) 
     outcome.attackers = afterwards(attackers, simulation.army(ATTACKERS));
     outcome.defenders = afterwards(defenders, simulation.army(DEFENDERS));
     return outcome;
+}
+
+Value seenByDefenders(Value battle) {
+    std::swap(battle["attacker"], battle["defender"]);
+    Value& log = battle["log"];
+    turnSides(log["rounds"]);
+    log["result"] = log["result"].asString() == "win" ? "lose" : "win";
+    return battle;
 }
 
 }  // namespace server::battle

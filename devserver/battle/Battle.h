@@ -51,4 +51,8 @@ struct Outcome {
 
 Outcome fight(const Team& attackers, const Team& defenders, const Rules& rules = {});
 
+/// A fight's "battle" as its defenders saw it: they attack in it, each entry names the other side, and their result
+/// is the report's.
+Value seenByDefenders(Value battle);
+
 }  // namespace server::battle

@@ -446,17 +446,22 @@ const Action records("crosspvp.get_pvp_records", [](Call& call) {
     call.reply = object({{"records", list}, {"sign_up_id", entrant}});
 });
 
-/// A fight of the tournament, shown from its first fighter's side, or the champion's final with "is_champion".
+/// A fight of the tournament, or the champion's final with "is_champion": the player who fought it sees it from his
+/// own side, with his own result; anybody else from its first fighter's.
 const Action fight("battle.fight_cross_pvp", [](Call& call) {
     Value& week = tournament();
     catchUp(week);
     const int id = call.flag("is_champion") ? week["final_rid"].asInt() : call.number("r", 1);
     const Value* record = store::find("pvp_record", id);
     require(record != nullptr && (*record)["battle"].isObject(), Code::BadRequest, "no such fight");
-    const Value& battle = (*record)["battle"];
+    const int entrant = entrantOf(week, call.player());
+    const bool second = entrant != 0 && (*record)["player2"].asInt() == entrant;
+    const Value battle = second ? battle::seenByDefenders((*record)["battle"]) : (*record)["battle"];
+    const Value& bottom = (*record)[second ? "info2" : "info1"];
+    const Value& top = (*record)[second ? "info1" : "info2"];
     call.reply = object({{"battle", battle},
-                         {"name_btm", (*record)["info1"]["name"]},
-                         {"name_top", (*record)["info2"]["name"]},
+                         {"name_btm", bottom["name"]},
+                         {"name_top", top["name"]},
                          {"spirit_btm", battle["attacker"]["spirit"]["spirit_id"]},
                          {"battlecry_btm", battle["attacker"]["spirit"]["battlecries"]},
                          {"spirit_top", battle["defender"]["spirit"]["spirit_id"]},

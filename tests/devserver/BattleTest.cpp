@@ -166,6 +166,27 @@ TEST_F(BattleTest, PlayingAReportBackEndsWhereTheSimulationDid) {
                                              "buff 2", "buff 6", "buff 10", "buff 11"}));
 }
 
+TEST_F(BattleTest, TheDefendersSeeTheSameFightFromTheirOwnSideWithTheirOwnResult) {
+    std::set<std::string> seen;
+    for (const bool strongerAttacks : {true, false}) {
+        SCOPED_TRACE(strongerAttacks);
+        const Team& attackers = strongerAttacks ? veteran : others.back();
+        const Team& defenders = strongerAttacks ? others.back() : veteran;
+        const Outcome outcome = fight(attackers, defenders, {.type = Type::Tournament, .seed = 7});
+        ASSERT_EQ(outcome.won, strongerAttacks);
+        const Value mirrored = seenByDefenders(outcome.battle);
+        Spectator spectator(mirrored, seen);
+        for (const Fighter& fighter : outcome.defenders.fighters)
+            EXPECT_EQ(spectator.hp(0, fighter.position), fighter.hp());
+        for (const Fighter& fighter : outcome.attackers.fighters)
+            EXPECT_EQ(spectator.hp(1, fighter.position), fighter.hp());
+        EXPECT_EQ(mirrored["attacker"], outcome.battle["defender"]);
+        EXPECT_EQ(mirrored["defender"], outcome.battle["attacker"]);
+        EXPECT_EQ(mirrored["log"]["result"].asString(), outcome.won ? "lose" : "win");
+        EXPECT_EQ(seenByDefenders(mirrored), outcome.battle);
+    }
+}
+
 TEST_F(BattleTest, ASeedFixesTheBattleAndAFrozenTeamFightsAlike) {
     const Value battle = fight(veteran, others.back(), {.seed = 5}).battle;
     EXPECT_EQ(fight(thaw(*parseJson(toText(freeze(veteran)))), others.back(), {.seed = 5}).battle["log"],

@@ -41,7 +41,12 @@ TEST_F(CrossPVPTest, TheStatusMovesWithTheClockFromTheSignUpThroughTheRoundsToTh
     EXPECT_GT(records["sign_up_id"].asInt(), 0);
     const Value fight = send("battle.fight_cross_pvp", object({{"r", after["pvp_rids"][0]}, {"is_champion", 0}}));
     EXPECT_TRUE(fight["battle"]["log"].isObject());
-    EXPECT_FALSE(fight["name_btm"].asString().empty());
+    // The player watches his own fight from his side, with his result, whichever of the two he was.
+    const Value& record = records["records"][0];
+    const bool first = record["player1"] == records["sign_up_id"];
+    EXPECT_EQ(fight["name_btm"], record[first ? "info1" : "info2"]["name"]);
+    EXPECT_EQ(fight["name_top"], record[first ? "info2" : "info1"]["name"]);
+    EXPECT_EQ(fight["battle"]["log"]["result"].asString() == "win", record["is_won"].asBool() == first);
 
     stopClock(SIGN_UP_ENDS + 5 * HOUR);
     const Value over = status();
