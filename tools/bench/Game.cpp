@@ -106,6 +106,17 @@ void measureWarmBoot() {
     "clock +30m\n"                                          \
     "see lblDes \"До следующего раунда\"\n"
 
+/// From home to a dreamland stage's fight, moving by itself; the fights measured and repeated start so.
+#define TO_A_DREAMLAND_FIGHT                                               \
+    "tap btnRight\n"                                                       \
+    "tap btnDreamland\n"                                                   \
+    "tap LDreamlandCampaignMapCellView has \"Сон земли\" btnTap\n" \
+    "tap spriteRuleDescDragIcon\n"                                         \
+    "tap LDreamlandStageCellView has \"+20\"\n"                            \
+    "tap btnAttack\n"                                                      \
+    "see DreamlandCampaignScene\n"                                         \
+    "tap btnAutoMove\n"
+
 /// The guild's own tabs ask for what a player outside a guild is refused.
 constexpr const char* OUTSIDE_A_GUILD = "allow \"response error*21505\"\n";
 
@@ -205,15 +216,7 @@ see LFairyLandSelectView
 server fairyland {"status": 1, "legion": 0}
 tap btnSelect2
 timefight fairyland LFairyLandSearchView)"},
-    {"dreamland", R"(tap btnRight
-tap btnDreamland
-tap LDreamlandCampaignMapCellView has "Сон земли" btnTap
-tap spriteRuleDescDragIcon
-tap LDreamlandStageCellView has "+20"
-tap btnAttack
-see DreamlandCampaignScene
-tap btnAutoMove
-timefight dreamland LDreamlandCampaignRewardView)"},
+    {"dreamland", TO_A_DREAMLAND_FIGHT "timefight dreamland LDreamlandCampaignRewardView"},
 };
 
 /// Mesa's software driver sorts triangles into tiles while they are submitted, which is rasterising already.
@@ -353,15 +356,7 @@ tap LAlertView btn2
 see LFairyLandView
 tab 0)"},
     // A stage passed before, fought again; the set-up's fight turns the automatic moves on, which the game remembers.
-    {"dreamland", R"(tap btnRight
-tap btnDreamland
-tap LDreamlandCampaignMapCellView has "Сон земли" btnTap
-tap spriteRuleDescDragIcon
-tap LDreamlandStageCellView has "+20"
-tap btnAttack
-see DreamlandCampaignScene
-tap btnAutoMove
-see LDreamlandCampaignRewardView viewVictory within 300
+    {"dreamland", TO_A_DREAMLAND_FIGHT R"(see LDreamlandCampaignRewardView viewVictory within 300
 tap btnPass
 see LDreamlandStageView
 tab 0)",
