@@ -7,6 +7,7 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LUser.h"
 #include "Classes/module/LUserCard.h"
+#include "Classes/module/LUserEquipCard.h"
 #include "Classes/module/LUserMount.h"
 #include "Classes/module/LUserProp.h"
 #include "Classes/module/LUserSpirit.h"
@@ -129,6 +130,15 @@ void expectSameBag(Session& session, Arguments&) {
     compareRecords(differences, "spirits", recordsOf(memory.spirits()),
                    recordsOf(serverState(session, *user, "spirits")));
     compareRecords(differences, "mounts", recordsOf(memory.mounts()), recordsOf(serverState(session, *user, "mounts")));
+    // The game lists only the equipment changed since it was issued with its card (and what other players' captains
+    // wear), so only a piece that the server no longer holds is a difference.
+    const Json::Value equips = serverState(session, *user, "equips");
+    std::set<unsigned> gone;
+    for (const LUserEquipCard* item : memory.equipments())
+        if ((item->user_id() == user->userId() || item->user_id() == 0) &&
+            !equips.isMember(std::to_string(item->recordId())))
+            gone.insert(item->recordId());
+    if (!gone.empty()) differences += " equipment gone on the server" + listed(gone) + ";";
     if (!differences.empty()) throw Failure("the game holds" + differences);
 }
 
