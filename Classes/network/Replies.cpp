@@ -141,7 +141,12 @@ Array<LUserEquipCard> stripEquipment(LUserCard* card) {
     auto items = Array<LUserEquipCard>::create();
     for (const unsigned recordId : {card->armor(), card->weapon(), card->necklace()})
         items.add(memory().getEquipCard(recordId));
-    for (auto* item : items) item->main(0);
+    for (auto* item : items) {
+        item->main(0);
+        // The server has put the gems back into the bag.
+        for (auto& slot : item->gemSet())
+            if (LUserEquipCard::isGemSlotMounted(slot)) slot = {.status = LUserEquipCard::SlotOpened};
+    }
     return items;
 }
 

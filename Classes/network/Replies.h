@@ -104,7 +104,7 @@ LUserProp* storeProp(JsonView prop);
 /// For when the local amounts can no longer be trusted.
 void reloadProps();
 
-/// Leaves the equipment that a character wears without a wearer, and answers it.
+/// Leaves the equipment that a character wears without a wearer and without its gems, and answers it.
 Array<LUserEquipCard> stripEquipment(LUserCard* card);
 /// Puts the gems of a character's equipment back into the bag.
 void returnGems(LUserCard* card);

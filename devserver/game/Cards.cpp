@@ -163,13 +163,37 @@ bool isCardInUse(Player& player, const Value& card) {
            isInFormation(player.formation(), recordId) || isInFormation(player.state("arena_defence"), recordId);
 }
 
+namespace {
+
+/// What goes with a card whatever becomes of its equipment: its skills, and the hold on its mount.
+void dropCard(Player& player, const Value& card) {
+    for (const char* slot : SKILL_SLOTS) player.skills().remove(card[slot].asInt());
+    if (Value* mount = player.mounts().find(card["mount"].asInt())) (*mount)["main"] = 0;
+    player.cards().remove(card["record_id"].asInt());
+}
+
+}  // namespace
+
 void removeCard(Player& player, int recordId) {
     const Value card = player.cards().at(recordId);
     require(!isCardInUse(player, card), Code::NotAllowed, "the card is in use");
     for (const Value& equip : wornBy(player, card)) removeEquip(player, equip["record_id"].asInt());
-    for (const char* slot : SKILL_SLOTS) player.skills().remove(card[slot].asInt());
-    if (Value* mount = player.mounts().find(card["mount"].asInt())) (*mount)["main"] = 0;
-    player.cards().remove(recordId);
+    dropCard(player, card);
+}
+
+void useUpCard(Player& player, int recordId) {
+    const Value card = player.cards().at(recordId);
+    require(!isCardInUse(player, card), Code::NotAllowed, "the card is in use");
+    for (const Value& worn : wornBy(player, card)) {
+        Value& equip = player.equips().at(worn["record_id"].asInt());
+        for (Value& slot : equip["gem_info"]) {
+            if (slot["status"].asInt() != GEM_SLOT_MOUNTED) continue;
+            grant(player, Reward::prop(gemPropId(slot["type"].asInt(), slot["level"].asInt())));
+            slot = object({{"type", 0}, {"level", 0}, {"status", GEM_SLOT_OPEN}});
+        }
+        equip["main"] = 0;
+    }
+    dropCard(player, card);
 }
 
 void removeEquip(Player& player, int recordId) {

@@ -32,9 +32,13 @@ void gainCardExp(Value& card, int amount);
 /// Whether a card may not be given away: it is locked, on a mission, or stands in the main team or in the ladder's
 /// defence team.
 bool isCardInUse(Player& player, const Value& card);
-/// Removes a card with its equipment and skills; its gems go back to the bag and its mount is freed. Refuses a card
-/// in use.
+/// Removes a card with its equipment and skills, as a sale does; its gems go back to the bag and its mount is freed.
+/// Refuses a card in use.
 void removeCard(Player& player, int recordId);
+/// Removes a card that is used up (broken down, fed to another or spent) with its skills, as the game expects: its
+/// equipment stays the player's, worn by nobody, with its gems back in the bag, and its mount is freed. Refuses a card
+/// in use.
+void useUpCard(Player& player, int recordId);
 /// Takes the equipment off its wearer; its gems go back to the bag.
 void removeEquip(Player& player, int recordId);
 

@@ -19,7 +19,7 @@ const Action breakDown("card.card_breakdown", [](Call& call) {
     Player& player = call.player();
     const int clones = tables::card(namedCharacter(call)["card_id"].asInt())["break_down_output"];
     require(clones > 0, Code::NotAllowed, "the card yields nothing");
-    removeCard(player, call.number("rid"));
+    useUpCard(player, call.number("rid"));
 
     const int cloneId = tables::row("prop_specs WHERE family = ?", CLONE_FAMILY)["prop_id"];
     grant(player, Reward::prop(cloneId, clones));

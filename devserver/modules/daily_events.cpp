@@ -273,7 +273,7 @@ std::string spend(Player& player, const Reward& cost) {
         require(static_cast<int>(spent.size()) == cost.amount, Code::NotEnough, "too few free cards");
         std::string consumed;
         for (const int recordId : spent) {
-            removeCard(player, recordId);
+            useUpCard(player, recordId);
             consumed += (consumed.empty() ? "m," : ";m,") + std::to_string(recordId);
         }
         return consumed;

@@ -35,7 +35,7 @@ int materialExp(const Value& card) {
 
 void consume(Player& player, int recordId, const Value& target) {
     require(recordId != target["record_id"].asInt(), Code::BadRequest, "a card cannot feed itself");
-    removeCard(player, recordId);
+    useUpCard(player, recordId);
     add(player.achievements()["main_used"]);
 }
 

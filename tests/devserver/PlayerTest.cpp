@@ -213,6 +213,58 @@ TEST_F(PlayerTest, ARemovedCardGivesBackItsGemsAndItsMount) {
     EXPECT_EQ(code, Code::Ok);
 }
 
+// A hero broken down or fed to another leaves its equipment to the player, worn by nobody and without its gems, which
+// are back in the bag; a hero sold takes its equipment with it.
+TEST_F(PlayerTest, AUsedUpHeroLeavesItsEquipmentAndASoldOneTakesIt) {
+    struct Way {
+        const char* action;
+        bool keepsEquipment;
+    };
+    for (const Way way : {Way{"card.card_breakdown", true}, Way{"card.upgrade", true}, Way{"inventory.sell", false}}) {
+        logIn("veteran");
+        int captain = 0, fed = 0;
+        Value worn;
+        std::map<int, int> gems;
+        withPlayer([&](Player& player) {
+            captain = player.formation()["captain"].asInt();
+            for (const Value& card : player.cards())
+                if (card["level"].asInt() < tables::card(card["card_id"].asInt())["max_level"] &&
+                    !isCardInUse(player, card))
+                    fed = card["record_id"].asInt();
+            const Value card = player.cards().at(captain);
+            worn = wornBy(player, card);
+            for (const Value& equip : worn)
+                for (const Value& slot : equip["gem_info"])
+                    if (slot["status"].asInt() == GEM_SLOT_MOUNTED) {
+                        const int gem = gemPropId(slot["type"].asInt(), slot["level"].asInt());
+                        gems[gem] = player.propCount(gem) + 1;
+                    }
+            setSlots(player.formation(), {});
+            setSlots(player.state("arena_defence"), {});
+            player.cards().at(captain)["in_defence"] = false;
+        });
+        ASSERT_EQ(worn.size(), 3u);
+        ASSERT_FALSE(gems.empty());
+        const std::string action = way.action;
+        const Value parameters = action == "inventory.sell" ? object({{"rids", "m" + key(captain)}})
+                                 : action == "card.upgrade" ? object({{"r", fed}, {"m", captain}, {"t", 3}})
+                                                            : object({{"rid", captain}, {"type", 3}});
+        EXPECT_EQ(codeOf(action, parameters), Code::Ok) << action;
+
+        withPlayer([&](Player& player) {
+            EXPECT_EQ(player.cards().find(captain), nullptr) << action;
+            for (const auto& [gem, count] : gems) EXPECT_EQ(player.propCount(gem), count) << action;
+            for (const Value& equip : worn) {
+                const Value* kept = player.equips().find(equip["record_id"].asInt());
+                ASSERT_EQ(kept != nullptr, way.keepsEquipment) << action;
+                if (!kept) continue;
+                EXPECT_EQ((*kept)["main"].asInt(), 0) << action;
+                for (const Value& slot : (*kept)["gem_info"]) EXPECT_NE(slot["status"].asInt(), GEM_SLOT_MOUNTED);
+            }
+        });
+    }
+}
+
 TEST_F(PlayerTest, APurchaseIsCreditedAndPushed) {
     logIn("novice");
     for (const char* product : {"cardbattle.cash300.ru", "cardbattle.vip30.ru", "cardbattle.vip30.ru"})

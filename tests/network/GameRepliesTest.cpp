@@ -1,5 +1,7 @@
 #include "tests/network/NetworkTest.h"
 
+#include <algorithm>
+
 #include "Classes/module/LBattleReport.h"
 #include "Classes/module/LComplexReward.h"
 #include "Classes/module/LGUserCampaignRating.h"
@@ -25,6 +27,11 @@ class GameRepliesTest : public NetworkTest {
 protected:
     LUserCard* card(unsigned recordId) { return memory.getUserCard(recordId); }
     LUserEquipCard* item(unsigned recordId) { return memory.getEquipCard(recordId); }
+    /// Whether a gem is still shown in a slot of the item.
+    bool holdsGems(unsigned recordId) {
+        const auto& slots = item(recordId)->gemSet();
+        return std::any_of(slots.begin(), slots.end(), LUserEquipCard::isGemSlotMounted);
+    }
     template <class T>
     static std::vector<unsigned> ids(const Array<T>& records) {
         std::vector<unsigned> result;
@@ -104,6 +111,7 @@ TEST_F(GameRepliesTest, EnhancingConsumesTheMaterialsAndFetchesTheirGems) {
     EXPECT_THAT(ids(memory.mainCards()), ElementsAre(3));
     EXPECT_EQ(card(3)->level(), 5u);
     EXPECT_EQ(item(21)->main() + item(22)->main(), 0u);
+    EXPECT_FALSE(holdsGems(21));
     EXPECT_THAT(takeReceived(), ElementsAre("card.upgrade", "inventory.get_props"));
 }
 
@@ -128,13 +136,14 @@ TEST_F(GameRepliesTest, EvolvingSpendsItsMaterialsAndReloadsWhenTheyFallShort) {
     EXPECT_THAT(takeReceived(), ElementsAre("card.evolve", "inventory.get_props"));
 }
 
-TEST_F(GameRepliesTest, BreakingDownACharacterKeepsItsEquipmentAndGems) {
+TEST_F(GameRepliesTest, BreakingDownACharacterKeepsItsEquipmentAndGemsInTheBag) {
     const Outcome outcome = succeed(center.cardbreakdown(card(1)), "'magicprop': {'prop_id': 641, 'amount': 4}");
     EXPECT_TRUE(cast<LUserProp>(outcome.context.get()));
     EXPECT_EQ(amountOf(641), 4);
     EXPECT_EQ(amountOf(RUBY), 7);
     EXPECT_FALSE(card(1));
     EXPECT_EQ(item(21)->main(), 0u);
+    EXPECT_FALSE(holdsGems(21));
 }
 
 TEST_F(GameRepliesTest, BreakingDownEquipmentTakesItOffAndReturnsItsGems) {
