@@ -15,7 +15,6 @@
 #include "engine/controls/Button.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "mlib/c++/mlib_utils.h"
 
 using namespace engine;
 
@@ -43,8 +42,7 @@ void ArenaScene::onEnter() {
 void ArenaScene::onEnterTransitionFinished() {
     BattleHostScene::onEnterTransitionFinished();
     lutils::clear_cache();
-    const auto maps = mlib::split_string(LConfig::sharedInstance()->arenaMap(), ",");
-    if (!maps.empty()) showMap(maps[mlib::rand_in_range(0, maps.size() - 1)]);
+    showOneOfMaps(LConfig::sharedInstance()->arenaMap());
     btnSkip->setVisible(false);
     result = LArenaRewardView::createWithCCB(winSize());
     viewBattle()->prefetchForTheEnd(result);

@@ -20,6 +20,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "mlib/c++/MLocalizationManager.h"
+#include "mlib/c++/mlib_utils.h"
 #include "mlib/ccext/MGrid.h"
 #include "mlib/ccext/MScreenManager.h"
 
@@ -85,6 +86,11 @@ Point BattleHostScene::getBgPosition(unsigned step) const {
 void BattleHostScene::showMap(const std::string& map) {
     viewBattle()->spriteBg()->setImage("campaign/" + map + ".jpg");
     viewBattle()->spriteBg()->setPosition(getBgPosition(1));
+}
+
+void BattleHostScene::showOneOfMaps(const std::string& list) {
+    const auto maps = mlib::split_string(list, ",");
+    if (!maps.empty()) showMap(maps[mlib::rand_in_range(0, maps.size() - 1)]);
 }
 
 void BattleHostScene::fight() {

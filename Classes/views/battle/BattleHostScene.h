@@ -59,6 +59,8 @@ protected:
 
     /// Shows "campaign/MAP.jpg" at step 1.
     void showMap(const std::string& map);
+    /// Shows one of the maps of a comma-separated list, drawn by chance; none for an empty list.
+    void showOneOfMaps(const std::string& maps);
     /// Hands the battle view the report, the type and the starting fury of a reply.
     void takeFight(LHttpResponse& reply);
     void takeReport(LBattleReport* report, unsigned battleType);

@@ -20,7 +20,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
-#include "mlib/c++/mlib_utils.h"
 #include "mlib/ccext/MScreenManager.h"
 
 using namespace engine;
@@ -63,8 +62,7 @@ void CrossPVPScene::onLoaded() {
 
 void CrossPVPScene::onEnter() {
     BattleHostScene::onEnter();
-    const auto maps = mlib::split_string(LConfig::sharedInstance()->arenaMap(), ",");
-    if (!maps.empty()) showMap(maps[mlib::rand_in_range(0, maps.size() - 1)]);
+    showOneOfMaps(LConfig::sharedInstance()->arenaMap());
     viewBattle()->addEventListener(events::START_BATTLE, [self = Weak(this)] {
         if (self) self->btnQuit->setVisible(true);
     });

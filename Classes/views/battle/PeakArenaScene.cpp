@@ -23,7 +23,6 @@
 #include "engine/controls/Button.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "mlib/c++/mlib_utils.h"
 #include "mlib/ccext/MRemoteSprite.h"
 #include "mlib/ccext/MScreenManager.h"
 
@@ -70,8 +69,7 @@ void PeakArenaScene::onEnter() {
 void PeakArenaScene::onEnterTransitionFinished() {
     BattleHostScene::onEnterTransitionFinished();
     lutils::clear_cache();
-    const auto maps = mlib::split_string(LConfig::sharedInstance()->peakArenaMap(), ",");
-    if (!maps.empty()) showMap(maps[mlib::rand_in_range(0, maps.size() - 1)]);
+    showOneOfMaps(LConfig::sharedInstance()->peakArenaMap());
     btnSkip->setVisible(false);
     work();
 }
