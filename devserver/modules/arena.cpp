@@ -241,7 +241,9 @@ const Action replay("battle.replay_battle_record", [](Call& call) {
     Value& readers = (*record)["read_by"];
     if (std::none_of(readers.begin(), readers.end(), [&](const Value& id) { return id.asInt() == viewer; }))
         readers.append(viewer);
-    call.reply["battle"] = (*record)["battle"];
+    // Each player watches his fights from his own side, with his own result, as his records list them.
+    const Value& battle = (*record)["battle"];
+    call.reply["battle"] = viewer == attacker ? battle : battle::seenByDefenders(battle);
     call.reply["opponent"] = Player::withId(viewer == attacker ? defender : attacker).describe();
 });
 

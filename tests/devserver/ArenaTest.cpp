@@ -177,6 +177,20 @@ TEST_F(ArenaTest, AFightIsRecordedForBothSidesAndReadOnceReplayed) {
     EXPECT_EQ(code(send("battle.replay_battle_record", object({{"r", id}, {"dr", id}}))), Code::Ok);
     EXPECT_TRUE(records()["records"][0]["is_read"].asBool());
     EXPECT_FALSE(records()["records"][1]["is_read"].asBool());
+
+    // A replay ends as the record says, for the attacker and for the defender alike, with his own team below.
+    const auto replay = [&](const Value& record) {
+        return send("battle.replay_battle_record", object({{"r", record["record_id"]}, {"dr", record["record_id"]}}));
+    };
+    const Value own = replay(newest)["battle"]["attacker"]["units"];
+    const Value all = records()["records"];
+    ASSERT_GT(all.size(), 1u);
+    for (const Value& record : all) {
+        SCOPED_TRACE(record["record_id"].asInt());
+        const Value battle = replay(record)["battle"];
+        EXPECT_EQ(battle["log"]["result"].asString(), record["won"].asBool() ? "win" : "lose");
+        EXPECT_EQ(battle["attacker"]["units"], own);
+    }
 }
 
 TEST_F(ArenaTest, ALossArrangedByControlCostsOnlyTheFightsItNames) {
