@@ -19,6 +19,7 @@ namespace {
 bool consume(LUserCard* material) {
     const bool hadGems = !material->getGems().empty();
     stripEquipment(material);
+    freeMount(material);
     memory().removeUserCard(material);
     return hadGems;
 }
@@ -26,6 +27,7 @@ bool consume(LUserCard* material) {
 void breakDownCharacter(LUserCard* card) {
     returnGems(card);
     stripEquipment(card);
+    freeMount(card);
     memory().removeUserCard(card);
 }
 

@@ -2,7 +2,6 @@
 
 #include "Classes/module/LUserCard.h"
 #include "Classes/module/LUserEquipCard.h"
-#include "Classes/module/LUserMount.h"
 #include "Classes/module/LUserProp.h"
 #include "Classes/module/LUserWorldBossStatus.h"
 #include "Classes/network/Replies.h"
@@ -21,8 +20,7 @@ std::string saleField(const LUserCard* card) {
 void sellCharacter(LUserCard* card) {
     returnGems(card);
     for (auto* item : stripEquipment(card)) memory().equipments().remove(item);
-    LUserMount* mount = card->mount() != 0 ? memory().getEquipMountCard(card->mount()) : nullptr;
-    if (mount) mount->main(0);
+    freeMount(card);
     memory().mainCards().remove(card);
 }
 

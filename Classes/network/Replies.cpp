@@ -12,6 +12,7 @@
 #include "Classes/module/LUserDreamland.h"
 #include "Classes/module/LUserEquipCard.h"
 #include "Classes/module/LUserFormation.h"
+#include "Classes/module/LUserMount.h"
 #include "Classes/module/LUserPartner.h"
 #include "Classes/module/LUserProp.h"
 #include "Classes/module/LUserWorldBossStatus.h"
@@ -152,6 +153,10 @@ Array<LUserEquipCard> stripEquipment(LUserCard* card) {
 
 void returnGems(LUserCard* card) {
     for (auto* gem : card->getGems()) memory().obtainProp(gem->propId(), gem->amount());
+}
+
+void freeMount(LUserCard* card) {
+    if (LUserMount* mount = card->mount() != 0 ? memory().getEquipMountCard(card->mount()) : nullptr) mount->main(0);
 }
 
 void discardEquipment(LUserCard* card) {

@@ -108,6 +108,8 @@ void reloadProps();
 Array<LUserEquipCard> stripEquipment(LUserCard* card);
 /// Puts the gems of a character's equipment back into the bag.
 void returnGems(LUserCard* card);
+/// Leaves the mount that a character rode without a rider, for a character that is gone.
+void freeMount(LUserCard* card);
 /// Takes the equipment that a card stands for off its wearer and out of the state.
 void discardEquipment(LUserCard* card);
 

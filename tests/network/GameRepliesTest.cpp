@@ -112,6 +112,7 @@ TEST_F(GameRepliesTest, EnhancingConsumesTheMaterialsAndFetchesTheirGems) {
     EXPECT_EQ(card(3)->level(), 5u);
     EXPECT_EQ(item(21)->main() + item(22)->main(), 0u);
     EXPECT_FALSE(holdsGems(21));
+    EXPECT_EQ(memory.getEquipMountCard(61)->main(), 0u);
     EXPECT_THAT(takeReceived(), ElementsAre("card.upgrade", "inventory.get_props"));
 }
 
@@ -144,6 +145,7 @@ TEST_F(GameRepliesTest, BreakingDownACharacterKeepsItsEquipmentAndGemsInTheBag) 
     EXPECT_FALSE(card(1));
     EXPECT_EQ(item(21)->main(), 0u);
     EXPECT_FALSE(holdsGems(21));
+    EXPECT_EQ(memory.getEquipMountCard(61)->main(), 0u);
 }
 
 TEST_F(GameRepliesTest, BreakingDownEquipmentTakesItOffAndReturnsItsGems) {
