@@ -6,14 +6,10 @@
 #include "Classes/module/LUserFormation.h"
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LMessageCenter.h"
-#include "Classes/utils/InfoBars.h"
 #include "Classes/utils/SortOrders.h"
 #include "Classes/views/arena/ArenaTeamRules.h"
 #include "Classes/views/cardlist/LCardTableView.h"
-#include "Classes/views/cardlist/LInfoBarForSelectCards.h"
-#include "Classes/views/cards/LCardFilterView.h"
 #include "Classes/views/home/MainScene.h"
-#include "Classes/views/shared/LTabTop.h"
 #include "Classes/views/team/TeamBoard.h"
 #include "Classes/views/team/TeamRules.h"
 
@@ -21,49 +17,11 @@ const LayoutLoader<LDefenceTeamSelectListView> LDefenceTeamSelectListViewLoader;
 
 namespace {
 
-constexpr int TITLE_BAR_BUTTONS = 2;
-
 LMemory& memory() {
     return *LMemory::SharedInstance();
 }
 
 }  // namespace
-
-LDefenceTeamSelectListView::LDefenceTeamSelectListView() : filter(LCardFilter::create()) {}
-
-LDefenceTeamSelectListView::~LDefenceTeamSelectListView() = default;
-
-void LDefenceTeamSelectListView::bind(engine::Bindings& layout) {
-    layout.member("tabTop", tabTop);
-    layout.member("tableViewContent", tableViewContent);
-    layout.tap("onBackTapped", this, &LDefenceTeamSelectListView::onBackTapped);
-    layout.tap("onFilterTapped", this, &LDefenceTeamSelectListView::onFilterTapped);
-}
-
-void LDefenceTeamSelectListView::onLoaded() {
-    tabTop->tabTop()->adjustBtnBG(TITLE_BAR_BUTTONS);
-}
-
-void LDefenceTeamSelectListView::onEnterTransitionFinished() {
-    Layer::onEnterTransitionFinished();
-    createTable();
-    if (!viewInfoBar) showInfoBar();
-    reloadData();
-}
-
-void LDefenceTeamSelectListView::onTabHidden() {
-    closeInfoBar();
-}
-
-void LDefenceTeamSelectListView::onExitTransitionStart() {
-    closeInfoBar();
-    Layer::onExitTransitionStart();
-}
-
-void LDefenceTeamSelectListView::onExit() {
-    closeInfoBar();
-    Layer::onExit();
-}
 
 void LDefenceTeamSelectListView::createTable() {
     if (tableView) tableView->removeFromParent();
@@ -76,26 +34,9 @@ void LDefenceTeamSelectListView::createTable() {
         LCardTableView::EVENT_CELL_TAPPED, [] {}, this);
 }
 
-void LDefenceTeamSelectListView::showInfoBar() {
-    viewInfoBar = team::openPickerBar(tableView, this, [this] { save(); });
-}
-
-void LDefenceTeamSelectListView::closeInfoBar() {
-    lutils::forget_info_bar(viewInfoBar);
-}
-
 void LDefenceTeamSelectListView::reloadData() {
     if (!tableView) return;
     team::showPickable(tableView, filter->filterCards(memory().mainCards()), lutils::sort_defence_band_card);
-}
-
-void LDefenceTeamSelectListView::onSelectionChanged() {
-    team::showPickedSupply(viewInfoBar, tableView);
-}
-
-void LDefenceTeamSelectListView::onFilterTapped() {
-    LCardFilterView::open(filter, LCardFilterView::FLAG_MONSTER | LCardFilterView::FLAG_EQUIPMENT, this,
-                          [this] { reloadData(); });
 }
 
 void LDefenceTeamSelectListView::onBackTapped() {

@@ -7,18 +7,14 @@
 #include "Classes/module/LUserPeakArena.h"
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LMessageCenter.h"
-#include "Classes/utils/InfoBars.h"
 #include "Classes/utils/SortOrders.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/views/cardlist/LCardTableView.h"
-#include "Classes/views/cardlist/LInfoBarForSelectCards.h"
-#include "Classes/views/cards/LCardFilterView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/peak/LPeakArenaFormationConfirmView.h"
 #include "Classes/views/peak/LPeakArenaTeamView.h"
 #include "Classes/views/peak/PeakRetFun.h"
 #include "Classes/views/peak/PeakRules.h"
-#include "Classes/views/shared/LTabTop.h"
 #include "Classes/views/team/TeamBoard.h"
 #include "Classes/views/team/TeamRules.h"
 
@@ -26,47 +22,15 @@ const LayoutLoader<LPeakArenaTeamSelectListView> LPeakArenaTeamSelectListViewLoa
 
 namespace {
 
-constexpr int TITLE_BAR_BUTTONS = 2;
-/// The filter leaves the star toggles as they are and hides the coin cards' row.
-constexpr unsigned FILTER_FLAGS = LCardFilterView::FLAG_MONSTER | LCardFilterView::FLAG_EQUIPMENT;
-
 LMemory& memory() {
     return *LMemory::SharedInstance();
 }
 
 }  // namespace
 
-LPeakArenaTeamSelectListView::LPeakArenaTeamSelectListView() : filter(LCardFilter::create()) {}
-
-LPeakArenaTeamSelectListView::~LPeakArenaTeamSelectListView() = default;
-
 void LPeakArenaTeamSelectListView::bind(engine::Bindings& layout) {
-    layout.member("tabTop", tabTop);
-    layout.member("tableViewContent", tableViewContent);
+    LTeamPickerList::bind(layout);
     layout.member("btnReturn", btnReturn);
-    layout.tap("onBackTapped", this, &LPeakArenaTeamSelectListView::onBackTapped);
-    layout.tap("onFilterTapped", this, &LPeakArenaTeamSelectListView::onFilterTapped);
-}
-
-void LPeakArenaTeamSelectListView::onLoaded() {
-    tabTop->tabTop()->adjustBtnBG(TITLE_BAR_BUTTONS);
-}
-
-void LPeakArenaTeamSelectListView::onEnterTransitionFinished() {
-    Layer::onEnterTransitionFinished();
-    createTable();
-    if (!viewInfoBar) showInfoBar();
-    reloadData();
-}
-
-void LPeakArenaTeamSelectListView::onExitTransitionStart() {
-    closeInfoBar();
-    Layer::onExitTransitionStart();
-}
-
-void LPeakArenaTeamSelectListView::onExit() {
-    closeInfoBar();
-    Layer::onExit();
 }
 
 void LPeakArenaTeamSelectListView::createTable() {
@@ -83,26 +47,10 @@ void LPeakArenaTeamSelectListView::createTable() {
                                 &LPeakArenaTeamSelectListView::onSelectionChanged);
 }
 
-void LPeakArenaTeamSelectListView::showInfoBar() {
-    viewInfoBar = team::openPickerBar(tableView, this, [this] { save(); });
-}
-
-void LPeakArenaTeamSelectListView::closeInfoBar() {
-    lutils::forget_info_bar(viewInfoBar);
-}
-
 void LPeakArenaTeamSelectListView::reloadData() {
     if (!tableView) return;
     team::showPickable(tableView, filter->filterCards(memory().getCardsForPeakArenaTeamSelect()),
                        lutils::sort_peak_arena_card_desc);
-}
-
-void LPeakArenaTeamSelectListView::onSelectionChanged() {
-    team::showPickedSupply(viewInfoBar, tableView);
-}
-
-void LPeakArenaTeamSelectListView::onFilterTapped() {
-    LCardFilterView::open(filter, FILTER_FLAGS, this, [this] { reloadData(); });
 }
 
 /// The team in the client state takes the choice before the request goes, as the editor shows it.

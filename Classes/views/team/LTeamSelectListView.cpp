@@ -7,7 +7,6 @@
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LHttpResponse.h"
 #include "Classes/network/LMessageCenter.h"
-#include "Classes/utils/InfoBars.h"
 #include "Classes/utils/SortOrders.h"
 #include "Classes/views/cardlist/LCardTableView.h"
 #include "Classes/views/cardlist/LInfoBarForSelectCards.h"
@@ -16,7 +15,6 @@
 #include "Classes/views/home/Guide.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LDialogView.h"
-#include "Classes/views/shared/LTabTop.h"
 #include "Classes/views/team/TeamBoard.h"
 #include "Classes/views/team/TeamGuide.h"
 #include "Classes/views/team/TeamRules.h"
@@ -26,7 +24,6 @@ const LayoutLoader<LTeamSelectListView> LTeamSelectListViewLoader;
 
 namespace {
 
-constexpr int TITLE_BAR_BUTTONS = 2;
 /// The newcomer stands behind the three cards that are in the team by then.
 constexpr size_t GUIDED_ROW = 3;
 
@@ -35,42 +32,6 @@ bool isGuided() {
 }
 
 }  // namespace
-
-LTeamSelectListView::LTeamSelectListView() : filter(LCardFilter::create()) {}
-
-LTeamSelectListView::~LTeamSelectListView() = default;
-
-void LTeamSelectListView::bind(engine::Bindings& layout) {
-    layout.member("tabTop", tabTop);
-    layout.member("tableViewContent", tableViewContent);
-    layout.tap("onBackTapped", this, &LTeamSelectListView::onBackTapped);
-    layout.tap("onFilterTapped", this, &LTeamSelectListView::onFilterTapped);
-}
-
-void LTeamSelectListView::onLoaded() {
-    tabTop->tabTop()->adjustBtnBG(TITLE_BAR_BUTTONS);
-}
-
-void LTeamSelectListView::onEnterTransitionFinished() {
-    Layer::onEnterTransitionFinished();
-    createTable();
-    if (!viewInfoBar) showInfoBar();
-    reloadData();
-}
-
-void LTeamSelectListView::onTabHidden() {
-    closeInfoBar();
-}
-
-void LTeamSelectListView::onExitTransitionStart() {
-    closeInfoBar();
-    Layer::onExitTransitionStart();
-}
-
-void LTeamSelectListView::onExit() {
-    closeInfoBar();
-    Layer::onExit();
-}
 
 void LTeamSelectListView::createTable() {
     if (tableView) tableView->removeFromParent();
@@ -82,27 +43,10 @@ void LTeamSelectListView::createTable() {
     tableView->addEventListener(LCardTableView::EVENT_CELL_TAPPED, this, &LTeamSelectListView::onCellTapped);
 }
 
-void LTeamSelectListView::showInfoBar() {
-    viewInfoBar = team::openPickerBar(tableView, this, [this] { save(); });
-}
-
-void LTeamSelectListView::closeInfoBar() {
-    lutils::forget_info_bar(viewInfoBar);
-}
-
 void LTeamSelectListView::reloadData() {
     if (!tableView) return;
     team::showPickable(tableView, filter->filterCards(LMemory::SharedInstance()->mainCards()),
                        lutils::sort_term_card_desc);
-}
-
-void LTeamSelectListView::onSelectionChanged() {
-    team::showPickedSupply(viewInfoBar, tableView);
-}
-
-void LTeamSelectListView::onFilterTapped() {
-    LCardFilterView::open(filter, LCardFilterView::FLAG_MONSTER | LCardFilterView::FLAG_EQUIPMENT, this,
-                          [this] { reloadData(); });
 }
 
 void LTeamSelectListView::onBackTapped() {
