@@ -2,6 +2,7 @@
 // a day). A quest whose measure the server does not keep can never be completed here.
 
 #include "devserver/Module.h"
+#include "devserver/core/Encoding.h"
 
 #include <optional>
 
@@ -21,6 +22,7 @@ enum Kind {
     GEMS_FUSED = 11,
     GUILD_JOINED = 12,
     WEAPON_GROWTH = 21,
+    CARDS_COLLECTED = 28,
     FAIRYLAND_FLOOR = 29,
     PEAK_ARENA_RANK = 34,
     SKILLS_AT_LEVEL = 35,
@@ -28,6 +30,17 @@ enum Kind {
 
 int entry(const std::vector<int>& list, std::size_t index) {
     return index < list.size() ? list[index] : 0;
+}
+
+/// The shown cards of the collection book: bit j of byte i of the packed bitmap stands for card i * 8 + j.
+int cardsCollected(Player& player) {
+    const std::string bitmap = unpack(player.achievements().get("collection", "").asString());
+    int count = 0;
+    for (const Row& card : tables::rows("main_specs WHERE is_show = 1")) {
+        const int id = card["card_id"];
+        if (id >= 0 && static_cast<std::size_t>(id / 8) < bitmap.size() && (bitmap[id / 8] >> (id % 8) & 1)) ++count;
+    }
+    return count;
 }
 
 /// The ids of the quests done for good, which the client reads as the text of an array.
@@ -64,6 +77,7 @@ std::optional<int> measure(Player& player, int kind, int parameter) {
         case GEMS_FUSED: return done.get("gem_fused", 0).asInt();
         case GUILD_JOINED: return player.state("guild_info").get("guild_id", 0).asInt() != 0 ? 1 : 0;
         case WEAPON_GROWTH: return done.get("weapon_growth", 0).asInt();
+        case CARDS_COLLECTED: return cardsCollected(player);
         case FAIRYLAND_FLOOR: return done.get("fairyland_max_floor", 0).asInt();
         case PEAK_ARENA_RANK: return player.state("peak_arena_rank").asInt();
         case SKILLS_AT_LEVEL: return skillsAtLevel(player, parameter);

@@ -41,5 +41,20 @@ TEST_F(QuestTest, AVeteranHasClaimedTheStepsOfAChainThatItHasLongPassed) {
     EXPECT_EQ(codeOf("user.complete_quest", object({{"q", 107}})), Code::NotAllowed);
 }
 
+// The game counts the shown cards of the collection book, as the quest's row does.
+TEST_F(QuestTest, TheCollectionQuestCountsTheCardsOfTheCollectionBook) {
+    logIn("novice");
+    const Value fiveCards = object({{"q", 2801}});
+    const Rows& shown = tables::rows("main_specs WHERE is_show = 1 ORDER BY card_id");
+    ASSERT_GE(shown.size(), 6U);
+    withPlayer([&](Player& player) {
+        player.achievements()["collection"] = "";
+        for (int i = 0; i < 4; ++i) collectCard(player, shown[i]["card_id"]);
+    });
+    EXPECT_EQ(codeOf("user.complete_quest", fiveCards), Code::NotAllowed);
+    withPlayer([&](Player& player) { collectCard(player, shown[4]["card_id"]); });
+    EXPECT_EQ(codeOf("user.complete_quest", fiveCards), Code::Ok);
+}
+
 }  // namespace
 }  // namespace server
