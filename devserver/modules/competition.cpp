@@ -63,21 +63,28 @@ const Row* shown(int kind) {
                                                                                                        : nullptr;
 }
 
-const Action getShown("activity.get_competition_reward", [](Call& call) {
-    call.reply = object();
+/// The competitions shown now, by type, each with its times and its rewards by rank.
+Value shownCompetitions() {
+    Value shownOnes = object();
     for (const int kind : {CAMPAIGN, BADGE, LEVEL_UP, DEPOSIT}) {
         const Row* competition = shown(kind);
         if (!competition) continue;
         Value rewards = array();
         for (const Row& band : tables::rows("competition_rewards WHERE type = ? ORDER BY rowid", kind))
             rewards.append(object({{"rank", band.text("rank")}, {"reward", band.text("reward")}}));
-        call.reply[key(kind)] = object({{"type", kind},
-                                        {"start_time", (*competition)["start_time"]},
-                                        {"end_time", (*competition)["end_time"]},
-                                        {"show_time", (*competition)["show_time"]},
-                                        {"rewards", rewards}});
+        shownOnes[key(kind)] = object({{"type", kind},
+                                       {"start_time", (*competition)["start_time"]},
+                                       {"end_time", (*competition)["end_time"]},
+                                       {"show_time", (*competition)["show_time"]},
+                                       {"rewards", rewards}});
     }
-});
+    return shownOnes;
+}
+
+const Action getShown("activity.get_competition_reward", [](Call& call) { call.reply = shownCompetitions(); });
+
+/// The activities' list brings the competitions up to date too, so that one shown since the game started is listed.
+const OnActivityList listCompetitions([](Player&, Value& reply) { reply["competitions"] = shownCompetitions(); });
 
 /// The first ten, and the player's own entry; an unranked player's is an empty array.
 const Action rank("activity.competition_rank", [](Call& call) {

@@ -27,8 +27,13 @@ TEST_F(CompetitionTest, TheShownCompetitionsRankTheServersPlayersWithTheTenLeade
 
 TEST_F(CompetitionTest, ACompetitionWhoseResultsAreNoLongerShownIsGone) {
     logIn("veteran");
+    EXPECT_TRUE(send("operationalactivity.get_all_user_activities")["competitions"].isMember("4"));
     stopClock(NOON + 86400 + 60);
     EXPECT_FALSE(send("activity.get_competition_reward").isMember("4"));
+    // The activities' list, which the game asks for again while it runs, tells of it too.
+    const Value activities = send("operationalactivity.get_all_user_activities");
+    EXPECT_FALSE(activities["competitions"].isMember("4"));
+    EXPECT_EQ(activities["competitions"]["1"], send("activity.get_competition_reward")["1"]);
     EXPECT_EQ(codeOf("activity.competition_rank", object({{"type", 4}})), Code::NotAllowed);
     EXPECT_EQ(codeOf("activity.competition_rank", object({{"type", 9}})), Code::BadRequest);
 }
