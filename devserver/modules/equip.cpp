@@ -13,6 +13,8 @@ constexpr Code EVOLVE_OUT_OF_SYNC{21603};
 
 constexpr int MOUNT_SLOT = 64;
 constexpr int MATERIAL_FAMILY = 41;
+/// The gem that comes with the opening of gems, for the slot that the guide then drills: a ruby of the first level.
+constexpr int FIRST_GEM_FAMILY = 21;
 
 Value& ownedEquip(Player& player, int recordId, Code ifMissing) {
     Value* equip = player.equips().find(recordId);
@@ -83,6 +85,18 @@ bool isCapped(Player& player, const Value& equip) {
     return row["star"] >= card["star"] && row["form"] >= card["form"];
 }
 
+bool hasGemSlot(const Value& equip) {
+    for (const Value& slot : equip["gem_info"])
+        if (slot["status"].asInt() != GEM_SLOT_LOCKED) return true;
+    return false;
+}
+
+/// A drill and a gem, for the guide that the opening of gems starts.
+Rewards gemOpeningGift() {
+    return {Reward::prop(config::number("id.prop.purple_diamond_id")), Reward::prop(gemPropId(FIRST_GEM_FAMILY, 1))};
+}
+
+/// Gems open with the first piece of equipment that evolves into one with a gem slot.
 const Action evolve("equip.evolve", [](Call& call) {
     Player& player = call.player();
     Value& equip = ownedEquip(player, call.number("r"), EVOLVE_OUT_OF_SYNC);
@@ -92,6 +106,10 @@ const Action evolve("equip.evolve", [](Call& call) {
     charge(player, Reward::coin(row["evolve_coin"]));
     charge(player, parseRewards(row.text("evolve_cost")));
     changeEquip(player, equip, row["evolve_to"]);
+    if (player.profile()["gem_open_time"].asInt64() == 0 && hasGemSlot(equip)) {
+        player.profile()["gem_open_time"] = now();
+        call.reply["gem_open_reward"] = grant(player, gemOpeningGift());
+    }
     call.reply["card"] = equip;
     call.sendUser();
 });

@@ -82,6 +82,32 @@ TEST_F(Equip, EvolvingTakesTheRecipeAndKeepsTheLevel) {
     EXPECT_EQ(codeOf("equip.evolve", object({{"r", 999999}})), Code{21603});
 }
 
+// Gems are closed for a new player until a piece of equipment evolves into one with a gem slot (each evolution leads
+// to three stars or more); that evolution opens them, with a drill and a gem for the guide, and only that once. The
+// veteran has them open from the start.
+TEST_F(Equip, ThePieceThatEvolvesIntoOneWithAGemSlotOpensGemsOnce) {
+    const auto evolveToTop = [&](int cardId, int level) {
+        const int piece = sparePiece(cardId, level);
+        withPlayer([](Player& player) { grant(player, "p,4105,5;coin,100000"); });
+        return send("equip.evolve", object({{"r", piece}, {"m", "p4105"}}));
+    };
+    EXPECT_FALSE(evolveToTop(60120, 15).isMember("gem_open_reward"));
+
+    logIn("novice");
+    ASSERT_EQ(profile()["gem_open_time"].asInt(), 0);
+    const int drills = props(101);
+    const Value opening = evolveToTop(60120, 15);
+    ASSERT_EQ(opening["rc"].asInt(), 0);
+    EXPECT_EQ(opening["card"]["card_id"], 60130);
+    ASSERT_TRUE(opening["gem_open_reward"].isArray());
+    EXPECT_EQ(opening["user"]["gem_open_time"].asInt64(), now());
+    EXPECT_EQ(props(101), drills + 1);
+    EXPECT_EQ(props(2101), 1);
+
+    EXPECT_FALSE(evolveToTop(60120, 15).isMember("gem_open_reward"));
+    EXPECT_EQ(props(101), drills + 1);
+}
+
 TEST_F(Equip, APieceStopsEvolvingWhenItHasCaughtUpWithItsWearer) {
     // The hare line starts at two stars; its blade at two stars and form 0 has caught up with it.
     int hare = 0;
