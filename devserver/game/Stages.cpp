@@ -21,6 +21,13 @@ constexpr Schedule SCHEDULES[] = {
     {201, EVERY_DAY}, {202, 0b1010101}, {203, 0b1101100}, {204, 0b1101010}, {205, EVERY_DAY, 10, 22},
 };
 
+/// A time as the game shows it, "2024-05-18 00:00:00".
+std::string moment(Time time) {
+    const std::tm fields = calendar(time);
+    char text[24];
+    return {text, std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &fields)};
+}
+
 std::string dailyName(const Row& stage) {
     return key(stage["campaign"]) + "-" + key(stage["stage"]) + "-" + key(stage["type"]);
 }
@@ -119,10 +126,44 @@ void addAttempt(Player& player, const Row& stage) {
     player.daily()["elite_stages"] = others;
 }
 
+Value runningActivityDrops() {
+    Value running = array();
+    const Time at = now();
+    for (const Row& drop : tables::rows("activity_drop_configs ORDER BY id")) {
+        Time start = drop["start_time"];
+        Time end = drop["end_time"];
+        if (const Time cycle = drop["cycle"]; cycle > 0 && at >= start) {
+            const Time runs = (at - start) / cycle;
+            start += runs * cycle;
+            end += runs * cycle;
+        }
+        if (at < start || at >= end) continue;
+        running.append(object({{"id", drop["id"]},
+                               {"start_time", moment(start)},
+                               {"end_time", moment(end)},
+                               {"start_campaign", drop["start_campaign"]},
+                               {"start_stage", drop["start_stage"]},
+                               {"end_campaign", drop["end_campaign"]},
+                               {"end_stage", drop["end_stage"]},
+                               {"reward_modify", ""},
+                               {"reward_desc", drop.text("reward_desc")}}));
+    }
+    return running;
+}
+
 Rewards drawLoot(Player& player, const Row& stage) {
     Rewards loot = drawStageDrops(stage["campaign"], stage["stage"]);
     if (player.daily().get("bought_attempts", object()).isMember(attemptsName(stage))) {
         for (Reward& drop : loot) (drop.isItem() ? drop.amount : drop.value) *= 2;
+    }
+    // The first running activity that covers the stage, as its preview shows.
+    const std::pair place{stage["campaign"], stage["stage"]};
+    for (const Value& drop : runningActivityDrops()) {
+        const std::pair first{drop["start_campaign"].asInt(), drop["start_stage"].asInt()};
+        const std::pair last{drop["end_campaign"].asInt(), drop["end_stage"].asInt()};
+        if (place < first || last < place) continue;
+        for (const Reward& item : parseRewards(drop["reward_desc"].asString())) loot.push_back(item);
+        break;
     }
     return loot;
 }

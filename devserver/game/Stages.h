@@ -26,6 +26,10 @@ struct ActivityWindow {
 /// The running or else the next opening of a time-limited campaign; nothing for one that is out of season.
 std::optional<ActivityWindow> activityWindow(int campaign);
 
+/// The drop activities that run now, as the game reads them: "id", "start_time" and "end_time" (as text),
+/// "start_campaign", "start_stage", "end_campaign", "end_stage", "reward_modify" and "reward_desc".
+Value runningActivityDrops();
+
 /// Refuses unless the player has come this far, the stage is open now and a fight is left today.
 void requirePlayable(Player& player, const Row& stage);
 
@@ -37,7 +41,8 @@ void countWin(Player& player, const Row& stage);
 
 /// Takes one win off today's count, and doubles the drops of the next.
 void addAttempt(Player& player, const Row& stage);
-/// The stage's items, twice over on a bought attempt. Draw them before `countWin`.
+/// The stage's items, twice over on a bought attempt, and those of a drop activity that covers it. Draw them before
+/// `countWin`.
 Rewards drawLoot(Player& player, const Row& stage);
 
 /// What VIP adds to a stage's experience or coins.

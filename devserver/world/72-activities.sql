@@ -46,3 +46,12 @@ INSERT INTO welfare_configs (id, level, "desc", reward, start_time, end_time, cy
     (3, 60, 'Для самых стойких: достигните 60-го уровня, пока горит Великий Фонарь, и получите редкого героя, '
         || 'два сундука и запас монет на долгую дорогу через земли Хмари.',
      'm,12540,1;p,721,2;coin,100000', 1715558400, 1716163200, 604800);
+
+-- A drop activity: while it runs, a won or mopped-up stage from (start_campaign, start_stage) to (end_campaign,
+-- end_stage) also drops one of each item of reward_desc, which the stage's preview shows: entries apart by ";", each a
+-- kind (m a card, e equipment, mo a mount, anything else a prop) and an id. The weekend's, from Saturday 00:00 to
+-- Monday 00:00, over the eight lands' normal stages: a copper piggy bank and a forester's basket.
+CREATE TABLE activity_drop_configs (
+    id INTEGER PRIMARY KEY, start_time INT, end_time INT, cycle INT DEFAULT 0, start_campaign INT, start_stage INT,
+    end_campaign INT, end_stage INT, reward_desc TEXT);
+INSERT INTO activity_drop_configs VALUES (1, 1715990400, 1716163200, 604800, 1, 1, 8, 10, 'm90530;p711');

@@ -56,5 +56,38 @@ TEST_F(StageRewards, EachCampaignRewardIsEarnedFirstAndPaidOnce) {
     EXPECT_EQ(profile()["cash"].asInt(), cash + 50);
 }
 
+TEST_F(StageRewards, ADropActivityAddsItsItemsToTheStagesThatItCoversWhileItRuns) {
+    logIn("veteran");
+    // The piggy bank and the forester's basket of the weekend's activity, which no normal stage drops of its own.
+    const auto extrasFrom = [this](const Value& stage) {
+        const Value reply = send("campaign.mopup", stage);
+        EXPECT_EQ(reply["rc"].asInt(), 0);
+        int extras = 0;
+        for (const Value& reward : reply["rewards"]) extras += reward["value"] == 90530 || reward["value"] == 711;
+        return extras;
+    };
+    EXPECT_TRUE(send("user.get_all_infos")["activityDrop"].empty());
+    EXPECT_EQ(extrasFrom(stageOf(1, 3, 1)), 0);
+
+    stopClock(NOON + 3 * DAY);
+    const Value drops = send("user.get_all_infos")["activityDrop"];
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0]["start_time"], "2024-05-18 00:00:00");
+    EXPECT_EQ(drops[0]["end_time"], "2024-05-20 00:00:00");
+    EXPECT_EQ(drops[0]["reward_desc"], "m90530;p711");
+    EXPECT_EQ(send("activityexchange.get_activity_drop")["activity_drop"], drops);
+    EXPECT_EQ(extrasFrom(stageOf(1, 3, 1)), 2);
+    EXPECT_EQ(extrasFrom(stageOf(8, 1, 1)), 2);
+    // The elite stages lie outside its range.
+    EXPECT_EQ(extrasFrom(stageOf(101, 1, 2)), 0);
+
+    // Monday ends it, until the next Saturday.
+    stopClock(NOON + 5 * DAY);
+    EXPECT_TRUE(send("user.get_all_infos")["activityDrop"].empty());
+    EXPECT_EQ(extrasFrom(stageOf(1, 3, 1)), 0);
+    stopClock(NOON + 10 * DAY);
+    EXPECT_EQ(send("user.get_all_infos")["activityDrop"].size(), 1u);
+}
+
 }  // namespace
 }  // namespace server
