@@ -17,6 +17,10 @@ constexpr double TRIED = 0.5;
 /// A handle not tried yet, of a kind that has shown what it opens, is worth at least this, below what it has tried
 /// once, since it may do something else here.
 constexpr double UNTRIED_OF_KNOWN_KIND = 0.2;
+/// What it has not tried in a room whose state the copy of the account has changed is worth this much, beside the
+/// 1 of what it has not tried elsewhere: the way there, and back to what is left there, is worth more than the
+/// rest.
+constexpr double IN_CHANGED_ROOM = 2;
 /// What it expects this much of is new to it: of a kind that it knows, one whose like opened something not tried, or
 /// something that leads straight to such a thing.
 constexpr double NEW_ENOUGH = 0.6;
@@ -86,6 +90,12 @@ void Curiosity::learn(const std::vector<Handle>& inReach, bool hasSentRequest) {
 void Curiosity::reckon(const std::vector<Handle>& inReach) {
     for (size_t id = kindsOfNames_.size(); id < romp_.names.size(); ++id)
         kindsOfNames_.push_back(kindOf(romp_.names[id]));
+    for (size_t id = areInChangedRooms_.size(); id < romp_.names.size(); ++id) {
+        const std::string& name = romp_.names[id];
+        areInChangedRooms_.push_back(
+            std::any_of(romp_.roomsChanged.begin(), romp_.roomsChanged.end(),
+                        [&](const std::string& room) { return name.find(room) != std::string::npos; }));
+    }
     std::vector<bool> isHere(romp_.names.size());
     for (const Handle& handle : inReach) isHere[romp_.idOf(handle.name)] = true;
     // Of a handle not tried yet, it expects what the last of its kind brought.
@@ -93,6 +103,7 @@ void Curiosity::reckon(const std::vector<Handle>& inReach) {
     std::vector<double> values(romp_.names.size(), 1);
     for (unsigned id = 0; id < romp_.names.size(); ++id) {
         if (romp_.experience.contains(id)) continue;
+        if (areInChangedRooms_[id]) values[id] = IN_CHANGED_ROOM;
         if (const auto kind = romp_.kinds.find(kindsOfNames_[id]); kind != romp_.kinds.end()) {
             likeOthers.emplace_back(id, &kind->second);
             values[id] = UNTRIED_OF_KNOWN_KIND;
@@ -125,6 +136,11 @@ double Curiosity::appealOf(const std::string& name) {
 
 bool Curiosity::isNew(const std::string& name) {
     return !romp_.known(name) && appealOf(name) >= NEW_ENOUGH;
+}
+
+void Curiosity::lookFirstInto(const std::vector<std::string>& rooms) {
+    romp_.roomsChanged = rooms;
+    areInChangedRooms_.clear();
 }
 
 void Curiosity::forgetWhatAsked(const std::vector<std::string>& rooms) {

@@ -34,6 +34,10 @@ public:
     /// copy and offers the shop to another. The rest keeps what it taught, or the copy spreads its touches over all
     /// it has tried before.
     void forgetWhatAsked(const std::vector<std::string>& rooms);
+    /// With a copy of the account whose state differs from the account as it is in the rooms whose names hold one
+    /// of those words, what it has not tried there is worth more to it than what it has not tried elsewhere, as a
+    /// player who has just founded a guild goes to see it.
+    void lookFirstInto(const std::vector<std::string>& rooms);
 
     const std::set<std::string>& namesInReach() const { return namesInReach_; }
     const std::string& lastTouched() const { return lastTouched_; }
@@ -54,6 +58,8 @@ private:
     /// What it expects of each name, by its id.
     std::vector<double> values_;
     std::vector<std::string> kindsOfNames_;
+    /// Whether each name holds the word of a room that the copy has changed.
+    std::vector<bool> areInChangedRooms_;
 };
 
 }  // namespace drive

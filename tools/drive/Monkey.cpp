@@ -52,6 +52,17 @@ constexpr int LAST_DREAM = 404;
 /// The rooms whose answers the copies' states change: a guild's, the skill training's, the stable's, the spirits' and
 /// the dreamland's, by the words that the names of their views and buttons hold.
 const std::vector<std::string> ROOMS_OF_THE_STATES{"Guild", "Skill", "Mount", "Spirit", "Dream"};
+/// The rooms whose state a copy has changed from the account as it is, which it looks through first: the second copy's
+/// guild of its own and skill training, the third's stable and spirits, the fourth's guild of residents, stable and
+/// spirits, and the dreamland's open stages of all three.
+std::vector<std::string> roomsChangedIn(unsigned copy) {
+    switch (copy % 4) {
+        case 1: return {"Guild", "Skill", "Dream"};
+        case 2: return {"Mount", "Spirit", "Dream"};
+        case 3: return {"Guild", "Mount", "Spirit", "Dream"};
+        default: return {};
+    }
+}
 /// How often it goes home when it can, from where the ways to most screens start.
 constexpr int HOMESICKNESS = 40;
 /// The home screen's buttons lie on two pages, and a player at home turns them now and then to get at the rest.
@@ -149,6 +160,7 @@ Monkey::Lines Monkey::newAccount() {
     if (!session_.hasStarted()) lines = {format("size %.0fx%.0f", plan.screen.width, plan.screen.height), "abuse"};
     lines.push_back("account " + plan.romp.account);
     const unsigned copy = plan.romp.stepsTaken / STEPS_PER_ACCOUNT;
+    curiosity_.lookFirstInto(roomsChangedIn(copy));
     if (copy % 4 == 1) {
         const std::string name = copy < 4 ? "Обезьянник" : format("Обезьянник %u", copy / 4 + 1);
         lines.push_back(format(R"(server guild_found {"name": "%s", "level": %d, "members": %d})", name.c_str(),

@@ -23,6 +23,7 @@ Json::Value rompToJson(const Plan::Romp& romp) {
         Json::Value& entry = json["kinds"][kind] = Json::arrayValue;
         for (const unsigned each : ledTo) entry.append(each);
     }
+    for (const std::string& room : romp.roomsChanged) json["roomsChanged"].append(room);
     return json;
 }
 
@@ -44,6 +45,7 @@ Plan::Romp rompFromJson(const Json::Value& json) {
     const Json::Value& kinds = json["kinds"];
     for (auto entry = kinds.begin(); entry != kinds.end(); ++entry)
         for (const Json::Value& each : *entry) romp.kinds[entry.name()].push_back(each.asUInt());
+    for (const Json::Value& room : json["roomsChanged"]) romp.roomsChanged.push_back(room.asString());
     return romp;
 }
 

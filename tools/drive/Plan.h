@@ -40,6 +40,9 @@ struct Plan {
         /// What the last touch of a handle of each kind brought into reach, such as the detail that any card
         /// opens, wherever it shows.
         std::map<std::string, std::vector<unsigned>> kinds;
+        /// The rooms whose state this copy of the account has changed from the account as it is, by the words that
+        /// the names of their views and buttons hold: what it has not tried there is worth the most.
+        std::vector<std::string> roomsChanged;
 
         /// The id of the name, which it gets the first time.
         unsigned idOf(const std::string& name);

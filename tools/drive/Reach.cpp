@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "Classes/memory/LMemory.h"
+#include "Classes/module/LUser.h"
 #include "engine/controls/Control.h"
 #include "engine/controls/TableView.h"
 #include "engine/render/Sprite.h"
@@ -116,9 +118,23 @@ std::string pictureOfWordlessRow(const Node* content) {
     return "";
 }
 
+/// Whether the row shows the player's own name, as the player's own place in a ranking or among a guild's members
+/// does: a player looks at that row apart from the others, since its page offers what only one's own does, such as
+/// handing one's guild over or leaving it.
+bool showsOwnName(const Node* content) {
+    const Node* row = content->parent();
+    if (!dynamic_cast<const TableViewCell*>(row)) return false;
+    const LUser* player = LMemory::SharedInstance()->hostProfile();
+    if (!player || player->realNickname().empty()) return false;
+    const Nodes inside = visibleNodes({const_cast<Node*>(row)});
+    return std::any_of(inside.begin(), inside.end(),
+                       [&](const Node* each) { return shownText(each) == player->realNickname(); });
+}
+
 /// Like the path, but with the names of the views around it: the two bands of a fight are the same view, and so are
 /// their cards, but a touch on one may do what a touch on the other never does. A control of an alert is also named
-/// by the alert's words, so that the same button of another question is another thing to try.
+/// by the alert's words, so that the same button of another question is another thing to try, and the row of the player
+/// among those of others is another kind of row.
 std::string nameOf(const Node* node) {
     std::string name = node->description();
     const Node* alert = nullptr;
@@ -131,6 +147,7 @@ std::string nameOf(const Node* node) {
         for (const std::string& handler : control->handlerNames()) name += handler.empty() ? "" : " " + handler;
     if (std::string words; alert && !questionOf(alert, words).empty()) name += " : " + words;
     if (const std::string picture = pictureOfWordlessRow(node); !picture.empty()) name += " : " + picture;
+    if (showsOwnName(node)) name += " : oneself";
     return name;
 }
 

@@ -121,6 +121,15 @@ void learn(Session& session, Arguments& arguments) {
     throw Failure("the monkey has nothing in reach whose name ends in " + quoted(part));
 }
 
+/// Has the monkey look first into the rooms whose names hold those words, as with a copy of the account whose state
+/// differs there.
+void lookFirstInto(Session& session, Arguments& arguments) {
+    std::vector<std::string> rooms;
+    do rooms.push_back(arguments.text());
+    while (!arguments.empty());
+    curiosity(session).lookFirstInto(rooms);
+}
+
 /// Whether the monkey, after what `learn` taught it, expects more of the best handle in reach whose name holds the one
 /// text than of every one whose name holds the other.
 void expectPreferred(Session& session, Arguments& arguments) {
@@ -234,6 +243,10 @@ const Verb verbs[] = {
      "tried nothing, or with no, not to",
      expectFirst},
     {"learn", "TEXT", "pokes as poke does, and has the monkey learn what that touch brought into reach", learn},
+    {"changed", "WORD…",
+     "has the monkey look first into the rooms whose names hold those words, as with a copy of the account whose "
+     "state differs there",
+     lookFirstInto},
     {"prefers", "TEXT to TEXT",
      "expects the monkey, after what learn taught it, to expect more of a handle whose name holds the first text "
      "than of any whose name holds the second",
