@@ -170,6 +170,7 @@ void dropCard(Player& player, const Value& card) {
     for (const char* slot : SKILL_SLOTS) player.skills().remove(card[slot].asInt());
     if (Value* mount = player.mounts().find(card["mount"].asInt())) (*mount)["main"] = 0;
     player.cards().remove(card["record_id"].asInt());
+    OnCardGone::run(player, card["record_id"].asInt());
 }
 
 }  // namespace

@@ -22,6 +22,9 @@ using OnNewDay = Hook<struct NewDayTag, Player&, const Value&>;
 /// A signed request's action has run, and its reply is about to take the player's records and pushed updates: a
 /// feature brings up to date what follows from other records and the clock, so that no reply tells of it stale.
 using OnReplying = Hook<struct ReplyingTag, Player&>;
+/// A card has left the player, sold, broken down, fed to another or spent: the teams that a feature keeps let it go.
+/// The second argument is the card's record id.
+using OnCardGone = Hook<struct CardGoneTag, Player&, int>;
 /// Once for every level gained.
 using OnLevelUp = Hook<struct LevelUpTag, Player&>;
 /// A wave of a campaign run was lost, which ends the run.

@@ -112,6 +112,25 @@ void arrangeTeam(Call& call, const Row& campaign) {
     countAbility(player, campaign);
 }
 
+/// A card that has left the player leaves the dreamlands' teams too, which would otherwise send it into their fights;
+/// a captain who leaves hands over to the first card left.
+const OnCardGone leaveTeams([](Player& player, int recordId) {
+    Value& dreamland = dreamlandOf(player);
+    if (!dreamland.isObject() || !dreamland["formation"].isObject()) return;
+    for (const std::string& id : dreamland["formation"].getMemberNames()) {
+        Value& team = dreamland["formation"][id];
+        if (!isInFormation(team, recordId)) continue;
+        std::vector<int> slots = slotsOf(team);
+        std::replace(slots.begin(), slots.end(), recordId, 0);
+        setSlots(team, slots);
+        if (team["captain"].asInt() == recordId) {
+            const auto first = std::find_if(slots.begin(), slots.end(), [](int slot) { return slot != 0; });
+            team["captain"] = first == slots.end() ? 0 : *first;
+        }
+        dreamland["ability"][id] = abilityOf(player, team);
+    }
+});
+
 const Action generate("user.generate_dreamland_data", [](Call& call) {
     Player& player = call.player();
     Value& dreamland = dreamlandOf(player);

@@ -110,6 +110,40 @@ TEST_F(Dreamland, ATeamTakesNoBarredCardAndKeepsItsCaptainInIt) {
     EXPECT_EQ(captain["ability"], set["dreamland"]["ability"]["402"]);
 }
 
+// A hero broken down while he stands in a dreamland's team leaves it, and the dreamland's next fight goes ahead without
+// him; his place as captain passes to the first card left.
+TEST_F(Dreamland, AHeroWhoIsGoneLeavesTheDreamlandsTeams) {
+    const std::string kept =
+        send("user.get_dreamland_formation", object({{"campaign_id", 401}}))["formation"]["slot1"].asString();
+    std::vector<int> free;
+    withPlayer([&](Player& player) {
+        for (const Value& card : player.cards())
+            if (!isCardInUse(player, card)) free.push_back(card["record_id"].asInt());
+    });
+    int gone = 0;
+    for (const int recordId : free) {
+        const Value set = send("user.set_dreamland_formation",
+                               object({{"campaign_id", 401}, {"band", key(recordId) + "," + kept + ",0,0,0,0"}}));
+        if (set["rc"].asInt() == 0) {
+            gone = recordId;
+            break;
+        }
+    }
+    ASSERT_NE(gone, 0);
+    ASSERT_EQ(send("user.set_dreamland_captain", object({{"campaign_id", 401}, {"captain", gone}}))["rc"], 0);
+    const int ability = send("user.get_dreamland_formation", object({{"campaign_id", 401}}))["ability"].asInt();
+
+    ASSERT_EQ(codeOf("card.card_breakdown", object({{"rid", gone}, {"type", 3}})), Code::Ok);
+    const Value after = send("user.get_dreamland_formation", object({{"campaign_id", 401}}));
+    EXPECT_EQ(after["formation"]["slot1"].asInt(), 0);
+    EXPECT_EQ(after["formation"]["slot2"].asString(), kept);
+    EXPECT_EQ(after["formation"]["captain"].asString(), kept);
+    EXPECT_LT(after["ability"].asInt(), ability);
+    const Value start = send("campaign.start_dreamland_campaign",
+                             object({{"c", 401}, {"s", 1}, {"t", 6}, {"band", "0," + kept + ",0,0,0,0"}}));
+    EXPECT_EQ(start["rc"], 0);
+}
+
 TEST_F(Dreamland, ARunFightsEachWaveAndAWinPassesTheStageForMoonCoins) {
     const auto stage = [](int number) { return object({{"c", 401}, {"s", number}, {"t", 6}}); };
     EXPECT_EQ(codeOf("campaign.start_dreamland_campaign", stage(2)), Code::NotAllowed);
