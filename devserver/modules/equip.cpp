@@ -96,7 +96,15 @@ Rewards gemOpeningGift() {
     return {Reward::prop(config::number("id.prop.purple_diamond_id")), Reward::prop(gemPropId(FIRST_GEM_FAMILY, 1))};
 }
 
-/// Gems open with the first piece of equipment that evolves into one with a gem slot.
+bool ownsGemSlot(const Player& player) {
+    for (const Value& equip : player.equips())
+        if (hasGemSlot(equip)) return true;
+    return false;
+}
+
+/// Gems open with the first evolution into a piece with a gem slot while the player already has one. Every
+/// evolution gives a slot, and the first one of all is the forge's lesson, which ends by leading back to the
+/// campaign: opening gems there would start the gem lesson over it.
 const Action evolve("equip.evolve", [](Call& call) {
     Player& player = call.player();
     Value& equip = ownedEquip(player, call.number("r"), EVOLVE_OUT_OF_SYNC);
@@ -105,8 +113,9 @@ const Action evolve("equip.evolve", [](Call& call) {
     require(!isCapped(player, equip), Code::NotAllowed, "the equipment cannot evolve further");
     charge(player, Reward::coin(row["evolve_coin"]));
     charge(player, parseRewards(row.text("evolve_cost")));
+    const bool hadGemSlot = ownsGemSlot(player);
     changeEquip(player, equip, row["evolve_to"]);
-    if (player.profile()["gem_open_time"].asInt64() == 0 && hasGemSlot(equip)) {
+    if (player.profile()["gem_open_time"].asInt64() == 0 && hadGemSlot && hasGemSlot(equip)) {
         player.profile()["gem_open_time"] = now();
         call.reply["gem_open_reward"] = grant(player, gemOpeningGift());
     }

@@ -83,9 +83,10 @@ TEST_F(Equip, EvolvingTakesTheRecipeAndKeepsTheLevel) {
 }
 
 // Gems are closed for a new player until a piece of equipment evolves into one with a gem slot (each evolution leads
-// to three stars or more); that evolution opens them, with a drill and a gem for the guide, and only that once. The
-// veteran has them open from the start.
-TEST_F(Equip, ThePieceThatEvolvesIntoOneWithAGemSlotOpensGemsOnce) {
+// to three stars or more) while he already has one: the very first evolution is the forge's lesson, which has its say
+// alone. The opening comes with a drill and a gem for the gem lesson, and only once. The veteran has them open from
+// the start.
+TEST_F(Equip, TheEvolutionAfterTheFirstGemSlotOpensGemsOnce) {
     const auto evolveToTop = [&](int cardId, int level) {
         const int piece = sparePiece(cardId, level);
         withPlayer([](Player& player) { grant(player, "p,4105,5;coin,100000"); });
@@ -96,6 +97,13 @@ TEST_F(Equip, ThePieceThatEvolvesIntoOneWithAGemSlotOpensGemsOnce) {
     logIn("novice");
     ASSERT_EQ(profile()["gem_open_time"].asInt(), 0);
     const int drills = props(101);
+    const Value lesson = evolveToTop(60120, 15);
+    ASSERT_EQ(lesson["rc"].asInt(), 0);
+    EXPECT_EQ(lesson["card"]["gem_info"][0]["status"].asInt(), GEM_SLOT_CLOSED);
+    EXPECT_FALSE(lesson.isMember("gem_open_reward"));
+    EXPECT_EQ(profile()["gem_open_time"].asInt(), 0);
+    EXPECT_EQ(props(101), drills);
+
     const Value opening = evolveToTop(60120, 15);
     ASSERT_EQ(opening["rc"].asInt(), 0);
     EXPECT_EQ(opening["card"]["card_id"], 60130);
