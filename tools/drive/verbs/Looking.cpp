@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -86,6 +87,24 @@ void apart(Session& session, Arguments& arguments) {
     if (overlap.size.width > 1 && overlap.size.height > 1)
         throw Failure(pathOf(first) + " and " + pathOf(second) + " overlap by " +
                       std::to_string(int(overlap.size.width)) + "x" + std::to_string(int(overlap.size.height)));
+}
+
+/// Two parts meant to read as one group, such as a picture and its caption, which a tall screen must not pull apart.
+void near(Session& session, Arguments& arguments) {
+    auto other = arguments.cutAt("and");
+    const double most = arguments.number();
+    if (!other) throw Failure("say \"near POINTS TARGET and TARGET\"");
+    const Node* first = session.await(Target(arguments));
+    const Node* second = session.await(Target(*other));
+    const Rect a = first->worldBoundingBox();
+    const Rect b = second->worldBoundingBox();
+    const float across = std::max({a.minX() - b.maxX(), b.minX() - a.maxX(), 0.0f});
+    const float down = std::max({a.minY() - b.maxY(), b.minY() - a.maxY(), 0.0f});
+    const float gap = std::max(across, down);
+    std::cout << "       " << int(gap) << " points apart\n";
+    if (gap > most)
+        throw Failure(pathOf(first) + " and " + pathOf(second) + " are " + std::to_string(int(gap)) +
+                      " points apart, more than " + std::to_string(int(most)));
 }
 
 /// What a node draws, in the window's points: a label's letters after any shrinking and cutting, else its box.
@@ -177,6 +196,7 @@ const Verb verbs[] = {
     {"selected", "TARGET", "expects a control to be selected", awaitState(&Control::isSelected, true, "not selected")},
     {"grey", "TARGET", "expects a picture to be drawn in grey", grey},
     {"apart", "TARGET and TARGET", "expects the boxes of the two not to overlap", apart},
+    {"near", "POINTS TARGET and TARGET", "expects the boxes of the two to be at most so far apart", near},
     {"inside", "TARGET [of TARGET]",
      "expects what the target draws (a label's letters) inside the window, or inside the other's box", inside},
     {"font", "SIZE TARGET", "expects a label's letters to be drawn at that size, after any shrinking", fontSize},
