@@ -148,6 +148,15 @@ TEST_F(GameRepliesTest, BreakingDownACharacterKeepsItsEquipmentAndGemsInTheBag) 
     EXPECT_EQ(memory.getEquipMountCard(61)->main(), 0u);
 }
 
+TEST_F(GameRepliesTest, AHeroSpentInAnExchangeLeavesHisEquipmentGemsAndMountToThePlayer) {
+    succeed(center.itemExchange(7, 1), "'consumeItems': 'm,1;coin,10;m,99', 'rewards': [], 'activity_exchange': []");
+    EXPECT_EQ(item(21)->main(), 0u);
+    EXPECT_FALSE(holdsGems(21));
+    EXPECT_EQ(amountOf(RUBY), 7);
+    EXPECT_EQ(memory.getEquipMountCard(61)->main(), 0u);
+    EXPECT_EQ(item(22)->main(), 2u);  // another hero's gear stays on him
+}
+
 TEST_F(GameRepliesTest, BreakingDownEquipmentTakesItOffAndReturnsItsGems) {
     succeed(center.cardbreakdown(item(21)->asCard()), "'magicprop': {'prop_id': 651, 'amount': 4}");
     EXPECT_THAT(ids(memory.equipments()), ElementsAre(22, 23));
