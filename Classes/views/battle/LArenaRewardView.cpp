@@ -20,11 +20,6 @@ namespace {
 constexpr float RANK_GAP = 12.5f;
 constexpr const char* RECORDS_PAGE = "2";
 
-/// Rank 0 is no rank at all: a player's first ranking reads "— → 3", not "0 → 3".
-std::string rankText(unsigned rank) {
-    return rank == 0 ? "\u2014" : std::to_string(rank);
-}
-
 }  // namespace
 
 void LArenaRewardView::bind(Bindings& layout) {

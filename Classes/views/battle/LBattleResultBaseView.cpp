@@ -7,6 +7,10 @@
 
 const LayoutLoader<LBattleResultBaseView> LBattleResultBaseViewLoader;
 
+std::string rankText(unsigned rank) {
+    return rank == 0 ? "\u2014" : std::to_string(rank);
+}
+
 void ResultCloseGuard::start() {
     shownAt = engine::clock::now();
 }

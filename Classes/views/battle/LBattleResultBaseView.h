@@ -1,12 +1,16 @@
 #pragma once
 
 #include <ctime>
+#include <string>
 
 #include "engine/base/Prelude.h"
 #include "engine/layout/Layout.h"
 #include "mlib/c++/MEventDispatcher.h"
 
 class LGeneralRewardView;
+
+/// A rank as the results show it. Rank 0 is no rank at all: a player's first ranking reads "— → 3", not "0 → 3".
+std::string rankText(unsigned rank);
 
 /// Keeps the taps of a player who is still hammering on the fight from closing its result unseen.
 class ResultCloseGuard {

@@ -23,11 +23,6 @@ namespace {
 
 constexpr float CLOSE_BLOCK_SECONDS = 0.3f;
 
-/// Rank 0 is no rank at all: a player's first ranking reads "— → 120", not "0 → 120".
-std::string rankText(unsigned rank) {
-    return rank == 0 ? "\u2014" : std::to_string(rank);
-}
-
 }  // namespace
 
 void LPeakArenaRewardView::bind(Bindings& layout) {
