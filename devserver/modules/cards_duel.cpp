@@ -139,7 +139,10 @@ void fightRound(Player& player, int attacker, int defender, int round) {
 /// of such a reward list and the cash it is told, so the coins and experience reach it with the whole profile.
 Value settle(Player& player, bool won) {
     Value& duel = duelOf(player);
-    const Value rewards = grant(player, won ? WON_REWARDS : LOST_REWARDS);
+    Rewards pay = parseRewards(won ? WON_REWARDS : LOST_REWARDS);
+    // A victory also brings a guiding stone, the fairyland's ticket, as the stable's shortage alert promises.
+    if (won) pay.push_back(Reward::prop(config::number("id.prop.fairyland_transfer_stone_id")));
+    const Value rewards = grant(player, pay);
     if (won) add(player.profile()["cash"], duel["paid"].asInt());
     duel["status"] = won ? CHEST : NONE;
     player.push("user");

@@ -145,6 +145,27 @@ TEST_F(CardsDuelTest, LeavingLosesAnOpenDuelButKeepsOneAlreadyWon) {
     EXPECT_EQ(won["update"]["user"], profile());
 }
 
+// The fairyland's shortage alert sends the player to the duel for guiding stones: a victory brings one, a defeat none.
+TEST_F(CardsDuelTest, AWonDuelBringsAGuidingStoneAndALostOneDoesNot) {
+    const auto stones = [this] {
+        int count = 0;
+        withPlayer([&](Player& player) { count = player.propCount(104); });
+        return count;
+    };
+    const int before = stones();
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won);
+        ASSERT_EQ(codeOf("user.start_cards_duel"), Code::Ok);
+        decide(won);
+        const Value settled = send("user.commit_duel_result");
+        ASSERT_EQ(code(settled), Code::Ok);
+        bool listed = false;
+        for (const Value& reward : settled["rewards"]) listed |= reward["value"].asInt() == 104;
+        EXPECT_EQ(listed, won);
+        EXPECT_EQ(stones(), before + (won ? 1 : 0));
+    }
+}
+
 TEST_F(CardsDuelTest, SevenChestsAreSharedAndATakenOneGoesToNobodyElse) {
     EXPECT_EQ(codeOf("user.get_duel_frags"), Code::NotAllowed);
     ASSERT_EQ(codeOf("user.start_cards_duel"), Code::Ok);
