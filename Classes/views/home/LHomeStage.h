@@ -163,7 +163,6 @@ private:
     Ref<engine::Layer> layerCustomGiftPack;
     Ref<engine::Layer> layerGuildChat;
     Ref<engine::Layer> layerMail;
-    Ref<engine::Layer> layerQuest;
     Ref<engine::Layer> layerFirstCharge;
     Ref<engine::Layer> layerReferral;
     Ref<engine::Layer> layerLegend;

@@ -100,7 +100,6 @@ void LHomeStage::bindNotifications(Bindings& layout) {
     layout.member("layerCustomGiftPack", layerCustomGiftPack);
     layout.member("layerGuildChat", layerGuildChat);
     layout.member("layerMail", layerMail);
-    layout.member("layerQuest", layerQuest);
     layout.member("layerFirstCharge", layerFirstCharge);
     layout.member("layerReferral", layerReferral);
     layout.member("layerLegend", layerLegend);
@@ -184,8 +183,8 @@ void LHomeStage::setSpecialArrowButton() {
 // ---- The row of entries ----
 
 std::vector<Layer*> LHomeStage::notificationEntries() const {
-    return {layerSevenDay,    layerSignIn,   layerCustomGiftPack, layerGuildChat, layerMail,      layerQuest,
-            layerFirstCharge, layerReferral, layerLegend,         layerCrossPVP,  layerWorldBoss, layerAskForHelp};
+    return {layerSevenDay, layerSignIn, layerCustomGiftPack, layerGuildChat, layerMail,      layerFirstCharge,
+            layerReferral, layerLegend, layerCrossPVP,       layerWorldBoss, layerAskForHelp};
 }
 
 void LHomeStage::layoutNotification() {
@@ -198,7 +197,6 @@ void LHomeStage::layoutNotification() {
         layerCustomGiftPack->setVisible(false);
     layerGuildChat->setVisible(isInGuild());
     layerMail->setVisible(true);
-    layerQuest->setVisible(true);
     layerFirstCharge->setVisible(offersFirstCharge());
     layerReferral->setVisible(memory().referralVisible());
     layerLegend->setVisible(memory().legendVisible());
