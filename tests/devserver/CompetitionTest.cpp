@@ -38,5 +38,30 @@ TEST_F(CompetitionTest, ACompetitionWhoseResultsAreNoLongerShownIsGone) {
     EXPECT_EQ(codeOf("activity.competition_rank", object({{"type", 9}})), Code::BadRequest);
 }
 
+// The level race ends on the third day: its places are paid by mail once, whichever request comes first after the end.
+TEST_F(CompetitionTest, AnEndedCompetitionPaysItsPlacesByMailOnce) {
+    logIn("veteran");
+    const auto prizes = [this] {
+        Value found = array();
+        const Value box = send("mail.get_mails", object({{"max", 0}}))["mails"];
+        for (const Value& mail : box)
+            if (mail["type"].asInt() == 54) found.append(mail);
+        return found;
+    };
+    const int place = send("activity.competition_rank", object({{"type", 3}}))["self_info"]["rank"].asInt();
+    ASSERT_GE(place, 4);
+    ASSERT_LE(place, 10);
+    EXPECT_TRUE(prizes().empty());
+
+    stopClock(NOON + 2 * 86400 + 60);
+    const Value mails = prizes();
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(parseJson(mails[0]["body"].asString()).value_or(Value()), object({{"rank_place", place}}));
+    EXPECT_EQ(mails[0]["attachments"], preview(parseRewards("cash,100;coin,10000")));
+    send("activity.get_competition_reward");
+    send("operationalactivity.get_all_user_activities");
+    EXPECT_EQ(prizes().size(), 1u);
+}
+
 }  // namespace
 }  // namespace server
