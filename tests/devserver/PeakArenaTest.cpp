@@ -97,7 +97,14 @@ TEST_F(PeakArenaTest, TeamsChangedForAFightNeverFoughtAreForgottenWhenTheGameSta
 
 TEST_F(PeakArenaTest, ThePlacePaysBadgesEveryEveningByMailAndTheWeeksBadgesPayGoldOnMondayMorning) {
     send("battle.generate_user_peak_arena");  // Wednesday noon, at the foot: place 25, 80 badges a day
-    const auto box = [this] { return send("mail.get_mails", object({{"max", 0}}))["mails"]; };
+    // The arena's own letters: the competitions that end meanwhile send theirs too.
+    const auto box = [this] {
+        Value arenas = array();
+        const Value mails = send("mail.get_mails", object({{"max", 0}}))["mails"];
+        for (const Value& mail : mails)
+            if (mail["type"].asInt() == 63 || mail["type"].asInt() == 64) arenas.append(mail);
+        return arenas;
+    };
     const auto weekBadges = [this] { return send("battle.get_peak_arena_accumulated_badge")["reward_count"].asInt(); };
     const auto bodyOf = [](const Value& mail) { return parseJson(mail["body"].asString()).value_or(Value()); };
 
