@@ -29,8 +29,7 @@ LMemory* memory() {
 }  // namespace
 
 void LGemView::bind(engine::Bindings& layout) {
-    layout.member("tableViewContent", tableViewContent);
-    layout.member("layerDetailContainer", layerDetailContainer);
+    LPropGridPage::bind(layout);
     layout.tap("onBackTapped", [] { MainScene::popTab(true); });
 }
 
@@ -69,28 +68,6 @@ void LGemView::reloadData() {
 void LGemView::onTabShown() {
     if (memory()->curConversationID() != CONVERSATION_CHOOSE_GEM || stacks_.empty() || !table) return;
     if (auto* row = table->getCellView(0)) row->touchViewAtIndex(0);
-}
-
-size_t LGemView::tableCellCount(engine::TableView*) {
-    lastRowIndex = prop_grid::spacerIndex(stacks_.size());
-    return prop_grid::rowCount(stacks_.size());
-}
-
-Size LGemView::tableCellSize(engine::TableView*) {
-    return prop_grid::rowSize(tableViewContent->contentSize());
-}
-
-engine::TableViewCell* LGemView::tableCellAt(engine::TableView* tableView, size_t index) {
-    auto* row = prop_grid::buildRow(tableView, tableViewContent, stacks_, index, this,
-                                    [this](mlib::MEvent* event) { showDetail(event); });
-    if (!row->isForInfobar())
-        selection.carryInto(row, selected && prop_grid::rowStacks(stacks_, index).contains(selected.get()));
-    return row;
-}
-
-void LGemView::showSelectEffect(LPropViewSmall* icon) {
-    selection.showOn(icon);
-    selected = icon->data();
 }
 
 bool LGemView::isKindMounted(const LUserProp* stack) const {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Classes/views/common/View.h"
-#include "Classes/views/home/LMainSceneTab.h"
 #include "Classes/views/props/GemPanel.h"
-#include "Classes/views/props/PropGrid.h"
+#include "Classes/views/props/PropGridPage.h"
 #include "mlib/c++/MEventDispatcher.h"
 
 namespace mlib {
@@ -13,27 +11,16 @@ class LUserProp;
 
 /// The gem tab: the player picks the gem for a slot of an equipment. A gem of a kind that the equipment already
 /// carries can be looked at and fused, but not set. The choice pops the tab and posts EVENT_GEM_SELECTED on it.
-class LGemView : public FromLayout<LGemView, "GemView.ccbi">,
-                 public engine::TableViewDataSource,
-                 public LMainSceneTab,
-                 public mlib::MEventDispatcher {
+class LGemView : public FromLayout<LGemView, "GemView.ccbi", LPropGridPage>, public mlib::MEventDispatcher {
 public:
     Property<Array<LUserProp>> grayPropTypes;
-    LUserProp* selectProp() const { return selected; }
-    const Array<LUserProp>& stacks() const { return stacks_; }
-    LPropTableView* tableView() const { return table; }
 
     void firstLoad();
     void reloadData() override;
     void onTabShown() override;
-    void showSelectEffect(LPropViewSmall* icon);
-    void showDetail(mlib::MEvent* event);
+    void showDetail(mlib::MEvent* event) override;
     void refreshProps(mlib::MEvent* event);
     void mountGemSelected(mlib::MEvent* event);
-
-    size_t tableCellCount(engine::TableView* table) override;
-    Size tableCellSize(engine::TableView* table) override;
-    engine::TableViewCell* tableCellAt(engine::TableView* table, size_t index) override;
 
     void onEnterTransitionFinished() override;
     void onExitTransitionStart() override;
@@ -43,15 +30,6 @@ private:
     void onLoaded() override;
     void readStacks();
     bool isKindMounted(const LUserProp* stack) const;
-
-    Ref<engine::Node> tableViewContent;
-    Ref<engine::Node> layerDetailContainer;
-    Ref<LPropTableView> table;
-    Array<LUserProp> stacks_;
-    PropSelection selection;
-    Ref<LUserProp> selected;
-    unsigned lastRowIndex = 0;
-    bool firstLoadPending = true;
 };
 
 /// The panel of one gem on the gem tab: its mounting, and its fusion.

@@ -24,8 +24,7 @@ LMemory* memory() {
 }  // namespace
 
 void LPropInventoryView::bind(engine::Bindings& layout) {
-    layout.member("tableViewContent", tableViewContent);
-    layout.member("layerDetailContainer", layerDetailContainer);
+    LPropGridPage::bind(layout);
     layout.member("layerEmpty", layerEmpty);
     layout.member("btnConsumer", btnConsumer);
     layout.member("btnMaterial", btnMaterial);
@@ -120,11 +119,6 @@ unsigned LPropInventoryView::getIndexOfTable(unsigned propId) const {
     return stacks_.empty() ? 0 : prop_grid::rowOf(stacks_, propId);
 }
 
-void LPropInventoryView::showSelectEffect(LPropViewSmall* icon) {
-    selection.showOn(icon);
-    selected = icon->data();
-}
-
 void LPropInventoryView::showDetail(mlib::MEvent* event) {
     auto* icon = event->target<LPropViewSmall>();
     if (!icon) return;
@@ -178,21 +172,4 @@ void LPropInventoryView::onBoxOpened() {
     restoreOffset = true;
     if (table) savedOffset = table->contentOffset();
     reloadData();
-}
-
-size_t LPropInventoryView::tableCellCount(engine::TableView*) {
-    lastRowIndex = prop_grid::spacerIndex(stacks_.size());
-    return prop_grid::rowCount(stacks_.size());
-}
-
-Size LPropInventoryView::tableCellSize(engine::TableView*) {
-    return prop_grid::rowSize(tableViewContent->contentSize());
-}
-
-engine::TableViewCell* LPropInventoryView::tableCellAt(engine::TableView* tableView, size_t index) {
-    auto* row = prop_grid::buildRow(tableView, tableViewContent, stacks_, index, this,
-                                    [this](mlib::MEvent* event) { showDetail(event); });
-    if (!row->isForInfobar())
-        selection.carryInto(row, selected && prop_grid::rowStacks(stacks_, index).contains(selected.get()));
-    return row;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "Classes/views/common/View.h"
-#include "Classes/views/home/LMainSceneTab.h"
-#include "Classes/views/props/PropGrid.h"
+#include "Classes/views/props/PropGridPage.h"
 
 namespace mlib {
 class MEvent;
@@ -15,9 +13,7 @@ enum PropBagShelf_t : unsigned { PROP_SHELF_CONSUMER = 1, PROP_SHELF_MATERIAL = 
 
 /// The props page of the bag: the stacks of one shelf, five to a row, and the panel of the one tapped, which sells,
 /// opens or fuses it. The bag calls `firstLoad` when it shows the page; as a tab of its own the page does so itself.
-class LPropInventoryView : public FromLayout<LPropInventoryView, "PropInventoryView.ccbi">,
-                           public engine::TableViewDataSource,
-                           public LMainSceneTab {
+class LPropInventoryView : public FromLayout<LPropInventoryView, "PropInventoryView.ccbi", LPropGridPage> {
 public:
     void firstLoad();
     void reloadData() override;
@@ -25,20 +21,12 @@ public:
 
     void initStacks();
     void firstPropSelect();
-    void showSelectEffect(LPropViewSmall* icon);
-    void showDetail(mlib::MEvent* event);
+    void showDetail(mlib::MEvent* event) override;
     void refreshProps(mlib::MEvent* event);
     unsigned getIndexOfTable(unsigned propId) const;
 
     PropBagShelf_t shelf() const { return shelf_; }
-    LUserProp* selectProp() const { return selected; }
     LPropInventoryDetailView* viewDetail() const { return detail; }
-    LPropTableView* tableView() const { return table; }
-    const Array<LUserProp>& stacks() const { return stacks_; }
-
-    size_t tableCellCount(engine::TableView* table) override;
-    Size tableCellSize(engine::TableView* table) override;
-    engine::TableViewCell* tableCellAt(engine::TableView* table, size_t index) override;
 
     void onEnterTransitionFinished() override;
     void onExit() override;
@@ -53,23 +41,15 @@ private:
     void onBoxOpened();
     void removeDetail();
 
-    Ref<engine::Node> tableViewContent;
-    Ref<engine::Node> layerDetailContainer;
     Ref<engine::Node> layerEmpty;
     Ref<engine::Button> btnConsumer;
     Ref<engine::Button> btnMaterial;
     Ref<engine::Button> btnGem;
-    Ref<LPropTableView> table;
     /// The panel belongs to the detail container; it is forgotten when it goes, also when it removes itself.
     engine::Weak<LPropInventoryDetailView> detail;
-    Array<LUserProp> stacks_;
-    PropSelection selection;
-    Ref<LUserProp> selected;
     Point storePos;
     Point savedOffset;
-    unsigned lastRowIndex = 0;
     PropBagShelf_t shelf_ = PROP_SHELF_CONSUMER;
     bool canStorePos = false;
-    bool firstLoadPending = true;
     bool restoreOffset = false;
 };
