@@ -21,16 +21,20 @@ bool ResultCloseGuard::allowsClosing() const {
     return engine::clock::now() >= shownAt + LEAST_SECONDS_SHOWN;
 }
 
+void playResultBanner(LGeneralRewardView* banner, bool won, ResultCloseGuard& guard) {
+    LAudio::stopAllMusic();
+    banner->showEff(won);
+    guard.start();
+}
+
 void LBattleResultBaseView::bind(engine::Bindings& layout) {
     layout.member("viewGeneral", viewGeneral);
     layout.tap("onCloseTapped", this, &LBattleResultBaseView::onCloseTapped);
 }
 
 void LBattleResultBaseView::onEnter() {
-    LAudio::stopAllMusic();
     Layer::onEnter();
-    viewGeneral()->showEff(won());
-    closeGuard.start();
+    playResultBanner(viewGeneral(), won(), closeGuard);
 }
 
 void LBattleResultBaseView::onCloseTapped() {

@@ -24,6 +24,10 @@ private:
     std::time_t shownAt = 0;
 };
 
+/// A fight's result comes on stage: the music stops, the banner of the victory or the defeat plays, and the guard
+/// starts counting.
+void playResultBanner(LGeneralRewardView* banner, bool won, ResultCloseGuard& guard);
+
 /// The plain result of a fight: the victory or defeat banner. Its host closes it.
 class LBattleResultBaseView : public FromLayout<LBattleResultBaseView, "BattleResultBaseView.ccbi">,
                               public mlib::MEventDispatcher {

@@ -1,6 +1,5 @@
 #include "Classes/views/battle/LBraveArenaBattleResultView.h"
 
-#include "Classes/audio/LAudio.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/views/common/LGeneralRewardView.h"
 #include "Classes/views/home/MainScene.h"
@@ -14,9 +13,7 @@ void LBraveArenaBattleResultView::bind(engine::Bindings& layout) {
 
 void LBraveArenaBattleResultView::onEnter() {
     Layer::onEnter();
-    LAudio::stopAllMusic();
-    viewGeneral()->showEff(won());
-    closeGuard.start();
+    playResultBanner(viewGeneral(), won(), closeGuard);
 }
 
 void LBraveArenaBattleResultView::onCloseTapped() {

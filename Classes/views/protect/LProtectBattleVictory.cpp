@@ -1,6 +1,5 @@
 #include "Classes/views/protect/LProtectBattleVictory.h"
 
-#include "Classes/audio/LAudio.h"
 #include "Classes/utils/Tabs.h"
 #include "Classes/utils/Transitions.h"
 #include "Classes/views/common/LGeneralRewardView.h"
@@ -23,9 +22,7 @@ void LProtectBattleVictory::bind(engine::Bindings& layout) {
 
 void LProtectBattleVictory::onEnter() {
     Layer::onEnter();
-    LAudio::stopAllMusic();
-    viewGeneral()->showEff(won());
-    closeGuard.start();
+    playResultBanner(viewGeneral(), won(), closeGuard);
 }
 
 void LProtectBattleVictory::onCloseTapped() {
