@@ -30,6 +30,7 @@ const LayoutLoader<LPropInventoryDetailView> LPropInventoryDetailViewLoader;
 namespace {
 
 constexpr float GAP = 5;
+constexpr float BUTTON_GAP = 12;
 constexpr float SOLD_SECONDS = 0.8f;
 constexpr float FUSED_SECONDS = 1.5f;
 constexpr float NOT_ENOUGH_SECONDS = 1.0f;
@@ -140,6 +141,25 @@ void LPropInventoryDetailView::showGemButtons() {
 void LPropInventoryDetailView::adjust() {
     spSeperatorDesc->setPosition({lblName->positionX(), lblName->positionY() - (lblName->height() + GAP)});
     lblDesc->setPosition({lblName->positionX(), spSeperatorDesc->positionY() - (spSeperatorDesc->height() + GAP)});
+    placeButtons();
+}
+
+void LPropInventoryDetailView::placeButtons() {
+    // The prop's own action (fuse or open) stands left of the sale; one of them alone stands in the middle.
+    engine::Button* action = btnOpen->isVisible()          ? btnOpen.get()
+                             : fuseButton->isVisible()     ? fuseButton.get()
+                             : btnFuseDisable->isVisible() ? btnFuseDisable.get()
+                                                           : nullptr;
+    const bool selling = sellButton->isVisible();
+    const engine::Node* row = sellButton->parent();
+    if (!row) return;
+    const float width = sellButton->width();
+    const float both = 2 * width + BUTTON_GAP;
+    const float alone = (row->width() - width) / 2;
+    const float actionX = selling ? (row->width() - both) / 2 : alone;
+    for (engine::Button* button : {btnOpen.get(), fuseButton.get(), btnFuseDisable.get()})
+        button->setPositionX(actionX);
+    sellButton->setPositionX(action ? actionX + width + BUTTON_GAP : alone);
 }
 
 void LPropInventoryDetailView::updateProp(unsigned propId, int amount) {

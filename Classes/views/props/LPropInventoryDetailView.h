@@ -44,6 +44,7 @@ private:
     void sellOne();
     void openOne();
     void adjust();
+    void placeButtons();
 
     Ref<engine::Label> lblName;
     Ref<engine::Label> lblDesc;

@@ -1,5 +1,7 @@
 #include "Classes/views/props/LPropInventoryView.h"
 
+#include <algorithm>
+
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LUserProp.h"
 #include "Classes/utils/SortOrders.h"
@@ -8,6 +10,7 @@
 #include "Classes/views/props/LPropInventoryCellView.h"
 #include "Classes/views/props/LPropInventoryDetailView.h"
 #include "Classes/views/props/LPropViewSmall.h"
+#include "Classes/views/shared/RowSize.h"
 #include "mlib/c++/mlib_utils.h"
 
 const LayoutLoader<LPropInventoryView> LPropInventoryViewLoader;
@@ -172,4 +175,12 @@ void LPropInventoryView::onBoxOpened() {
     restoreOffset = true;
     if (table) savedOffset = table->contentOffset();
     reloadData();
+}
+
+Size LPropInventoryView::tableCellSizeAt(engine::TableView* table, size_t index) {
+    const Size row = tableCellSize(table);
+    if (index != lastRowIndex) return row;
+    // The spacer is as tall as the panel, so that the last stacks can be dragged up out from under it.
+    const float panel = measureRow<LPropInventoryDetailView>(engine::winSize()).height;
+    return {row.width, std::max(row.height, panel)};
 }

@@ -27,6 +27,7 @@ public:
 
     PropBagShelf_t shelf() const { return shelf_; }
     LPropInventoryDetailView* viewDetail() const { return detail; }
+    Size tableCellSizeAt(engine::TableView* table, size_t index) override;
 
     void onEnterTransitionFinished() override;
     void onExit() override;
