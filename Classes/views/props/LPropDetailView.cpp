@@ -11,6 +11,7 @@
 #include "Classes/views/common/LProfessionView.h"
 #include "Classes/views/shared/LCardViewMedium.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/Scale9Sprite.h"
 #include "mlib/c++/MLocalizationManager.h"
 #include "mlib/c++/mlib_utils.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -34,6 +35,26 @@ constexpr std::size_t SUPPORTER_LINES = 2;
 
 std::string orNone(const std::string& text) {
     return text.empty() ? tr("无") : text;
+}
+
+/// Takes `by` off the top of a node that a layout built: what lies in its upper half keeps its distance from the top,
+/// what reaches across the middle shrinks with it, and what lies in its lower half stays. The page draws itself anew.
+void shortenFromTop(engine::Node* node, float by, LPropDetailInfoView* page) {
+    if (node == page) return page->shorten(by);
+    const float height = node->height();
+    node->setContentSize({node->width(), height - by});
+    // A nine-slice picture has slices of its own below it, which its new size places.
+    if (cast<engine::Scale9Sprite>(node)) return;
+    for (const auto& child : node->children()) {
+        const engine::Rect box = child->boundingBox();
+        if (box.origin.y >= height / 2) {
+            child->setPositionY(child->positionY() - by);
+        } else if (box.origin.y + box.size.height > height / 2) {
+            const float anchor = child->ignoresAnchorForPosition() ? 0 : child->anchorPoint().y;
+            shortenFromTop(child.get(), by, page);
+            child->setPositionY(child->positionY() - by * anchor);
+        }
+    }
 }
 
 }  // namespace
@@ -171,6 +192,16 @@ void LPropDetailInfoView::reloadData() {
     updateScrollSpriteArrow();
 }
 
+float LPropDetailInfoView::spareHeight() const {
+    return layerDetailInfo->positionY() - layerDetailInfo->height() - GAP;
+}
+
+void LPropDetailInfoView::shorten(float by) {
+    setContentSize({width(), height() - by});
+    layerContentRoot->setContentSize({layerContentRoot->width(), layerContentRoot->height() - by});
+    reloadData();
+}
+
 void LPropDetailInfoView::updateScrollSpriteArrow() {
     if (layerDetailContent->height() <= scrollViewDetail->viewSize().height) {
         spriteScrollArrow->setVisible(false);
@@ -198,12 +229,24 @@ void LPropDetailView::prop(LPropSpec* row) {
     if (prop_ == row) return;
     prop_ = row;
     page->prop(row);
+    fitToPage();
 }
 
 void LPropDetailView::setSupport(bool hasSupport, const std::string& nickname) {
     page->hasSupport(hasSupport);
     page->supportNickname(nickname);
     page->reloadData();
+    fitToPage();
+}
+
+void LPropDetailView::fitToPage() {
+    // From the layout's height, as the page's texts may have grown.
+    if (shortenedBy != 0) shortenFromTop(this, -shortenedBy, page);
+    shortenedBy = 0;
+    const float spare = page->prop() ? page->spareHeight() : 0;
+    if (spare < 1) return;
+    shortenFromTop(this, spare, page);
+    shortenedBy = spare;
 }
 
 void LPropDetailView::onCloseTapped() {

@@ -22,6 +22,10 @@ public:
 
     void reloadData();
     void updateScrollSpriteArrow();
+    /// The height that short texts leave unused below the lower block.
+    float spareHeight() const;
+    /// Makes the page that much lower, or higher for a negative height, and draws it again.
+    void shorten(float by);
 
     void setOpacity(uint8_t opacity) override;
     uint8_t opacity() const override;
@@ -89,7 +93,11 @@ public:
 
 private:
     void bind(engine::Bindings& layout) override;
+    /// Ends the frame just below the page's texts, so that short ones leave no empty half.
+    void fitToPage();
 
     Ref<LPropSpec> prop_;
     Ref<LPropDetailInfoView> page;
+    /// How much lower than its layout the frame is.
+    float shortenedBy = 0;
 };

@@ -8,6 +8,7 @@
 #include "Classes/views/props/GemRules.h"
 #include "Classes/views/props/LGemMountingView.h"
 #include "Classes/views/props/LGemTransformView.h"
+#include "Classes/views/props/LPropDetailView.h"
 #include "Classes/views/props/LPropViewSmall.h"
 #include "mlib/ccext/MRemoteSprite.h"
 #include "mlib/ccext/MScreenManager.h"
@@ -50,6 +51,45 @@ TEST_F(PropViews, AnIconShowsItsStackInItsStarsFrame) {
     EXPECT_FALSE(view->cardSprite()->isVisible());
     EXPECT_FALSE(view->spriteFrame()->isVisible());
     EXPECT_EQ(view->lblNum()->text(), "");
+}
+
+// The frame ends just below the texts, however short, and grows again for a supporter's block, never past its layout;
+// its background follows, and its title, ribbon and close button keep their places at its top.
+TEST_F(PropViews, APropsDetailEndsItsFrameBelowItsTexts) {
+    using engine::Node;
+    auto* detail = show<LPropDetailView>();
+    const float layoutHeight = detail->height();
+    Node* frame = detail->children().front().get();
+    Node* background = frame->children().front().get();
+    Node* lower = detail->findByName("layerDetailInfo");
+    const auto bottomOf = [](Node* node) { return node->worldBoundingBox().origin.y; };
+    const auto topOf = [](Node* node) {
+        return node->worldBoundingBox().origin.y + node->worldBoundingBox().size.height;
+    };
+    std::vector<std::pair<Node*, float>> atTop;  // each with its distance from the top
+    for (const auto& child : frame->children())
+        if (bottomOf(child.get()) > bottomOf(detail) + layoutHeight / 2)
+            atTop.emplace_back(child.get(), topOf(detail) - topOf(child.get()));
+    ASSERT_GE(atTop.size(), 3u);
+    const auto expectFitted = [&](const char* when) {
+        EXPECT_NEAR(bottomOf(lower) - bottomOf(detail), 34, 1) << when;
+        EXPECT_NEAR(bottomOf(background), bottomOf(detail), 1) << when;
+        EXPECT_NEAR(topOf(background), topOf(detail), 1) << when;
+        for (const auto& [node, distance] : atTop) EXPECT_NEAR(topOf(detail) - topOf(node), distance, 1) << when;
+    };
+
+    detail->prop(LPropSpec::getPropById(711));  // a box: one line of description, one of origin
+    const float shortHeight = detail->height();
+    EXPECT_LT(shortHeight, layoutHeight - 150);
+    expectFitted("short texts");
+
+    detail->setSupport(true, "Ann");
+    EXPECT_GT(detail->height(), shortHeight);
+    EXPECT_LE(detail->height(), layoutHeight);
+    expectFitted("with a supporter");
+
+    detail->setSupport(false, "");
+    EXPECT_FLOAT_EQ(detail->height(), shortHeight);
 }
 
 TEST_F(PropViews, GreyStaysThroughANewStackAndATapReachesTheOwner) {
