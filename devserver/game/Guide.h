@@ -5,7 +5,7 @@
 namespace server {
 
 /// The bits of "newbie_flag" that the client only reads. It sets the others itself.
-enum class GuideStep { Team = 0x20, ThirdStage = 0x8000, DuelEntry = 0x10000, Duel = 0x20000 };
+enum class GuideStep { Team = 0x20, Legend = 0x80, ThirdStage = 0x8000, DuelEntry = 0x10000, Duel = 0x20000 };
 
 inline constexpr int OPENING_CAMPAIGN = 100;
 /// The client sets this bit itself, after its second victory.

@@ -97,6 +97,9 @@ void countWin(Player& player, const Row& stage) {
         player.push("rating");
     }
     if (stage["campaign"] == 1 && stage["stage"] == LAST_GUIDED_STAGE) finishGuideStep(player, GuideStep::ThirdStage);
+    // The legend's week is everybody's who gathers badges: its entry shows on the home screen once the ladder opens.
+    const auto ladder = config::numbers("open_stage.arena");
+    if (player.hasCleared(ladder.at(0), ladder.at(1))) finishGuideStep(player, GuideStep::Legend);
     if (player.daily().isMember("bought_attempts")) player.daily()["bought_attempts"].removeMember(attemptsName(stage));
     if (stage["type"] == HERO_STAGE) {
         add(player.daily()["hero_stage_count"]);

@@ -46,6 +46,25 @@ TEST_F(CampaignTest, RequestsSentTwiceCostAndPayOnce) {
     EXPECT_EQ(profile()["exp"].asInt(), before["exp"].asInt() + stage["exp"]);
 }
 
+// The home screen shows the legend's entry by a bit of the guide's flags that only the server sets: once the ladder
+// opens, as the legend's challenger is the one with the most of its badges.
+TEST_F(CampaignTest, TheLegendOpensWithTheLadder) {
+    constexpr int LEGEND = 0x80;
+    const auto flags = [this] {
+        int bits = 0;
+        withPlayer([&](Player& player) { bits = player.achievements()["newbie_flag"].asInt(); });
+        return bits;
+    };
+    withPlayer([](Player& player) { player.achievements()["newbie_flag"] = 0x7FFFFFFF & ~LEGEND; });
+    api::control("campaign_progress", object({{"user_id", userId}, {"c", 2}, {"s", 2}}));
+    ASSERT_EQ(code(win(2, 2)), Code::Ok);
+    EXPECT_EQ(flags() & LEGEND, 0);
+    const Value opening = win(2, 3);
+    ASSERT_EQ(code(opening), Code::Ok);
+    EXPECT_EQ(flags() & LEGEND, LEGEND);
+    EXPECT_EQ(opening["update"]["achievement"]["newbie_flag"].asInt() & LEGEND, LEGEND);
+}
+
 // The client empties its list when a commit does not bring one.
 TEST_F(CampaignTest, ACommitRepeatsThePlayersBonds) {
     const Value bonds = send("user.get_all_infos")["partners"];
