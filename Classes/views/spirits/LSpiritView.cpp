@@ -201,7 +201,9 @@ void LSpiritView::showEmpty() {
     // The slots go back to locked, so that a spirit that was broken down leaves none of its cries behind.
     battlecryUnit()->userSpirit(nullptr);
     battlecryUnit()->reloadData();
-    if (LUserSpirit* captain = LMemory::SharedInstance()->getBandSpirit()) return userSpirit(captain);
+    // A captain of a kind the game does not know would come back here for ever.
+    LUserSpirit* captain = LMemory::SharedInstance()->getBandSpirit();
+    if (captain && captain != spirit_ && captain->cardSpec()) return userSpirit(captain);
     adjustCost();
 }
 

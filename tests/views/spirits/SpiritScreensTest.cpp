@@ -9,6 +9,7 @@
 #include "Classes/views/spirits/LSpiritCardDetailView.h"
 #include "Classes/views/spirits/LSpiritExploreView.h"
 #include "Classes/views/spirits/LSpiritListView.h"
+#include "Classes/views/spirits/LSpiritView.h"
 #include "Classes/views/spirits/SpiritRules.h"
 #include "tests/support/SampleWorld.h"
 #include "tests/support/ViewTest.h"
@@ -115,6 +116,25 @@ TEST_F(SpiritScreens, ASingleSelectListKeepsOnlyTheLastPick) {
     tapRow(rowOf(list, 1));
     EXPECT_TRUE(list->selectedSpirits().empty());
     EXPECT_EQ(list->lastSelectSpirit(), nullptr);
+}
+
+// A spoilt reply can leave the captain a spirit of a kind the game does not know: the page asks for a spirit, where it
+// went back and forth between the empty page and the captain until the stack ran out.
+TEST_F(SpiritScreens, APageWithoutASpiritShowsACaptainOnlyOfAKindItKnows) {
+    LUserSpirit* unknown = spirit(7010, 1, 41);
+    unknown->cardSpec(nullptr);
+    LMemory::SharedInstance()->spirits(Array<LUserSpirit>::create({unknown}));
+    lead(unknown);
+    auto* page = add(LSpiritView::createWithCCB(engine::winSize()));
+    page->reloadData();
+    EXPECT_TRUE(page->lblSelectCard()->isVisible());
+
+    LUserSpirit* known = spirit(7010, 1, 42);
+    LMemory::SharedInstance()->spirits(Array<LUserSpirit>::create({unknown, known}));
+    lead(known);
+    page->userSpirit(unknown);
+    EXPECT_EQ(page->userSpirit(), known);
+    EXPECT_FALSE(page->lblSelectCard()->isVisible());
 }
 
 TEST_F(SpiritScreens, ALandingPointFoldsItsDrawTowardsTheEdges) {
