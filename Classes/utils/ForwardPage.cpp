@@ -49,6 +49,13 @@ void openMounts(unsigned mode, unsigned page) {
         screens::pushTab(tab);
 }
 
+void openPeakArena() {
+    // Until the hall has opened the peak's door with its show, the player has no peak teams and the hub would show
+    // them empty: the link leads to the hall, where the door opens and the lesson points at it.
+    if (!LMemory::SharedInstance()->userPeakArena()) return screens::switchTab(TAB_ARENA_ENTRY);
+    screens::switchToPeakArena();
+}
+
 void openBraveArena() {
     const auto* memory = LMemory::SharedInstance();
     const bool hasRun = memory->braveArenaSelf() && memory->braveArenaSelf()->status() != 0;
@@ -124,7 +131,7 @@ int do_forward_page(const std::vector<unsigned>& page) {
         case FORWARD_MOUNTS: openMounts(mode, parameter); break;
         case FORWARD_DEPOSIT: screens::showDepositShop(TAB_HOME); break;
         case FORWARD_BRAVE_ARENA: openBraveArena(); break;
-        case FORWARD_PEAK_ARENA: screens::switchToPeakArena(); break;
+        case FORWARD_PEAK_ARENA: openPeakArena(); break;
         default: openByMode(mode, type, given);
     }
     return HANDLED;
