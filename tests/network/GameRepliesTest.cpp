@@ -137,6 +137,25 @@ TEST_F(GameRepliesTest, EvolvingSpendsItsMaterialsAndReloadsWhenTheyFallShort) {
     EXPECT_THAT(takeReceived(), ElementsAre("card.evolve", "inventory.get_props"));
 }
 
+// The reply names no spent materials: the bag is fetched again, once, and the evolution's end is told after that
+// fetch has gone out, so the bag ends as the server counts it.
+TEST_F(GameRepliesTest, EvolvingEquipmentFetchesTheBagOnceAndEndsWithTheServersCounts) {
+    const int resinBefore = amountOf(RESIN);
+    answer("inventory.get_props",
+           envelope(0, "'props': [{'prop_id': 411, 'amount': 0}, {'prop_id': 211, 'amount': 5}]"));
+    std::vector<int> resinAtFinish;
+    memory.addEventListener(LMessageCenter::EVENT_EVOLVE_FINISH,
+                            [&](mlib::MEvent*) { resinAtFinish.push_back(amountOf(RESIN)); });
+    succeed(center.equipEvolve(item(21), Array<LUserProp>::create({memory.getProp(RESIN)})),
+            "'card': {'record_id': 21, 'card_id': 240, 'level': 1}, " + ANN);
+    EXPECT_THAT(takeReceived(), ElementsAre("equip.evolve", "inventory.get_props"));
+    // Told once, before the fetched bag replaced the local one.
+    EXPECT_THAT(resinAtFinish, ElementsAre(resinBefore));
+    EXPECT_EQ(amountOf(RESIN), 0);
+    EXPECT_EQ(amountOf(RUBY), 5);
+    EXPECT_EQ(item(21)->level(), 1u);
+}
+
 TEST_F(GameRepliesTest, BreakingDownACharacterKeepsItsEquipmentAndGemsInTheBag) {
     const Outcome outcome = succeed(center.cardbreakdown(card(1)), "'magicprop': {'prop_id': 641, 'amount': 4}");
     EXPECT_TRUE(cast<LUserProp>(outcome.context.get()));
