@@ -4,6 +4,7 @@
 #include "Classes/module/LUserDailyInfo.h"
 #include "Classes/module/LUserFormation.h"
 #include "Classes/module/LUserGuildInfo.h"
+#include "Classes/module/LUserPeakArena.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/specs/LGuildConfigSpec.h"
 #include "Classes/specs/LMainSpec.h"
@@ -56,6 +57,11 @@ TEST_F(Navigation, ThePeakArenaAlsoNeedsThreeCards) {
     EXPECT_EQ(do_forward_page({0, 14}), -210);
     EXPECT_THAT(shownText(), HasSubstr("3张以上卡牌"));
     memory.formation()->slots()[5] = 3;
+    // Until the hall has opened the peak's door the player has no peak teams: the link leads to the hall.
+    EXPECT_EQ(do_forward_page({0, 14}), 0);
+    EXPECT_THAT(opened, ElementsAre("switch 39"));
+    opened.clear();
+    memory.userPeakArena(LUserPeakArena::create());
     EXPECT_EQ(do_forward_page({0, 14}), 0);
     EXPECT_THAT(opened, ElementsAre("peak arena"));
 }
