@@ -17,7 +17,7 @@ class Node;
 class Scene;
 }  // namespace engine
 
-/// What the utilities and the Java bridge need of the views, which define it in common/UtilsHooks.cpp. Texts arrive
+/// What the utilities and the Java bridge need of the views, which define it in wiring/UtilsHooks.cpp. Texts arrive
 /// translated. A `create` function makes its view at the window's size and does not show it; callers bear a null one.
 namespace screens {
 

@@ -39,7 +39,7 @@ struct TabRequest {
     void reportBadContext() const;
 };
 
-/// Binds a tab id to the making of its view. The rows lie in this folder, a file a feature, and register themselves:
+/// Binds a tab id to the making of its view. The rows lie in wiring/tabs/, a file a feature, and register themselves:
 ///
 ///     const TabRow rows[] = {
 ///         {TAB_GALLERY, plainTab<LGalleryView>},
