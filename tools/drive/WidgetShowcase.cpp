@@ -7,6 +7,7 @@
 #include "Classes/views/common/LLoadingView.h"
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/common/LTipsView.h"
+#include "Classes/views/mounts/LMountTipsView.h"
 #include "mlib/ccext/MControl.h"
 
 namespace {

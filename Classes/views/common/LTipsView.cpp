@@ -1,17 +1,10 @@
 #include "Classes/views/common/LTipsView.h"
 
-#include "Classes/memory/LMemory.h"
-#include "Classes/views/mounts/MountBattleScene.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "mlib/ccext/MScreenManager.h"
 
 namespace {
 
 const LayoutLoader<LFusionTipsView> LFusionTipsViewLoader;
-const LayoutLoader<LMountTipsView> LMountTipsViewLoader;
-
-constexpr unsigned MOUNT_BATTLE_FIRST_WAVE = 1;
 
 template <class View>
 View* showTips(const std::string& text) {
@@ -45,21 +38,4 @@ void LTipsView::reloadData() {
 
 LFusionTipsView* LFusionTipsView::showFusionTipsView(const std::string& text) {
     return showTips<LFusionTipsView>(text);
-}
-
-LMountTipsView* LMountTipsView::showFusionTipsView(const std::string& text) {
-    return showTips<LMountTipsView>(text);
-}
-
-void LMountTipsView::bind(engine::Bindings& layout) {
-    LTipsView::bind(layout);
-    layout.member("lblBtnTitle", lblBtnTitle);
-    layout.tap("onOkTapped", this, &LMountTipsView::onOkTapped);
-}
-
-void LMountTipsView::onOkTapped() {
-    // Saved first, so that an app started again resumes the battle.
-    LMemory::SharedInstance()->mountBattleStatus(MOUNT_BATTLE_FIRST_WAVE);
-    LMemory::SharedInstance()->save();
-    engine::director().replaceScene(MountBattleScene::scene());
 }

@@ -22,15 +22,3 @@ class LFusionTipsView : public FromLayout<LFusionTipsView, "FusionTipsView.ccbi"
 public:
     static LFusionTipsView* showFusionTipsView(const std::string& text);
 };
-
-/// The help on mounts, with a button that starts their demonstration battle.
-class LMountTipsView : public FromLayout<LMountTipsView, "MountTipsView.ccbi", LTipsView> {
-public:
-    static LMountTipsView* showFusionTipsView(const std::string& text);
-
-private:
-    void bind(engine::Bindings& layout) override;
-    void onOkTapped();
-
-    Ref<engine::Label> lblBtnTitle;
-};
