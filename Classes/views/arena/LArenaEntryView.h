@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/views/common/View.h"
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 
 /// The arena hall: a door to each of the ladder, the brave arena and the peak arena, each with its lock and its red
 /// dot. A door loads what its screen needs before it opens it.

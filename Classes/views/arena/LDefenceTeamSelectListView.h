@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 #include "Classes/views/team/TeamPickerList.h"
 
 /// The list in which the player picks the cards of the arena's defence, at most five. Those who stay keep their

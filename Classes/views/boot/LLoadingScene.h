@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 #include "engine/base/Prelude.h"
 #include "engine/layout/Layout.h"
 #include "mlib/c++/MEventDispatcher.h"

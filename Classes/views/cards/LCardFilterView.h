@@ -5,7 +5,7 @@
 
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/common/View.h"
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 #include "mlib/c++/MEventDispatcher.h"
 
 class LCardFilter;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/views/common/View.h"
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 #include "engine/controls/TableView.h"
 
 class LCardFilter;

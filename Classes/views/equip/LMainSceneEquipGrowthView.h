@@ -2,7 +2,7 @@
 
 #include "Classes/utils/Tabs.h"
 #include "Classes/views/common/View.h"
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 
 class LControlButton;
 class LEquipEnhanceView;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Classes/views/common/View.h"
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 #include "engine/controls/TableView.h"
 #include "mlib/c++/MEventDispatcher.h"
 

@@ -4,7 +4,7 @@
 
 #include "Classes/views/growth/Altar.h"
 #include "Classes/views/growth/EnhanceRules.h"
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 
 namespace engine {
 class ProgressTimer;

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Classes/views/growth/Altar.h"
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 
 class LCardViewMedium;
 class LCardViewSmall;

@@ -2,7 +2,7 @@
 
 #include "Classes/views/cardlist/LCardTableView.h"
 #include "Classes/views/growth/Altar.h"
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 
 class LCardFilter;
 class LTabTopForList;

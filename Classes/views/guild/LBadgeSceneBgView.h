@@ -4,7 +4,7 @@
 
 #include "Classes/module/LGuildBadge.h"
 #include "Classes/views/common/View.h"
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 #include "engine/controls/TableView.h"
 #include "mlib/c++/MEvent.h"
 

@@ -11,7 +11,7 @@
 #include "Classes/utils/Labels.h"
 #include "Classes/utils/LayoutAdjusters.h"
 #include "Classes/views/shared/LTabButton.h"
-#include "Classes/views/stages/RowSize.h"
+#include "Classes/views/shared/TableRowSize.h"
 
 using namespace engine;
 

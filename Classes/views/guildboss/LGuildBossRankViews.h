@@ -5,7 +5,7 @@
 #include "Classes/module/LGuildBossRank.h"
 #include "Classes/specs/LGuildBossBillboardSpec.h"
 #include "Classes/views/common/View.h"
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 #include "Classes/views/shared/RankPanes.h"
 #include "mlib/c++/MEventDispatcher.h"
 

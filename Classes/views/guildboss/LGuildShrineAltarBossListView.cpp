@@ -7,7 +7,7 @@
 #include "Classes/utils/Tabs.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewSmall.h"
-#include "Classes/views/stages/RowSize.h"
+#include "Classes/views/shared/TableRowSize.h"
 #include "mlib/ccext/MNodeUtils.h"
 
 using namespace engine;

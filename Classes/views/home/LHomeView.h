@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 #include "engine/layout/Layout.h"
 
 /// The home tab: an empty view through which the main scene's stage is seen.

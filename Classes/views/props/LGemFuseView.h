@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Classes/views/common/View.h"
-#include "Classes/views/home/LMainSceneTab.h"
 #include "Classes/views/props/InputBlocker.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 
 namespace mlib {
 class MEvent;

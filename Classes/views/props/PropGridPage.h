@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Classes/views/common/View.h"
-#include "Classes/views/home/LMainSceneTab.h"
 #include "Classes/views/props/PropGrid.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 
 namespace mlib {
 class MEvent;

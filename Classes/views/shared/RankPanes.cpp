@@ -5,7 +5,7 @@
 #include "Classes/utils/Labels.h"
 #include "Classes/utils/LayoutAdjusters.h"
 #include "Classes/views/shared/LMultipleRewardsCellView.h"
-#include "Classes/views/stages/RowSize.h"
+#include "Classes/views/shared/TableRowSize.h"
 #include "mlib/c++/MLocalizationManager.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Classes/views/common/View.h"
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 #include "Classes/views/shop/ShopRules.h"
 #include "engine/controls/TableView.h"
 

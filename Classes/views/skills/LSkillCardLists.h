@@ -4,7 +4,7 @@
 // (LMemory::studyInfluenceCard) and pops the list; back leaves the choice as it was.
 
 #include "Classes/views/common/View.h"
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 #include "mlib/c++/MEventDispatcher.h"
 
 class LCardFilter;

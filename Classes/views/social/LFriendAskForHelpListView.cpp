@@ -26,7 +26,7 @@
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/shared/LCardViewSmall.h"
-#include "Classes/views/stages/RowSize.h"
+#include "Classes/views/shared/TableRowSize.h"
 #include "Classes/views/team/LBandAdjustmentView.h"
 #include "Classes/views/worldboss/LAttackWorldBoss.h"
 #include "Classes/views/worldboss/WorldBossRules.h"

@@ -38,7 +38,7 @@
 #include <string>
 
 #include "Classes/views/common/View.h"
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 #include "mlib/c++/MEventDispatcher.h"
 
 class LHttpRequest;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Classes/views/common/View.h"
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 #include "mlib/c++/MEventDispatcher.h"
 
 class LCardViewSmall;

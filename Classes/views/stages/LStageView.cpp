@@ -8,12 +8,12 @@
 #include "Classes/utils/Blockers.h"
 #include "Classes/utils/ViewEvents.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/shared/TableRowSize.h"
 #include "Classes/views/stages/FightEntry.h"
 #include "Classes/views/stages/LDropDownMainView.h"
 #include "Classes/views/stages/LStageCellView.h"
 #include "Classes/views/stages/LStageCellViewBig.h"
 #include "Classes/views/stages/RewardCells.h"
-#include "Classes/views/stages/RowSize.h"
 #include "mlib/c++/MLocalizationManager.h"
 
 using namespace engine;

@@ -2,7 +2,7 @@
 
 #include "Classes/views/common/View.h"
 #include "Classes/views/home/EnergyGauge.h"
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 #include "Classes/views/stages/HeroFightsPlate.h"
 #include "Classes/views/stages/StageRules.h"
 #include "engine/controls/TableView.h"

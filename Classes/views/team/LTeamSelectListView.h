@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/views/home/LMainSceneTab.h"
+#include "Classes/views/shared/LMainSceneTab.h"
 #include "Classes/views/team/TeamPickerList.h"
 
 class LHttpResponse;

@@ -12,7 +12,7 @@
 #include "Classes/utils/Labels.h"
 #include "Classes/utils/LayoutAdjusters.h"
 #include "Classes/views/shared/LTabButton.h"
-#include "Classes/views/stages/RowSize.h"
+#include "Classes/views/shared/TableRowSize.h"
 #include "engine/scene/Director.h"
 #include "mlib/c++/MLocalizationManager.h"
 
