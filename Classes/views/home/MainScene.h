@@ -146,7 +146,6 @@ private:
     void onSettingsTapped();
     void onServiceTapped();
     void onRaiderTapped();
-    void onLegendSummonTapped();
     void onEventsTapped();
 
     // MainSceneTimers.cpp

@@ -86,7 +86,6 @@ void MainScene::bindNavigation(Bindings& layout) {
     layout.tap("onSettingsTapped", this, &MainScene::onSettingsTapped);
     layout.tap("onServiceTapped", this, &MainScene::onServiceTapped);
     layout.tap("onRaiderTapped", this, &MainScene::onRaiderTapped);
-    layout.tap("onLegendSummonTapped", this, &MainScene::onLegendSummonTapped);
     layout.tap("onEventsTapped", this, &MainScene::onEventsTapped);
 }
 
@@ -238,13 +237,6 @@ void MainScene::onRaiderTapped() {
     constexpr float MARGINS = 40;
     const Size design = mlib::get_design_resolution_size();
     mlib::MScreenManager::popup(LRaiderSystemView::createWithCCB({design.width - MARGINS, design.height - MARGINS}));
-}
-
-/// The legends' summoning has no door of its own on the home screen; its back button leads home again.
-void MainScene::onLegendSummonTapped() {
-    playMusicOnBtnTapped();
-    closeMenu(true);
-    switchTab(TAB_LEGEND);
 }
 
 void MainScene::onEventsTapped() {
