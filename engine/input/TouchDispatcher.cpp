@@ -36,7 +36,7 @@ bool canReceive(const Layer& layer) {
 }
 
 bool mayDragFrom(const Layer& scroller, const Layer& inner) {
-    return scroller.isScroller() && inner.yieldsToScrolling() && inner.isDescendantOf(&scroller);
+    return scroller.isScroller() && inner.yieldsToScrolling() && scroller.scrollsFrom(inner);
 }
 
 }  // namespace

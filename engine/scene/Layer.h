@@ -33,6 +33,9 @@ public:
     virtual bool isScroller() const { return false; }
     /// True lets a scroll view around this layer be dragged from it; the layer's touch is then cancelled.
     virtual bool yieldsToScrolling() const { return false; }
+    /// For a scroller: whether it is dragged from `inner`, a layer that yields to scrolling. A scroller with controls
+    /// of its own beside what it scrolls leaves their touches to them.
+    virtual bool scrollsFrom(const Layer& inner) const { return inner.isDescendantOf(this); }
     /// The mouse wheel turned by `notches` (positive: away from the user) at `world`. True ends the search.
     virtual bool wheelTurned(Point /*world*/, float /*notches*/) { return false; }
 

@@ -1,6 +1,8 @@
 #include "Classes/views/shared/LFadePagerPopup.h"
 
 #include "Classes/audio/LAudio.h"
+#include "engine/controls/ScrollView.h"
+#include "engine/input/TouchDispatcher.h"
 #include "mlib/ccext/MScreenManager.h"
 
 using namespace engine;
@@ -32,8 +34,6 @@ void LFadePagerPopup::onEnterTransitionFinished() {
 
 void LFadePagerPopup::refreshPriorities() {
     mlib::MScreenManager::refreshPriorityForPopup(this);
-    // The arrows and the page's buttons are asked before the swipe, which would otherwise make them wait.
-    setTouchPriority(touchPriority() + 1);
 }
 
 void LFadePagerPopup::reloadData() {
@@ -56,12 +56,19 @@ void LFadePagerPopup::onCloseTapped() {
     mlib::MScreenManager::closePopup(this);
 }
 
+bool LFadePagerPopup::scrollsFrom(const Layer& inner) const {
+    return viewContent && inner.isDescendantOf(viewContent);
+}
+
 bool LFadePagerPopup::touchBegan(const Touch& touch) {
     return isVisible() && pagerTouchBegan(touch);
 }
 
 void LFadePagerPopup::touchMoved(const Touch& touch) {
-    if (isVisible()) pagerTouchMoved(touch);
+    if (!isVisible()) return;
+    // A finger that slides is a swipe: the button it started on lets go and is not tapped.
+    if (touch.travel().length() >= ScrollView::DRAG_THRESHOLD) TouchDispatcher::instance().takeOver(this, touch.id);
+    pagerTouchMoved(touch);
 }
 
 void LFadePagerPopup::touchEnded(const Touch& touch) {

@@ -15,6 +15,10 @@ public:
     void onEnterTransitionFinished() override;
     void onCloseTapped();
 
+    /// The pages are swiped from wherever the finger lands, a page's button too; a still tap stays the button's.
+    bool isScroller() const override { return true; }
+    /// The arrows and the close button are not part of a page: a touch on them is theirs alone.
+    bool scrollsFrom(const engine::Layer& inner) const override;
     bool touchBegan(const engine::Touch& touch) override;
     void touchMoved(const engine::Touch& touch) override;
     void touchEnded(const engine::Touch& touch) override;
