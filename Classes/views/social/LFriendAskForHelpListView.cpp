@@ -171,7 +171,7 @@ void LFriendAskForHelpCellView::showFriend() {
     lblFriendName->enableStroke(NAME_STROKE, NAME_STROKE_WIDTH);
     const LOtherUser* owner = friendWithId(status->userId());
     if (!owner) return;
-    lblFriendName->setText(owner->nickname());
+    lblFriendName->setText(mlib::tr(owner->nickname()));
     if (owner->isVip()) {
         spriteVIP->setVisible(true);
         spriteVIP->runAction(actions::repeatForever(lutils::animate_sheet("eff_vip", VIP_FRAME_RATE)));
