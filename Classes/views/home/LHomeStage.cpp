@@ -16,9 +16,8 @@
 #include "Classes/views/home/Entrances.h"
 #include "Classes/views/home/LVillageScenery.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/home/ScreenHooks.h"
 #include "Classes/views/shared/LCardViewSmall.h"
-#include "Classes/views/team/LBandView.h"
-#include "Classes/views/team/LMainSceneTeamView.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
@@ -50,7 +49,7 @@ auto tabOpener(MainTab tab, unsigned context) {
 }
 
 void openEquipment() {
-    if (auto* tab = cast<LMainSceneTeamView>(MainScene::switchTab(TAB_TEAM))) tab->onEquipTapped();
+    screens::openTeamEquipment();
 }
 
 void openGrowth() {

@@ -12,7 +12,6 @@ class Button;
 class Label;
 class Sprite;
 }  // namespace engine
-class LBandView;
 class LCardViewSmall;
 class LVillageScenery;
 class MScrollView;
@@ -132,7 +131,7 @@ private:
     void autoOpenSevenIfNeed();
 
     Ref<LVillageScenery> scenery;
-    Ref<LBandView> bandView;
+    Ref<engine::Node> bandView;
     Ref<engine::Button> btnDisableAll;
 
     Ref<MScrollView> viewScrollButtons;

@@ -9,15 +9,13 @@
 #include "Classes/utils/Conversations.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/utils/ViewEvents.h"
-#include "Classes/views/account/NameForms.h"
 #include "Classes/views/home/Guide.h"
 #include "Classes/views/home/LEventsView.h"
 #include "Classes/views/home/LHomeStage.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/home/ScreenHooks.h"
 #include "Classes/views/shared/LCardViewSmall.h"
 #include "Classes/views/shared/LDialogView.h"
-#include "Classes/views/team/LBandCardViewSmall.h"
-#include "Classes/views/team/LBandView.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
@@ -44,7 +42,7 @@ void whenPopupCloses(engine::Node* popup, engine::Object* owner, std::function<v
 
 /// The guide takes its turn when the dialog has gone.
 void askForNewName(engine::Object* owner) {
-    auto* dialog = LChangeNameView::createWithCCB(engine::winSize());
+    engine::Node* dialog = screens::createChangeNameDialog();
     mlib::MScreenManager::popupWithAnimation(dialog);
     whenPopupCloses(dialog, owner, [] { LMemory::SharedInstance()->dispatchEvent(events::STAGE_SHOWN); });
 }
@@ -76,7 +74,7 @@ bool LHomeStage::playOpeningStep() {
     } else if (!isDone(NEWBIE_SHOP)) {
         LDialogView::showConversation(SHOP_BUTTON, main->btnShop());
     } else if (!isDone(NEWBIE_TEAM)) {
-        LDialogView::showConversation(TEAM_SLOT, bandView->bandCard(GUIDED_BAND_CELL)->viewCard());
+        LDialogView::showConversation(TEAM_SLOT, screens::bandCellCard(bandView, GUIDED_BAND_CELL));
         lutils::recordUserGuidanceFlag(NEWBIE_TEAM);
     } else if (!isDone(NEWBIE_THIRD_STAGE)) {
         LDialogView::showConversation(THIRD_STAGE, main->btnNavCamp());

@@ -7,10 +7,10 @@
 #include "Classes/utils/Animations.h"
 #include "Classes/utils/Labels.h"
 #include "Classes/utils/LayoutAdjusters.h"
-#include "Classes/views/account/NameForms.h"
 #include "Classes/views/home/LInfoPanelTooltipView.h"
 #include "Classes/views/home/MainScene.h"
 #include "Classes/views/home/PanelSlide.h"
+#include "Classes/views/home/ScreenHooks.h"
 #include "engine/controls/Button.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/scene/Director.h"
@@ -143,5 +143,5 @@ void LInfoPanelView::animate(bool show) {
 }
 
 void LInfoPanelView::onNicknameTapped() {
-    mlib::MScreenManager::popupWithAnimation(LNicknameSettingView::createWithCCB(winSize()));
+    mlib::MScreenManager::popupWithAnimation(screens::createNicknameDialog());
 }

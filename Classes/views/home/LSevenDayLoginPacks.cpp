@@ -5,11 +5,11 @@
 #include "Classes/module/LUser.h"
 #include "Classes/specs/LSevenDayConfigsSpec.h"
 #include "Classes/utils/ViewEvents.h"
-#include "Classes/views/account/NameForms.h"
 #include "Classes/views/home/Guide.h"
 #include "Classes/views/home/LInfoPanelView.h"
 #include "Classes/views/home/LSevenDayLoginPackCellView.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/home/ScreenHooks.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "engine/controls/Button.h"
 #include "engine/scene/Director.h"
@@ -37,9 +37,7 @@ void onNicknameDialogClosed() {
 }
 
 void askForNickname() {
-    auto* dialog = LNicknameSettingView::createWithCCB(winSize());
-    mlib::MScreenManager::popup(dialog);
-    dialog->addEventListener(LNicknameSettingView::EVENT_CLOSED, std::function<void()>(onNicknameDialogClosed));
+    mlib::MScreenManager::popup(screens::createNicknameDialog(onNicknameDialogClosed));
     LDialogView::showConversation(guide::CHOOSE_NAME);
 }
 

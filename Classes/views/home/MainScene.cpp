@@ -10,13 +10,12 @@
 #include "Classes/utils/Publisher.h"
 #include "Classes/utils/Store.h"
 #include "Classes/utils/ViewEvents.h"
-#include "Classes/views/campaign/LCampaignEntry.h"
-#include "Classes/views/guild/LGuildStage.h"
 #include "Classes/views/home/Christmas.h"
 #include "Classes/views/home/LHomeStage.h"
 #include "Classes/views/home/LInfoPanelCampaign.h"
 #include "Classes/views/home/LInfoPanelView.h"
 #include "Classes/views/home/PanelSlide.h"
+#include "Classes/views/home/ScreenHooks.h"
 #include "Classes/views/home/tabs/TabRow.h"
 #include "Classes/views/shared/LSwitchTabParam.h"
 #include "engine/actions/Actions.h"
@@ -195,15 +194,14 @@ void MainScene::showStage(unsigned stage, Object* context) {
 Node* MainScene::createStage(unsigned stage, Object* context) {
     switch (stage) {
         case STAGE_CAMPAIGN: {
-            auto* entry = LCampaignEntry::createWithCCB(winSize());
-            if (const auto type = TabRequest::numberIn(context)) entry->type(*type);
+            Node* entry = screens::createCampaignEntry(TabRequest::numberIn(context));
             entry->setPosition((viewStageContainer->width() - entry->width()) / 2,
                                viewStageContainer->height() - entry->height());
             return entry;
         }
 
         // Made at the window's size, like the home stage.
-        case STAGE_GUILD: return LGuildStage::createWithCCB(winSize());
+        case STAGE_GUILD: return screens::createGuildStage();
 
         default: {
             auto* home = LHomeStage::createWithCCB(winSize());

@@ -11,13 +11,11 @@
 #include "Classes/utils/Guild.h"
 #include "Classes/utils/OpenConditions.h"
 #include "Classes/utils/Publisher.h"
-#include "Classes/views/account/LMenuView.h"
-#include "Classes/views/account/LRaiderSystemView.h"
-#include "Classes/views/campaign/LCampaignMapScene.h"
 #include "Classes/views/common/LTextTooltipView.h"
 #include "Classes/views/home/Entrances.h"
 #include "Classes/views/home/LEventsView.h"
 #include "Classes/views/home/MainScene.h"
+#include "Classes/views/home/ScreenHooks.h"
 #include "engine/actions/Actions.h"
 #include "engine/controls/Button.h"
 #include "engine/render/Sprite.h"
@@ -112,7 +110,7 @@ void MainScene::onActivityTapped() {
 }
 
 void MainScene::onCampaignTapped() {
-    LCampaignMapScene::open(LMemory::SharedInstance()->currentCampaignPage());
+    screens::openCampaignMap(LMemory::SharedInstance()->currentCampaignPage());
 }
 
 void MainScene::onShopTapped() {
@@ -217,7 +215,7 @@ void MainScene::onDepositTapped() {
 }
 
 void MainScene::showSettings() {
-    mlib::MScreenManager::popup(LMenuView::createWithCCB(winSize()));
+    mlib::MScreenManager::popup(screens::createSettingsMenu());
 }
 
 void MainScene::onSettingsTapped() {
@@ -236,7 +234,7 @@ void MainScene::onRaiderTapped() {
     closeMenu(true);
     constexpr float MARGINS = 40;
     const Size design = mlib::get_design_resolution_size();
-    mlib::MScreenManager::popup(LRaiderSystemView::createWithCCB({design.width - MARGINS, design.height - MARGINS}));
+    mlib::MScreenManager::popup(screens::createRaiderSystem({design.width - MARGINS, design.height - MARGINS}));
 }
 
 void MainScene::onEventsTapped() {

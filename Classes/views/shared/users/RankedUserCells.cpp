@@ -4,10 +4,9 @@
 
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LOtherUser.h"
-#include "Classes/views/arena/ArenaInfoBars.h"
-#include "Classes/views/peak/LPeakArenaPersonalInfoView.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LUserCardViewSmall.h"
+#include "Classes/views/shared/ScreenHooks.h"
 #include "Classes/views/shared/users/LUserActionBar.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
@@ -106,7 +105,7 @@ void LUserCellViewForArenaFight::keepBarWithItsPlayer() {
 void LUserCellViewForArenaFight::onTouchMe() {
     if (!otherUser() || infoBar() || LUserCellViewCommon::isHostPlayer(otherUser())) return;
     LMemory::SharedInstance()->dispatchEvent(LMemory::EVENT_OTHER_USER_CELL_TAB_OPEN);
-    auto* bar = LInfoBarForArenaFight::createWithCCB(contentSize());
+    auto* bar = screens::createArenaFightBar(contentSize());
     bar->otherUser(otherUser());
     slideIn(bar);
 }
@@ -155,7 +154,7 @@ void LPeakArenaUserCellView::showUser(LOtherUser* user) {
 void LPeakArenaUserCellView::onTouchMe() {
     // The ranking shows the details without the fight.
     if (otherUser())
-        LPeakArenaPersonalInfoView::show(otherUser(), dynamic_cast<LUserCellViewForPeakArenaRank*>(this) != nullptr);
+        screens::showPeakArenaPlayer(otherUser(), dynamic_cast<LUserCellViewForPeakArenaRank*>(this) != nullptr);
 }
 
 void LUserCellViewForPeakArenaRank::showUser(LOtherUser* user) {
