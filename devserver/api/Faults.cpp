@@ -15,6 +15,26 @@ constexpr int FILES_FAIL_LESS_BY = 5;
 /// One of each kind of reaction that the client has; those that leave the player on the screen come more often.
 const std::vector<int> CODES{10001, 10017, 20101, 20101, 20102, 20102, 20103, 20202, 20202, 21503, 21503,
                              21503, 21505, 21507, 23703, 50005, 50010, 50011, 50013, 50014, 50015};
+constexpr int SERVER_MESSAGE = 50014;
+constexpr int UPDATE_REQUIRED = 50015;
+/// A gateway that has lost its game server answers for it, and the action is not done.
+constexpr int BAD_GATEWAY = 502;
+
+/// A refusal as the server words it. A server message has its title and text, and may go on to close the game or
+/// start it anew; a forced update names the version that it asks for. Without them the game would be told nothing.
+Rule refusal(const std::string& action, int code, Chance& dice) {
+    if (code == SERVER_MESSAGE) {
+        // None, none, to quit, to start anew.
+        const int behavior = dice.pick<int>({0, 0, 1, 2});
+        return {action, Rule::Members, 0,
+                object({{"rc", code},
+                        {"title", "Вести леса"},
+                        {"message", "Ночью ворота закроются на час."},
+                        {"behavior", behavior}})};
+    }
+    if (code == UPDATE_REQUIRED) return {action, Rule::Members, 0, object({{"rc", code}, {"version", "9.1"}})};
+    return {action, Rule::ReturnCode, code};
+}
 
 /// Where a value lies in a reply.
 struct Place {
@@ -73,12 +93,16 @@ std::optional<Rule> Faults::forAction(const std::string& action) {
     Chance dice(nextSeedFor(action));
     if (!dice.percent(percent_)) return std::nullopt;
     const Rule mangling{action, Rule::Mangle, dice.below(INT_MAX)};
-    // There are far more ways to mangle a reply than to lose it.
+    // Every way in which a request can end for the client: a reply lost after the action (a drop) or before it (a
+    // gateway's status), one that comes too late for the client (a time-out) or late (a hang), a refusal, a cut-off
+    // or a spoilt reply. There are far more ways to mangle a reply than to lose it.
     return dice.pick<Rule>({{action, Rule::Drop},
+                            {action, Rule::Status, BAD_GATEWAY},
+                            {action, Rule::Timeout},
                             {action, Rule::Hang},
                             {action, Rule::Hang},
-                            {action, Rule::ReturnCode, dice.pick(CODES)},
-                            {action, Rule::ReturnCode, dice.pick(CODES)},
+                            refusal(action, dice.pick(CODES), dice),
+                            refusal(action, dice.pick(CODES), dice),
                             {action, Rule::Cut, dice.below(100)},
                             mangling,
                             mangling,

@@ -8,9 +8,9 @@ namespace server {
 namespace {
 
 const std::map<std::string, Rule::Kind> KINDS{
-    {"hang", Rule::Hang},    {"broken", Rule::Broken}, {"status", Rule::Status}, {"code", Rule::ReturnCode},
-    {"json", Rule::Members}, {"merge", Rule::Merge},   {"text", Rule::Text},     {"drop", Rule::Drop},
-    {"cut", Rule::Cut},      {"mangle", Rule::Mangle}};
+    {"hang", Rule::Hang},    {"broken", Rule::Broken}, {"status", Rule::Status},  {"code", Rule::ReturnCode},
+    {"json", Rule::Members}, {"merge", Rule::Merge},   {"text", Rule::Text},      {"drop", Rule::Drop},
+    {"cut", Rule::Cut},      {"mangle", Rule::Mangle}, {"timeout", Rule::Timeout}};
 
 constexpr const char* HIDDEN = "(hidden)";
 
@@ -34,7 +34,8 @@ Rule parseRule(const Call& call) {
 std::optional<Rule> announce(std::optional<Rule> fault) {
     for (const auto& [name, kind] : KINDS) {
         if (fault && fault->kind == kind)
-            logLine("fault: " + toText(fault->target) + " " + name + (fault->number ? " " + key(fault->number) : ""));
+            logLine("fault: " + toText(fault->target) + " " + name + (fault->number ? " " + key(fault->number) : "") +
+                    (fault->kind == Rule::Members ? " " + toText(fault->members) : ""));
     }
     return fault;
 }
@@ -87,7 +88,7 @@ std::optional<Rule> Interference::takeRule(Fits fits) {
 }
 
 void Interference::holdIfAsked(const std::optional<Rule>& rule, std::unique_lock<std::mutex>& lock) {
-    if (!rule || rule->kind != Rule::Hang) return;
+    if (!rule || (rule->kind != Rule::Hang && rule->kind != Rule::Timeout)) return;
     ++held_;
     released_.wait(lock, [this, before = releases_] { return releases_ != before; });
 }

@@ -17,7 +17,8 @@ public:
     /// Nothing for a call that is not one of its own. Throws when the call is malformed.
     std::optional<Value> control(const std::string& name, const Value& body);
 
-    // These use up the first rule that fits, or else may yield a fault. If that is a `hang`, they wait for the release.
+    // These use up the first rule that fits, or else may yield a fault. If that is a `hang` or a `timeout`, they wait
+    // for the release.
     std::optional<Rule> onAction(const Value& parameters);
     std::optional<Rule> onFile(const std::string& path);
 

@@ -8,7 +8,7 @@ namespace server {
 
 /// What a test wants done to one coming request.
 struct Rule {
-    enum Kind { Hang, Broken, Status, ReturnCode, Members, Merge, Text, Drop, Cut, Mangle };
+    enum Kind { Hang, Broken, Status, ReturnCode, Members, Merge, Text, Drop, Cut, Mangle, Timeout };
 
     std::string target;
     Kind kind;

@@ -63,6 +63,7 @@ int refusalOfControl(const Request& request) {
 bool answerInstead(const Rule& rule, const Request& request, Response& response) {
     switch (rule.kind) {
         case Rule::Hang:
+        case Rule::Timeout:
         case Rule::Drop:
         case Rule::Cut:
         case Rule::Mangle:
@@ -87,7 +88,8 @@ void drop(Response& response) {
 
 /// Sends the reply of an action that was handled, as the rule would have it.
 void sendAltered(Value reply, const Rule& rule, const Request& request, Response& response) {
-    if (rule.kind == Rule::Drop) return drop(response);
+    // A client that has stopped waiting hears nothing of an action that its server did all the same.
+    if (rule.kind == Rule::Drop || rule.kind == Rule::Timeout) return drop(response);
     if (rule.kind == Rule::Mangle) logLine("mangled: " + mangle(reply, rule.number));
     merge(reply, rule.members);
     send(reply, request, response);
@@ -114,7 +116,7 @@ private:
     Routing getFile(const Request& request, Response& response) {
         if (request.method != "GET") return Routing::Unhandled;
         const auto rule = interference_.onFile(request.path);
-        if (rule && rule->kind == Rule::Drop) {
+        if (rule && (rule->kind == Rule::Drop || rule->kind == Rule::Timeout)) {
             drop(response);
             return Routing::Handled;
         }

@@ -22,8 +22,36 @@ TEST(Faults, BefallAShareOfTheRequestsWhateverComesBetweenThem) {
         ++counts[fate.first];
     }
     EXPECT_NEAR(counts[-1], 800, 50);
-    for (const int kind : {Rule::Drop, Rule::Hang, Rule::ReturnCode, Rule::Cut, Rule::Mangle})
-        EXPECT_GT(counts[kind], 0);
+    for (const int kind : {Rule::Drop, Rule::Status, Rule::Timeout, Rule::Hang, Rule::ReturnCode, Rule::Members,
+                           Rule::Cut, Rule::Mangle})
+        EXPECT_GT(counts[kind], 0) << kind;
+}
+
+TEST(Faults, AServerMessageAndAForcedUpdateComeWithTheirWords) {
+    Faults faults(7, 100);
+    std::set<int> behaviors;
+    bool hasUpdate = false;
+    for (int i = 0; i < 5000; ++i) {
+        const auto fault = faults.forAction("shop.buy");
+        ASSERT_TRUE(fault);
+        if (fault->kind == Rule::ReturnCode) {
+            EXPECT_NE(fault->number, 50014);
+            EXPECT_NE(fault->number, 50015);
+        }
+        if (fault->kind != Rule::Members) continue;
+        const Value& reply = fault->members;
+        if (reply["rc"] == 50015) {
+            EXPECT_FALSE(reply["version"].asString().empty());
+            hasUpdate = true;
+            continue;
+        }
+        EXPECT_EQ(reply["rc"], 50014);
+        EXPECT_FALSE(reply["title"].asString().empty());
+        EXPECT_FALSE(reply["message"].asString().empty());
+        behaviors.insert(reply["behavior"].asInt());
+    }
+    EXPECT_TRUE(hasUpdate);
+    EXPECT_EQ(behaviors, (std::set<int>{0, 1, 2})) << "it goes on, quits or starts anew";
 }
 
 TEST(Faults, ManglingAlwaysChangesTheReplyAndReachesEveryValue) {

@@ -1,6 +1,7 @@
 // The real client against the real server program, over HTTP.
 
 #include <future>
+#include <thread>
 
 #include "Classes/module/LBattleReport.h"
 #include "Classes/module/LGUserCampaignRating.h"
@@ -354,6 +355,18 @@ TEST_F(RoundTripTest, TheRequestLogHidesPasswordsAndTokens) {
     EXPECT_EQ(log[1]["params"]["pass"], "(hidden)");
     EXPECT_EQ(log[1]["params"]["id"], std::to_string(memory.accountId()));
     EXPECT_EQ(log[3]["params"]["new_pass"], "(hidden)");
+}
+
+TEST_F(RoundTripTest, ATimedOutRequestIsDoneAlthoughItsClientHearsNothing) {
+    enterAs("veteran");
+    nextReply(R"({"msg": "user.change_nickname_by_cash", "kind": "timeout"})");
+    std::jthread releaser([this] {
+        while (program->control("held")["count"] != 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        program->control("release");
+    });
+    EXPECT_EQ(send(center.changeNicknameByCash("Лис")), 60003u);
+    EXPECT_EQ(send(center.loadAllInfos()), 0u);
+    EXPECT_EQ(memory.hostProfile()->realNickname(), "Лис");
 }
 
 TEST_F(RoundTripTest, AHeldRequestWaitsForItsReleaseWhileOthersPass) {
