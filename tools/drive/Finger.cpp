@@ -94,6 +94,7 @@ void slide(Session& session, Point to) {
     const Point from = fingerPosition;
     for (int step = 1; step <= STEPS; ++step) {
         session.host().touchMoved(fingerPosition = from + (to - from) * step / STEPS);
+        session.watchdog.noteSlide();
         session.step();
     }
     session.run(REST_SECONDS);
@@ -101,6 +102,7 @@ void slide(Session& session, Point to) {
 
 void lift(Session& session) {
     session.host().touchEnded(fingerPosition);
+    session.watchdog.noteLift();
     session.settle();
 }
 

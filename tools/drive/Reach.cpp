@@ -192,10 +192,26 @@ std::vector<Handle> broughtIntoReach(const std::vector<Handle>& handles, const s
     return hasStayed ? brought : std::vector<Handle>{};
 }
 
+namespace {
+
+constexpr std::string_view WAYS_BACK[] = {"onCloseTapped", "OnCloseTapped", "onBackTapped", "onCancelTapped"};
+
+}  // namespace
+
 bool isWayBack(const Handle& handle) {
-    constexpr const char* WAYS_BACK[] = {" onCloseTapped", " OnCloseTapped", " onBackTapped", " onCancelTapped"};
-    return !handle.isBackdrop && std::any_of(std::begin(WAYS_BACK), std::end(WAYS_BACK),
-                                             [&](const char* way) { return handle.name.ends_with(way); });
+    return !handle.isBackdrop && std::any_of(std::begin(WAYS_BACK), std::end(WAYS_BACK), [&](std::string_view way) {
+        return handle.name.ends_with(way) && handle.name.size() > way.size() &&
+               handle.name[handle.name.size() - way.size() - 1] == ' ';
+    });
+}
+
+bool leadsBack(const Node* node) {
+    const auto* control = dynamic_cast<const Control*>(node);
+    if (!control) return false;
+    const std::vector<std::string> handlers = control->handlerNames();
+    return std::any_of(handlers.begin(), handlers.end(), [](const std::string& handler) {
+        return std::find(std::begin(WAYS_BACK), std::end(WAYS_BACK), handler) != std::end(WAYS_BACK);
+    });
 }
 
 namespace {

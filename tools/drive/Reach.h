@@ -32,6 +32,8 @@ std::vector<Handle> lookedAtFirst(const std::vector<Handle>& untried, const std:
 
 /// Whether the handle closes its screen or goes back from it.
 bool isWayBack(const Handle& handle);
+/// Whether the node is a control that closes its screen or goes back from it.
+bool leadsBack(const engine::Node* node);
 
 /// Whether the layer is there to keep touches from all that lies behind it.
 bool isBlocker(const engine::Node* node);

@@ -107,7 +107,10 @@ bool Session::takeLinesFrom(Monkey& monkey) {
 }
 
 void Session::checkGame() {
-    if (plan_.isAbused) return watchdog.check();
+    if (plan_.isAbused) {
+        watchdog.observe(hasStarted() ? host().roots() : Nodes{}, answeredInputs_, hasHeldRequests());
+        return watchdog.check();
+    }
     checkLog();
     checkLanguage();
 }

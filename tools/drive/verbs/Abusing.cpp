@@ -28,6 +28,7 @@ void jab(Session& session, Arguments& arguments) {
     const Aim aim = aimAt(session, Target(arguments));
     press(session, aim);
     session.host().touchEnded(aim.point);
+    session.watchdog.noteLift();
     session.step();
 }
 
@@ -220,6 +221,45 @@ void expectCounted(Session& session, Arguments& arguments) {
     } while (!arguments.empty());
 }
 
+/// What the watchdog says of the screen after this touch, or nothing.
+std::optional<std::string> findingAfter(Session& session, const Aim& aim) {
+    tap(session, aim);
+    try {
+        session.watchdog.observe(session.host().roots(), session.answeredInputs(), session.hasHeldRequests());
+        session.watchdog.check();
+    } catch (const Failure& finding) {
+        return finding.what();
+    }
+    return std::nullopt;
+}
+
+/// Taps, for a minute, what the monkey has in reach in turn, and expects the watchdog to find the screen stuck and
+/// to say so in words that hold the text; or, with `no`, taps the target over and over and expects no finding.
+void expectStuck(Session& session, Arguments& arguments) {
+    constexpr int TAPS = 120;
+    const bool isDenied = arguments.accept("no");
+    session.watchdog = Watchdog();
+    if (isDenied) {
+        const Target target(arguments);
+        for (int each = 0; each < TAPS; ++each)
+            if (const auto finding = findingAfter(session, aimAt(session, target)))
+                throw Failure("the watchdog finds the screen stuck: " + *finding);
+        return;
+    }
+    const std::string part = arguments.text();
+    for (int each = 0; each < TAPS; ++each) {
+        std::vector<Handle> handles = handlesInReach(session.host().roots());
+        std::erase_if(handles, [](const Handle& handle) { return handle.isBackdrop; });
+        if (handles.empty()) throw Failure("the monkey has nothing in reach but backdrops");
+        const Handle& handle = handles[each % handles.size()];
+        if (const auto finding = findingAfter(session, Aim{handle.point, const_cast<engine::Node*>(handle.node)})) {
+            if (finding->find(part) != std::string::npos) return;
+            throw Failure("the watchdog finds otherwise: " + *finding);
+        }
+    }
+    throw Failure(engine::format("the watchdog has found nothing wrong in %d taps", TAPS));
+}
+
 const Verb verbs[] = {
     {"abuse", "", "from here on, errors in the log pass, and a screen that is stuck fails",
      [](Session& session, Arguments&) { session.plan().isAbused = true; }},
@@ -257,6 +297,10 @@ const Verb verbs[] = {
      expectNew},
     {"counts", "[no] TAB…", "expects the monkey to count those tabs as on top just now, or with no, not to",
      expectCounted},
+    {"stuck", "TEXT | no TARGET",
+     "taps what the monkey has in reach in turn until its watchdog finds the screen stuck, and expects the finding to "
+     "hold that text; with no, taps the target over and over and expects no finding",
+     expectStuck},
     {"die", "change N | byte N", "has the process killed at the Nth change to its files, or the Nth byte of one", die},
 };
 
