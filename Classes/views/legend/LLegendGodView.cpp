@@ -42,8 +42,6 @@ constexpr unsigned LEGEND_CAMPAIGN = 99;
 constexpr float LEVEL_GAP = 5;
 constexpr float BUTTONS_MARGIN = 16;
 constexpr float CHEER_ROW_SHIFT = 20;
-/// Between the number of cheers and the health bonus that follows it.
-constexpr float CHEER_BONUS_GAP = 8;
 constexpr float CHEER_FLIGHT_SECONDS = 0.6f;
 constexpr float CHEER_FADE_SECONDS = 0.3f;
 
@@ -51,11 +49,10 @@ LMemory* memory() {
     return LMemory::SharedInstance();
 }
 
-/// As a stream writes a double: at most six significant digits, and no trailing zeros. The word for the health is the
-/// game's own, as the cards' screens write it.
+/// As a stream writes a double: at most six significant digits, and no trailing zeros.
 std::string bonusText(double bonus) {
     std::ostringstream text;
-    text << "(" << tr("生命") << " + " << bonus << "%)";
+    text << "(HP + " << bonus << "%)";
     return text.str();
 }
 
@@ -248,12 +245,13 @@ void LLegendGodView::placeRows() {
     const float cheers = lblCheer->width();
     const float bonus = lblHP->width();
     spriteFlower->setAnchorPoint({1, 0.5f});
-    spriteFlower->setPositionX(middle - (cheers + CHEER_BONUS_GAP + bonus - flower) / 2 + CHEER_ROW_SHIFT);
-    const float split = middle + (flower + cheers - CHEER_BONUS_GAP - bonus) / 2 + CHEER_ROW_SHIFT;
+    spriteFlower->setPositionX(middle - (cheers + bonus - flower) / 2 + CHEER_ROW_SHIFT);
+    // The bonus begins where the number of cheers ends.
+    const float split = middle + (flower + cheers - bonus) / 2 + CHEER_ROW_SHIFT;
     lblCheer->setAnchorPoint({1, 0.5f});
     lblCheer->setPositionX(split);
     lblHP->setAnchorPoint({0, 0.5f});
-    lblHP->setPositionX(split + CHEER_BONUS_GAP);
+    lblHP->setPositionX(split);
 }
 
 // ---- Cheering and fighting ----
