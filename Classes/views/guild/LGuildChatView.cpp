@@ -68,8 +68,6 @@ unsigned LGuildChatView::refreshMessages() {
         newestShown = line->chatId();
         ++appended;
     }
-    // A poll that brought nothing moves no read mark, and has nothing to store.
-    if (memory().maxChatIdRead() == memory().maxChatId()) return appended;
     memory().maxChatIdRead(memory().maxChatId());
     memory().save();
     return appended;
