@@ -205,8 +205,9 @@ void LUpgradeView::onLoaded() {
     tableViewContent_->addChild(tableView());
 
     rewards(LUpgradeConfigsSpec::getAllUpgradeConfigs());
-    // Rows drawn before the states came would show a reached target as running until the page is opened again.
-    memory().setUpgradeActivityState([self = Ref(this)] { self->tableView()->reloadData(); });
+    // The reply refreshes the states that the rows read as they enter; rows already shown keep theirs, and the
+    // player's scrolling too, until they enter again, their time runs out or they are claimed.
+    memory().setUpgradeActivityState({});
     if (memory().upgradeActivityMaxLastDay() == 0) memory().setUpgradeMaxLastDay();
     endTime = guideFinished() + memory().upgradeActivityMaxLastDay() * SECONDS_A_DAY;
     countDown(1);
