@@ -18,6 +18,8 @@
 #include "Classes/utils/Session.h"
 #include "Classes/utils/Texts.h"
 
+#include <thread>
+
 namespace {
 
 void note(const std::string& what) {
@@ -182,12 +184,16 @@ NetworkTest::Canned NetworkTest::envelope(unsigned code, const std::string& memb
 }
 
 void NetworkTest::serve(const httplib::Request& request, httplib::Response& response) {
-    const std::lock_guard lock(mutex);
-    const std::string action = request.get_param_value("_msg");
-    received.push_back(action);
-    lastRequest = request;
-    const auto entry = replies.extract(action);
-    const Canned reply = entry ? entry.mapped() : envelope(0);
+    Canned reply;
+    {
+        const std::lock_guard lock(mutex);
+        const std::string action = request.get_param_value("_msg");
+        received.push_back(action);
+        lastRequest = request;
+        const auto entry = replies.extract(action);
+        reply = entry ? entry.mapped() : envelope(0);
+    }
+    std::this_thread::sleep_for(reply.delay);
     response.status = reply.status;
     if (!reply.compressionHeader.empty()) response.set_header(reply.compressionHeader, "1");
     response.set_content(reply.body, "application/json");

@@ -5,6 +5,7 @@
 #include "tests/support/Http.h"
 #include "tests/support/TestTables.h"
 
+#include <chrono>
 #include <mutex>
 
 /// A logged-in player with a small collection, and a loopback server that plays canned replies. The screens, and the
@@ -28,6 +29,8 @@ protected:
         std::string body;
         int status = 200;
         std::string compressionHeader{};
+        /// How long the server thinks before it answers.
+        std::chrono::milliseconds delay{};
     };
     /// What a request's callbacks saw.
     struct Outcome {

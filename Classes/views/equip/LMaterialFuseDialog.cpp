@@ -484,8 +484,8 @@ void LMaterialFuseDialog::onDropTapped() {
         mopUpSound = LAudio::playEffect(AudioEffect_t::BattleWin);
         self->reloadData();
     });
+    request->lock(btnDrop.get());
     request->send();
-    btnDrop->setEnabled(false);
 }
 
 LSceneContext* LMaterialFuseDialog::saveSceneContext() const {

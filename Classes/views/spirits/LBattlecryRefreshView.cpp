@@ -285,10 +285,30 @@ void LBattlecryRefreshView::showPrice() {
     spirits::centre_price_row(layerCost.get(), lblCostTips.get(), spriteCost.get(), lblCost.get());
 }
 
+void LBattlecryRefreshView::setBusy() {
+    btnDisableAll()->setVisible(true);
+    btnUpdate()->setEnabled(false);
+    btnRefresh()->setEnabled(false);
+}
+
 void LBattlecryRefreshView::setIdle() {
     btnDisableAll()->setVisible(false);
     btnRefresh()->setEnabled(true);
     btnUpdate()->setEnabled(isBtnUpdateEnable());
+}
+
+void LBattlecryRefreshView::lockUntilAnswered(LHttpRequest* request) {
+    request->lock<LBattlecryRefreshView>(
+        this, [](LBattlecryRefreshView& view) { view.setBusy(); }, [](LBattlecryRefreshView& view) { view.setIdle(); });
+}
+
+void LBattlecryRefreshView::revealCandidates() {
+    reloadData();
+    // The popup stays busy while the new battle cries turn over.
+    setBusy();
+    const float reveal = battlecryNew()->runRefreshAction();
+    Ref<LBattlecryRefreshView> self(this);
+    runAction(sequence(delay(reveal), call([self] { self->setIdle(); })));
 }
 
 void LBattlecryRefreshView::onRefreshTapped() {
@@ -296,29 +316,17 @@ void LBattlecryRefreshView::onRefreshTapped() {
     if (refreshedToday() > 0 &&
         !lutils::check_cash(static_cast<int>(LConfig::sharedInstance()->battlecryRefreshCost())))
         return;
-    btnDisableAll()->setVisible(true);
-    btnUpdate()->setEnabled(false);
-    btnRefresh()->setEnabled(false);
     auto* request = LMessageCenter::SharedInstance()->spiritBattlecryRefresh(spirit_.get());
-    request->onSuccess([self = Ref(this)] {
-        self->reloadData();
-        self->btnUpdate()->setEnabled(false);
-        const float reveal = self->battlecryNew()->runRefreshAction();
-        self->runAction(sequence(delay(reveal), call([self] { self->setIdle(); })));
-    });
-    request->onError([self = Ref(this)](LHttpResponse&) { self->setIdle(); });
+    lockUntilAnswered(request);
+    request->onSuccess([self = Ref(this)] { self->revealCandidates(); });
     request->send();
 }
 
 void LBattlecryRefreshView::onUpdateTapped() {
     if (!spirit_) return;
-    btnDisableAll()->setVisible(true);
     auto* request = LMessageCenter::SharedInstance()->spiritUpdate(spirit_.get());
-    request->onSuccess([self = Ref(this)] {
-        self->btnDisableAll()->setVisible(false);
-        self->reloadData();
-    });
-    request->onError([self = Ref(this)](LHttpResponse&) { self->btnDisableAll()->setVisible(false); });
+    lockUntilAnswered(request);
+    request->onSuccess([self = Ref(this)] { self->reloadData(); });
     request->send();
 }
 

@@ -6,6 +6,7 @@
 #include "mlib/c++/MEventDispatcher.h"
 
 class LBattlecry;
+class LHttpRequest;
 class LUserSpirit;
 
 /// One slot of a battle-cry panel: a battle cry with its value and level, an open empty slot, or a locked one.
@@ -96,7 +97,11 @@ private:
     void onRefreshTapped();
     void onUpdateTapped();
     void showPrice();
+    void setBusy();
     void setIdle();
+    /// Busy until the request ends, however it ends.
+    void lockUntilAnswered(LHttpRequest* request);
+    void revealCandidates();
 
     Ref<LUserSpirit> spirit_;
     Ref<engine::Label> lblBattleCry;

@@ -1,0 +1,113 @@
+// A screen that has a request lock it joins the table of endings: a journey whose line
+// `endings VIEW ACTION at TARGET leave TARGET` plays the view through every way that the request can end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/support/Folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Where screens live; the request class itself is where the lock is made.
+const char* const SCREEN_ROOMS[] = {"Classes/views", "Classes/utils"};
+
+std::vector<fs::path> filesUnder(const fs::path& folder, const std::set<std::string>& extensions) {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && extensions.contains(entry.path().extension().string()))
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+/// The views of the table's rows.
+std::set<std::string> tableRows(const fs::path& root) {
+    static const std::regex row(R"(^\s*endings\s+(\w+)\s)");
+    std::set<std::string> views;
+    for (const fs::path& script : filesUnder(root / "tests/journeys", {".drive"})) {
+        std::ifstream file(script);
+        std::smatch match;
+        for (std::string line; std::getline(file, line);)
+            if (std::regex_search(line, match, row)) views.insert(match[1]);
+    }
+    return views;
+}
+
+/// Each source that locks a screen for a request and whose classes have no row, as "FILE:LINE: what".
+std::vector<std::string> unlisted(const fs::path& root) {
+    static const std::regex lock(R"(->\s*lock(Cover)?\s*(<[^>]*>)?\s*\()");
+    static const std::regex method(R"(^\w[\w:<>,\s\*&]*?\b(\w+)::~?\w+\()");
+    const std::set<std::string> rows = tableRows(root);
+    std::vector<std::string> found;
+    for (const char* room : SCREEN_ROOMS) {
+        for (const fs::path& source : filesUnder(root / room, {".cpp", ".h"})) {
+            std::ifstream file(source);
+            std::set<std::string> classes;
+            int firstLock = 0;
+            int number = 0;
+            std::smatch match;
+            for (std::string line; std::getline(file, line);) {
+                ++number;
+                if (std::regex_search(line, match, method)) classes.insert(match[1]);
+                if (!firstLock && std::regex_search(line, lock)) firstLock = number;
+            }
+            if (!firstLock) continue;
+            const bool isListed = std::any_of(classes.begin(), classes.end(),
+                                              [&](const std::string& name) { return rows.contains(name); });
+            if (isListed) continue;
+            std::string names;
+            for (const std::string& name : classes) names += (names.empty() ? "" : ", ") + name;
+            found.push_back(fs::relative(source, root).string() + ":" + std::to_string(firstLock) +
+                            ": locks for a request, but no journey plays " + (names.empty() ? "its view" : names) +
+                            " through its endings");
+        }
+    }
+    return found;
+}
+
+std::string listed(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST(Locks, EveryScreenThatLocksIsPlayedThroughItsEndings) {
+    const fs::path root = fs::canonical(support::fixture("")).parent_path();
+    ASSERT_TRUE(fs::exists(root / "Classes/network/LHttpRequest.h")) << root;
+    const auto found = unlisted(root);
+    EXPECT_TRUE(found.empty())
+        << listed(found) << "Add a journey with `endings VIEW ACTION at TARGET leave TARGET`; see docs/requests.md.";
+}
+
+TEST(Locks, NamesTheFileAndLineOfAScreenThatLocksWithoutARow) {
+    const support::TemporaryFolder folder;
+    folder.write("Classes/views/shop/LBuyView.cpp",
+                 "void LBuyView::onBuyTapped() {\n    auto* request = center->buy(item);\n"
+                 "    request->lock(btnBuy.get());\n    request->send();\n}\n");
+    folder.write("Classes/views/spirits/LRollView.cpp",
+                 "void LRollView::onRollTapped() {\n    request->lock<LRollView>(this, busy, idle);\n}\n");
+    folder.write("Classes/utils/Claims.cpp",
+                 "void lutils::claim(LHttpRequest* request) {\n"
+                 "    request->lockCover(cover);\n}\n");
+    folder.write("Classes/views/shop/LShopView.cpp", "void LShopView::reloadData() {\n    table->reload();\n}\n");
+    folder.write("tests/journeys/spirits/roll.drive",
+                 "account veteran\n"
+                 "endings LRollView spirit.roll at btnRoll leave onCloseTapped\n");
+
+    EXPECT_EQ(unlisted(folder.path()), (std::vector<std::string>{
+                                           "Classes/views/shop/LBuyView.cpp:3: locks for a request, but no journey "
+                                           "plays LBuyView through its endings",
+                                           "Classes/utils/Claims.cpp:2: locks for a request, but no journey plays "
+                                           "lutils through its endings",
+                                       }));
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// A screen that waits for the server while it takes an action: every way that the server's answer can end, and a
+// player who taps twice, leave it free to be left and to take the action again.
+
+#include "tools/drive/Finger.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Target.h"
+#include "tools/drive/Verb.h"
+
+namespace drive {
+namespace {
+
+/// The failing answers, as the local server gives them, and what the game shows for them. A forced update is left
+/// out, since it restarts the game.
+struct Ending {
+    const char* name;
+    const char* reply;
+    /// The button of the alert that the game shows, or null for a passing tooltip.
+    const char* alertButton;
+};
+
+const Ending ENDINGS[] = {
+    {"a refusal", "code 21503", nullptr},
+    {"a server message", "code 50014", "关闭"},
+    // A lost connection is the same to the game: no reply, and the same alert.
+    {"a bad status", "status 500", "确定(OK)"},
+};
+
+std::string wordsOf(Arguments& arguments) {
+    std::string text;
+    while (!arguments.empty()) {
+        const Word word = arguments.take();
+        text += (text.empty() ? "" : " ") + (word.isQuoted ? quoted(word.text) : word.text);
+    }
+    return text;
+}
+
+/// Presses the control and slides off it before lifting, so that it takes the touch and does nothing.
+void expectFree(Session& session, const std::string& leave, const char* ending) {
+    try {
+        session.perform("press " + leave);
+    } catch (const Failure& failure) {
+        throw Failure(std::string("after ") + ending + " the screen cannot be left: " + failure.what());
+    }
+    slide(session, {1, 1});
+    lift(session);
+    session.settle();
+}
+
+void playEndings(Session& session, Arguments& arguments) {
+    const std::string view = arguments.text();
+    const std::string action = arguments.text();
+    std::optional<Arguments> leaveWords = arguments.cutAt("leave");
+    if (!leaveWords || !arguments.accept("at")) throw Failure("write endings VIEW ACTION at TARGET leave TARGET");
+    const std::string at = wordsOf(arguments);
+    const std::string leave = wordsOf(*leaveWords);
+
+    session.perform("allow \"response error\"");
+    for (const Ending& ending : ENDINGS) {
+        session.perform("reply " + action + " " + ending.reply);
+        session.perform("tap " + at);
+        if (ending.alertButton) session.perform("tap LAlertView " + quoted(ending.alertButton));
+        session.perform("gone LAlertView");
+        session.perform("see " + view);
+        try {
+            session.perform("sent " + action);
+            session.perform("unsent " + action);
+        } catch (const Failure& failure) {
+            throw Failure(std::string("after ") + ending.name + ": " + failure.what());
+        }
+        expectFree(session, leave, ending.name);
+    }
+
+    // At last a success, tapped twice while its request is under way; what it shows is the script's to close.
+    session.perform("reply " + action + " hang");
+    session.perform("twice " + at);
+    session.perform("release");
+    session.perform("sent " + action);
+    session.perform("unsent " + action);
+}
+
+const Verb verbs[] = {
+    {"endings", "VIEW ACTION at TARGET leave TARGET",
+     "on the view, taps the target for each failing answer to the action (a refusal, a server message, a bad "
+     "status), closes what the game shows, and expects the action sent once each time and the "
+     "leaving control free to take a touch; then taps it twice while a success is under way, and expects it sent once",
+     playEndings},
+};
+
+}  // namespace
+}  // namespace drive
