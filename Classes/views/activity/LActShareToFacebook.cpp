@@ -119,11 +119,6 @@ mlib::MToolTipPlacement LActShareToFacebook::onPrepareShowToolTip(mlib::MControl
     return {mlib::MToolTipPosition::Left, size, cardView()->viewCard()->scaleX()};
 }
 
-void LActShareToFacebook::onEnter() {
-    FromLayout::onEnter();
-    isClaiming = false;
-}
-
 void LActShareToFacebook::onEnterTransitionFinished() {
     FromLayout::onEnterTransitionFinished();
     reloadData();
@@ -158,19 +153,19 @@ void LActShareToFacebook::onShareToFacebookTapped() {
 }
 
 void LActShareToFacebook::onAwardTapped() {
-    if (std::exchange(isClaiming, true)) return;
+    if (claiming.isHeld()) return;
     auto* request = LMessageCenter::SharedInstance()->receiveShareRewards();
+    request->lock(claiming);
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         const auto done = [self] {
-            self->isClaiming = false;
             if (LUserAchievements* achievements = memory().achievements()) achievements->receive_share_rewards(true);
             self->reloadData();
         };
+        // The preview is modal: the claim cannot be tapped again before it closes.
         auto* preview = LRewardsPreview::showRewardsPreview(REWARDS_OBTAINED, reply.contextArray<LComplexReward>());
         if (!preview) return done();
         preview->addEventListener(LRewardsPreview::EVENT_CLOSE, done);
     });
-    request->onError([self = Ref(this)] { self->isClaiming = false; });
     request->send();
 }
 

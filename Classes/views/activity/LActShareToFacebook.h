@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "Classes/network/LHttpRequest.h"
 #include "Classes/views/common/View.h"
 #include "mlib/ccext/MControl.h"
 
@@ -36,7 +37,6 @@ public:
 
     void reloadData();
 
-    void onEnter() override;
     void onEnterTransitionFinished() override;
 
 private:
@@ -47,5 +47,5 @@ private:
     void onAwardTapped();
     void onWarnTapped();
 
-    bool isClaiming = false;
+    RequestLock claiming;
 };

@@ -115,7 +115,6 @@ mlib::MToolTipPlacement LGrowthFundRowBase::onPrepareShowToolTip(mlib::MControl*
 
 void LGrowthFundRowBase::resetParts() {
     setVisible(true);
-    isClaiming = false;
     lblTitle()->setText("");
     for (engine::Node* part : {static_cast<engine::Node*>(btnAward()), static_cast<engine::Node*>(lblDes()),
                                spriteDisEnable(), spriteEnable(), spriteClear(), spriteNumBg()})
@@ -148,21 +147,18 @@ void LGrowthFundRowBase::showState(StepState state, const std::string& progress)
 }
 
 void LGrowthFundRowBase::claim(unsigned rowId, unsigned type, unsigned expected, const char* doneEvent) {
-    isClaiming = true;
     auto* request = LMessageCenter::SharedInstance()->receiveGrowthFundRewards(rowId, type, expected);
+    request->lock(claiming);
     request->onSuccess([self = Ref(this), doneEvent](LHttpResponse& reply) {
+        // The preview is modal: the row cannot be claimed again before it closes.
         auto* preview =
             LRewardsPreview::showRewardsPreview(LRewardsPreview::RECEIVED, reply.contextArray<LComplexReward>());
-        const auto done = [self, doneEvent] {
-            self->isClaiming = false;
-            self->dispatchEvent(doneEvent);
-        };
+        const auto done = [self, doneEvent] { self->dispatchEvent(doneEvent); };
         if (preview)
             preview->addEventListener(LRewardsPreview::EVENT_CLOSE, done);
         else
             done();
     });
-    request->onError([self = Ref(this)] { self->isClaiming = false; });
     request->send();
 }
 
@@ -196,7 +192,7 @@ void LGrowthFundCellView::reloadData() {
 
 void LGrowthFundCellView::onAwardTapped() {
     LGrowthFundConfigSpec* step = growthFund();
-    if (isClaiming || !step) return;
+    if (claiming.isHeld() || !step) return;
     const LUser* player = memory().hostProfile();
     if (!player || !player->growthFund()) {
         LAlertView::ShowAlertWithText(mlib::tr("你尚未购买成长基金！"));
@@ -236,7 +232,7 @@ void LGrowthFundServerCellView::reloadData() {
 
 void LGrowthFundServerCellView::onAwardTapped() {
     LGrowthFundServerConfigSpec* step = growthServer();
-    if (isClaiming || !step) return;
+    if (claiming.isHeld() || !step) return;
     claim(step->id(), LUserGrowthFund::SERVER_WIDE, step->expect_num(), EVENT_RCV_REWARDS_TAPPED);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Classes/network/LHttpRequest.h"
 #include "Classes/views/common/View.h"
 #include "engine/controls/TableView.h"
 #include "mlib/c++/MEventDispatcher.h"
@@ -44,12 +45,12 @@ protected:
     void resetParts();
     void showRewards(const Array<LReward>& rewards);
     void showState(growthfund::StepState state, const std::string& progress);
-    /// Sends the claim of a step of that fund type, unless one is on its way.
+    /// Sends the claim of a step of that fund type; the row takes no other claim until it ends.
     void claim(unsigned rowId, unsigned type, unsigned expected, const char* doneEvent);
 
     std::array<Ref<LCardViewSmallWithNum>, 4> cardViews;
     float amountScale = 1;
-    bool isClaiming = false;
+    RequestLock claiming;
 };
 
 /// A step of the bought growth fund: cash at a level of the player's.

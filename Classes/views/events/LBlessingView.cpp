@@ -146,19 +146,17 @@ void LBlessingView::stopBlessOKSoundEffect() {
 }
 
 void LBlessingView::onBlessTapped() {
-    if (!btnBless()->isEnabled() || isRequesting) return;
+    if (!btnBless()->isEnabled() || blessing.isHeld()) return;
     auto* request = LMessageCenter::SharedInstance()->setBlessValue();
+    request->lock(blessing);
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         const unsigned energy = reply["energy_add"].asUInt();
         self->reloadData();
-        self->isRequesting = false;
         LAudio::playEffect(AudioEffect_t::Bless);
         self->playRelease(energy);
         LBlessEffortView::createBlessEffort();
     });
-    request->onError([self = Ref(this)] { self->isRequesting = false; });
     request->send();
-    isRequesting = true;
 }
 
 void LBlessingView::playRelease(unsigned energy) {

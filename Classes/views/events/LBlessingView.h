@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/network/LHttpRequest.h"
 #include "Classes/views/common/View.h"
 #include "engine/scene/Layer.h"
 
@@ -30,7 +31,7 @@ private:
     void playRelease(unsigned energy);
 
     Ref<engine::Sprite> spriteBlessEff;
-    bool isRequesting = false;
+    RequestLock blessing;
     int snd_effect_id = -1;
 };
 
