@@ -193,17 +193,16 @@ void LDreamlandDropDownEntryView::setSelectMopup(int stage) {
 
 void LDreamlandDropDownEntryView::onMopup() {
     lutils::disable_fullscreen(MOPUP_BLOCK_SECONDS);
-    if (isRequesting) return;
+    if (mopping.isHeld()) return;
     if (attemptsLeft <= 0 || !stageSpec()) {
         LAlertView::ShowAlertTextWithHighestPriority(mlib::tr("该关卡已无可攻击次数"));
         return;
     }
     const LStageConfigSpec* stage = stageSpec();
     const unsigned campaign = stage->campaign();
-    isRequesting = true;
     LHttpRequest* request = LMessageCenter::SharedInstance()->dreamlandMopUp(campaign, stage->stage(), stage->type());
+    request->lock(mopping);
     request->onSuccess([self = Ref(this), campaign](LHttpResponse& reply) {
-        self->isRequesting = false;
         auto* popup = LDreamlandCampaignRewardView::createWithCCB(engine::winSize());
         popup->reloadData(reply.contextArray<LReward>());
         popup->addEventListener(LDreamlandCampaignRewardView::EVENT_CLOSE,
@@ -214,7 +213,6 @@ void LDreamlandDropDownEntryView::onMopup() {
         LAudio::pauseMusic();
         playFanfare();
     });
-    request->onAnyFailure([self = Ref(this)] { self->isRequesting = false; });
     request->send();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Classes/network/LHttpRequest.h"
 #include "Classes/views/common/View.h"
 #include "Classes/views/stages/StagePicture.h"
 #include "mlib/c++/MEventDispatcher.h"
@@ -75,7 +76,7 @@ private:
     int selectedStage = -1;
     bool isListVisible = false;
     int attemptsLeft = 0;
-    bool isRequesting = false;
+    RequestLock mopping;
     std::array<Ref<LDreamlandMopupCellView>, CELL_COUNT> cells;
     Ref<engine::Button> btnMopup;
 };

@@ -277,8 +277,10 @@ void LDailyLoginUnit::reloadData() {
 void LDailyLoginUnit::onCoverTapped() {
     if (!spriteBack()->isVisible()) return;
     if (LMemory::SharedInstance()->dailybounsHasReceived()) return;
-    btnCover()->setTouchEnabled(false);
     auto* request = LMessageCenter::SharedInstance()->dailybounsReward(static_cast<unsigned>(pos()), false);
+    request->lock<engine::Button>(
+        btnCover(), [](engine::Button& cover) { cover.setTouchEnabled(false); },
+        [](engine::Button& cover) { cover.setTouchEnabled(true); });
     request->onSuccess([self = Ref(this)] {
         self->dispatchEvent(EVENT_TAPPED);
         if (LMemory::SharedInstance()->dailybounsHasReceived()) {
@@ -292,7 +294,6 @@ void LDailyLoginUnit::onCoverTapped() {
         self->reloadData();
         self->runFlipAction(false);
     });
-    request->onError([self = Ref(this)] { self->btnCover()->setTouchEnabled(true); });
     request->send();
 }
 

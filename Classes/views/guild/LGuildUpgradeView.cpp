@@ -425,14 +425,10 @@ void LGuildUpgradeView::constrainPositionTo(Node* node, Node* other) {
 
 void LGuildUpgradeView::onUpgradeTapped() {
     if (!lutils::check_guild_upgrade(memory().guild(), memory().guildInfo(), module_, true)) return;
-    if (!busyLayer) {
-        const Size design = mlib::get_design_resolution_size();
-        busyLayer = Layer::create(design);
-        mlib::MScreenManager::popup(busyLayer, {.modal = false});
-        if (auto* container = mlib::MPopupContainer::getPopupContainer(busyLayer))
-            container->setTouchPriority(BLOCKER_PRIORITY);
-    }
     auto* request = LMessageCenter::SharedInstance()->upgradeGuild(module_);
+    request->lock<LGuildUpgradeView>(
+        this, [](LGuildUpgradeView& view) { view.openBusyLayer(); },
+        [](LGuildUpgradeView& view) { view.closeBusyLayer(); });
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         self->claimFreeBadges();
         const unsigned opened = reply["open_module"].asUInt();
@@ -440,13 +436,18 @@ void LGuildUpgradeView::onUpgradeTapped() {
         if (opened == RESEARCH) self->openResearch();
         self->showEffect();
         self->reloadDataForUpgrade();
-        self->closeBusyLayer();
     });
-    request->onError([self = Ref(this)] {
-        LAudio::playEffect(AudioEffect_t::GuildUpgradeFail);
-        self->closeBusyLayer();
-    });
+    request->onError([] { LAudio::playEffect(AudioEffect_t::GuildUpgradeFail); });
     request->send();
+}
+
+void LGuildUpgradeView::openBusyLayer() {
+    if (busyLayer) return;
+    const Size design = mlib::get_design_resolution_size();
+    busyLayer = Layer::create(design);
+    mlib::MScreenManager::popup(busyLayer, {.modal = false});
+    if (auto* container = mlib::MPopupContainer::getPopupContainer(busyLayer))
+        container->setTouchPriority(BLOCKER_PRIORITY);
 }
 
 void LGuildUpgradeView::closeBusyLayer() {

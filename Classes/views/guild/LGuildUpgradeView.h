@@ -47,6 +47,8 @@ private:
     void onLoaded() override;
     void onUpgradeTapped();
     void claimFreeBadges();
+    /// A blocker over the whole screen while the upgrade is under way.
+    void openBusyLayer();
     void closeBusyLayer();
     /// The panel of a building with a next level, or its last-level panel.
     bool showNextLevel(engine::Layer* panel, engine::Layer* maxPanel, unsigned building, const char* levelFormat,
