@@ -76,8 +76,8 @@ const Node* screenAround(const Node* node) {
     return screen;
 }
 
-/// What the screen shows: its nodes, their words and pictures, and which of its controls are enabled. A button's
-/// own pictures change as a finger presses it, and tell nothing of what it did.
+/// What the screen shows: its nodes, their words and pictures, and which of its controls are enabled or chosen. A
+/// button's own pictures change as a finger presses it, and tell nothing of what it did.
 std::string shownIn(const Node* screen) {
     std::string shown;
     for (const Node* node : visibleNodes({const_cast<Node*>(screen)})) {
@@ -85,7 +85,8 @@ std::string shownIn(const Node* screen) {
         for (const Node* outer = node; outer && !control; outer = outer->parent())
             control = dynamic_cast<const Control*>(outer);
         shown += node->description() + " " + shownText(node);
-        if (control == node) shown += control->isEnabled() ? " on" : " off";
+        if (control == node)
+            shown += std::string(control->isEnabled() ? " on" : " off") + (control->isSelected() ? " chosen" : "");
         if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && !control)
             shown += " " + sprite->imageName();
         shown += '\n';

@@ -124,11 +124,11 @@ void arrangeReply(Session& session, Arguments& arguments) {
         rule["json"] = arguments.json();
     else if (kind == "text")
         rule[kind] = arguments.text();
-    else if (kind == "hang")
+    else if (kind == "hang" || kind == "timeout")
         session.plan().mayHoldRequests = true;
     else if (kind != "broken" && kind != "drop")
         throw Failure(
-            "a reply is one of: code N, json {…}, merge {…}, text \"…\", status N, broken, hang, drop, "
+            "a reply is one of: code N, json {…}, merge {…}, text \"…\", status N, broken, hang, timeout, drop, "
             "cut PERCENT, mangle SEED");
     session.server().control("reply", rule);
 }
@@ -147,8 +147,8 @@ const Verb verbs[] = {
     {"sent", "ACTION [NAME=VALUE ...]", "expects a request after the one last expected", expectSent},
     {"unsent", "ACTION [NAME=VALUE ...]", "expects no such request after the one last expected", expectUnsent},
     {"requests", "", "prints the requests after the one last expected, and passes over them", printRequests},
-    {"reply", "ACTION HOW", "sets its next reply: code N, json {}, merge {}, text \"\", status N, broken, hang, …",
-     arrangeReply},
+    {"reply", "ACTION HOW",
+     "sets its next reply: code N, json {}, merge {}, text \"\", status N, broken, hang, timeout, …", arrangeReply},
     {"release", "", "lets hanging requests go on", release},
     {"server", "NAME [{JSON}]", "makes any call of the server's control protocol", control},
 };
