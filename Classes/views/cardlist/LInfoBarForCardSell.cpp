@@ -51,7 +51,7 @@ void LInfoBarForCardSell::reloadData() {
 
 void LInfoBarForCardSell::onOKTapped() {
     // The bar stays for a moment after a sale, with cards that are gone.
-    if (!isSelling) askThenSell(cardlist::saleWarnings(selectedCards()));
+    if (!selling.isHeld() && !isSold) askThenSell(cardlist::saleWarnings(selectedCards()));
 }
 
 void LInfoBarForCardSell::askThenSell(std::vector<const char*> questions) {
@@ -66,10 +66,10 @@ void LInfoBarForCardSell::askThenSell(std::vector<const char*> questions) {
 }
 
 void LInfoBarForCardSell::sellCards() {
-    isSelling = true;
     const LUserCard* first = selectedCards().first();
     const bool areCharacters = !first || first->isMainCard();
     auto* request = LMessageCenter::SharedInstance()->sellCards(selectedCards());
+    request->lock(selling);
     request->onSuccess([self = Ref(this), areCharacters] { self->onSold(areCharacters); });
     request->onAnyFailure([self = Ref(this)] { self->onSaleFailed(); });
     request->send();
@@ -77,11 +77,11 @@ void LInfoBarForCardSell::sellCards() {
 
 void LInfoBarForCardSell::onSold(bool wereCharacters) {
     using namespace engine::actions;
+    isSold = true;
     LTextTooltipView::show(tr(wereCharacters ? "卡牌卖出成功。" : "装备卖出成功。"), SOLD_NOTICE_SECONDS);
     runAction(sequence(delay(SOLD_NOTICE_SECONDS), call([] { MainScene::switchTab(TAB_BAG); })));
 }
 
 void LInfoBarForCardSell::onSaleFailed() {
-    isSelling = false;
     LMemory::SharedInstance()->dispatchEvent(EVENT_SALE_FAILED);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/network/LHttpRequest.h"
 #include "Classes/views/common/View.h"
 
 class LUserCard;
@@ -35,5 +36,7 @@ private:
     void onSold(bool wereCharacters);
     void onSaleFailed();
 
-    bool isSelling = false;
+    RequestLock selling;
+    /// Until the bag shows again, the bar stands with the cards that are gone.
+    bool isSold = false;
 };

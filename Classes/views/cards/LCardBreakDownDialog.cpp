@@ -116,10 +116,11 @@ void LCardBreakDownDialog::adjust() {
 
 void LCardBreakDownDialog::onOkTapped() {
     if (!userCard()) return;
-    blockTouches();
     auto* request = LMessageCenter::SharedInstance()->cardbreakdown(userCard());
+    request->lock<LCardBreakDownDialog>(
+        this, [](LCardBreakDownDialog& dialog) { dialog.blockTouches(); },
+        [](LCardBreakDownDialog& dialog) { dialog.unblockTouches(); });
     request->onSuccess([self = Ref(this)] { self->onBrokenDown(); });
-    request->onAnyFailure([self = Ref(this)] { self->unblockTouches(); });
     request->send();
 }
 
@@ -136,6 +137,8 @@ void LCardBreakDownDialog::unblockTouches() {
 }
 
 void LCardBreakDownDialog::onBrokenDown() {
+    // Nothing takes a touch until the clones have flown home.
+    blockTouches();
     for (Node* part : std::initializer_list<Node*>{cardView->spriteCard(), cardView->layerForm(),
                                                    cardView->professionView(), cardView->spriteCardOther()})
         part->setVisible(false);
