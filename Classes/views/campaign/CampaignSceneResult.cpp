@@ -117,6 +117,7 @@ void CampaignScene::commitCampaign(bool isWin) {
         ownedMountIds = achievements->mountCollection();
     }
     auto* request = LMessageCenter::SharedInstance()->commitCampaign(false);
+    if (!isWin) request->lock(btnLost.get());
     request->onSuccess([self = Ref(this), isWin](LHttpResponse& reply) {
         if (isWin) return self->onVictoryCommitted(reply);
         self->doSwitchAfterCommit();
@@ -128,9 +129,8 @@ void CampaignScene::commitCampaign(bool isWin) {
 void CampaignScene::onCommitFailed(LHttpResponse& reply, bool isWin) {
     if (isWin) reportGuidedFailure(reply.returnCode());
     if (campaign::offerRetry(reply, [self = Ref(this), isWin] { self->commitCampaign(isWin); })) return;
-    // The default alert explains; the player must still have a way to try again.
-    if (isWin) return showGo(true);
-    btnLost->setEnabled(true);
+    // The default alert explains; the player must still have a way to try again, as after a defeat.
+    if (isWin) showGo(true);
 }
 
 void CampaignScene::commitLegend(bool isWin) {
@@ -214,8 +214,11 @@ void CampaignScene::showLost() {
 
 void CampaignScene::onLostTapped() {
     lutils::disable_fullscreen(0.5f);
-    btnLost->setEnabled(false);
-    if (isQuitCommitted) return doSwitchAfterCommit();
+    if (isQuitCommitted) {
+        // The scene is on its way out.
+        btnLost->setEnabled(false);
+        return doSwitchAfterCommit();
+    }
     commitCampaign(false);
 }
 

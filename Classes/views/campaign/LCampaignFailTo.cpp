@@ -127,16 +127,21 @@ void LCampaignFailTo::itemChange() {
 }
 
 void LCampaignFailTo::onTravelTo(kToTravelTo_t kind) {
-    if (std::exchange(isBusy, true)) return;
-    if (isManualQuit()) return travelTo(kind);
+    if (committing.isHeld() || hasSetOff) return;
+    if (isManualQuit()) return setOff(kind);
 
     auto* request = LMessageCenter::SharedInstance()->commitCampaign(false);
-    request->onSuccess([self = Ref(this), kind] { self->travelTo(kind); });
+    request->lock(committing);
+    request->onSuccess([self = Ref(this), kind] { self->setOff(kind); });
     request->onAnyFailure([self = Ref(this), kind](LHttpResponse& reply) {
-        self->isBusy = false;
         campaign::offerRetry(reply, [self, kind] { self->onTravelTo(kind); });
     });
     request->send();
+}
+
+void LCampaignFailTo::setOff(kToTravelTo_t kind) {
+    hasSetOff = true;
+    travelTo(kind);
 }
 
 void LCampaignFailTo::travelTo(kToTravelTo_t kind) {

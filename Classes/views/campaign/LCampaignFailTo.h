@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "Classes/network/LHttpRequest.h"
 #include "Classes/views/common/View.h"
 
 class LCampaignConfigSpec;
@@ -56,11 +57,14 @@ private:
     void onLoaded() override;
     void itemChange();
     void onTravelTo(kToTravelTo_t kind);
+    /// Once: the scene is left for the way chosen.
+    void setOff(kToTravelTo_t kind);
     void travelTo(kToTravelTo_t kind);
 
     std::array<Ref<engine::Button>, BUTTON_COUNT> btnTravelTo;
     std::array<Ref<engine::Label>, BUTTON_COUNT> lblFucName;
     Cards bandUserCardList;
     std::vector<kToTravelTo_t> advice;
-    bool isBusy = false;
+    RequestLock committing;
+    bool hasSetOff = false;
 };

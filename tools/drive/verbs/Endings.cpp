@@ -51,6 +51,8 @@ void playEndings(Session& session, Arguments& arguments) {
     const std::string action = arguments.text();
     std::optional<Arguments> leaveWords = arguments.cutAt("leave");
     if (!leaveWords || !arguments.accept("at")) throw Failure("write endings VIEW ACTION at TARGET leave TARGET");
+    const bool offersRetry = leaveWords->size() > 1 && Arguments(*leaveWords).takeLast().text == "retry";
+    if (offersRetry) leaveWords->takeLast();
     const std::string at = wordsOf(arguments);
     const std::string leave = wordsOf(*leaveWords);
 
@@ -58,7 +60,15 @@ void playEndings(Session& session, Arguments& arguments) {
     for (const Ending& ending : ENDINGS) {
         session.perform("reply " + action + " " + ending.reply);
         session.perform("tap " + at);
-        if (ending.alertButton) session.perform("tap LAlertView " + quoted(ending.alertButton));
+        const bool isLost = std::string(ending.reply).starts_with("status");
+        if (offersRetry && isLost) {
+            // The screen's own offer to try again; the retry is refused.
+            session.perform("reply " + action + " code 21503");
+            session.perform("tap LAlertView " + quoted("重试"));
+            session.perform("sent " + action);
+        } else if (ending.alertButton) {
+            session.perform("tap LAlertView " + quoted(ending.alertButton));
+        }
         session.perform("gone LAlertView");
         session.perform("see " + view);
         try {
@@ -79,10 +89,11 @@ void playEndings(Session& session, Arguments& arguments) {
 }
 
 const Verb verbs[] = {
-    {"endings", "VIEW ACTION at TARGET leave TARGET",
+    {"endings", "VIEW ACTION at TARGET leave TARGET [retry]",
      "on the view, taps the target for each failing answer to the action (a refusal, a server message, a bad "
      "status), closes what the game shows, and expects the action sent once each time and the "
-     "leaving control free to take a touch; then taps it twice while a success is under way, and expects it sent once",
+     "leaving control free to take a touch (with retry, the view's own offer to try again after a lost reply is taken, and "
+     "the retry refused); then taps it twice while a success is under way, and expects it sent once",
      playEndings},
 };
 
