@@ -14,16 +14,23 @@ namespace {
 struct Ending {
     const char* name;
     const char* reply;
-    /// The button of the alert that the game shows, or null for a passing tooltip.
-    const char* alertButton;
 };
 
 const Ending ENDINGS[] = {
-    {"a refusal", "code 21503", nullptr},
-    {"a server message", "code 50014", "关闭"},
+    {"a refusal", "code 21503"},
+    {"a server message", "code 50014"},
     // A lost connection is the same to the game: no reply, and the same alert.
-    {"a bad status", "status 500", "确定(OK)"},
+    {"a bad status", "status 500"},
 };
+
+/// Closes the alert that the game answers with, by its first button: the common alert's OK, the server message's
+/// Close, or the Retry of a screen that offers one. A refusal may pass as a tooltip, and a request in the background
+/// keeps quiet about a lost connection.
+void closeAlert(Session& session) {
+    if (session.runUntil([&session] { return session.sees("LAlertView") != nullptr; }))
+        session.perform("tap LAlertView btn1");
+    session.perform("gone LAlertView");
+}
 
 std::string wordsOf(Arguments& arguments) {
     std::string text;
@@ -66,10 +73,10 @@ void playEndings(Session& session, Arguments& arguments) {
             session.perform("reply " + action + " code 21503");
             session.perform("tap LAlertView " + quoted("重试"));
             session.perform("sent " + action);
-        } else if (ending.alertButton) {
-            session.perform("tap LAlertView " + quoted(ending.alertButton));
+            session.perform("gone LAlertView");
+        } else {
+            closeAlert(session);
         }
-        session.perform("gone LAlertView");
         session.perform("see " + view);
         try {
             session.perform("sent " + action);
