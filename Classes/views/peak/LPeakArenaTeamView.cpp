@@ -222,7 +222,8 @@ void LPeakArenaTeamView::saveOrder(std::function<void()> then) {
         memory().dispatchEvent(EVENT_BAND_REFRESH);
         then();
     });
-    request->onError([self = Ref(this)] {
+    // However the save fails, the page shows the teams as the server holds them.
+    request->onAnyFailure([self = Ref(this)] {
         self->isFormationChanged(false);
         fetchSavedTeams();
     });
@@ -275,17 +276,16 @@ void LPeakArenaTeamView::onChangeMemberTapped() {
 }
 
 void LPeakArenaTeamView::onBackTapped() {
-    if (isLeaving) return;
+    if (isLeaving || savingToLeave.isHeld()) return;
     if (!isFormationChanged()) return leave();
-    // The flag stays set until the order is saved, so that a failed save is tried again by the next back.
+    // The order stays changed until it is saved, so that a failed save is tried again by the next back.
     auto* request = saveFormationOf(shownIndex);
     request->isBackground(true);
-    isLeaving = true;
+    request->lock(savingToLeave);
     request->onSuccess([self = Ref(this)] {
         self->isFormationChanged(false);
         self->leave();
     });
-    request->onError([self = Ref(this)] { self->isLeaving = false; });
     request->send();
 }
 

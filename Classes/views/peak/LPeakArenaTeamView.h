@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "Classes/network/LHttpRequest.h"
 #include "Classes/views/common/View.h"
 #include "Classes/views/shared/LMainSceneTab.h"
 
@@ -62,5 +63,8 @@ private:
     Ref<engine::Label> lblAbility, lblSupply, lblInfluence;
     Ref<mlib::MControl> supplyLayer, abilityLayer, layerTip;
     std::vector<Ref<engine::Scale9Sprite>> slotBackgrounds;
+    /// Set once the page has gone.
     bool isLeaving = false;
+    /// Held by the save that leaving waits for.
+    RequestLock savingToLeave;
 };

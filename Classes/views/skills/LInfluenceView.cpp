@@ -159,14 +159,15 @@ void LInfluenceView::onResetTapped() {
     dispatchEvent(EVENT_NOTIFY_DISAPPEAR);
     const int price = isFirstResetToday() ? 0 : static_cast<int>(LConfig::sharedInstance()->influenceCost());
     if (!lutils::check_cash(price)) return;
-    btnDisableAll->setVisible(true);
     auto* request = LMessageCenter::SharedInstance()->refreshInfluence();
+    request->lockCover(btnDisableAll);
     request->onSuccess([self = Ref(this)] { self->playRefresh(); });
-    request->onError([self = Ref(this)] { self->btnDisableAll->setVisible(false); });
     request->send();
 }
 
 void LInfluenceView::playRefresh() {
+    // The page stays covered while the offer swirls.
+    btnDisableAll->setVisible(true);
     LAudio::playEffect(AudioEffect_t::RefreshInfluence);
     const growth::Effect swirl("eff_refresh_influence", placeholder->parent(), placeholder->position());
     swirl.sprite->runAction(
@@ -177,15 +178,15 @@ void LInfluenceView::playRefresh() {
 void LInfluenceView::onStudyTapped() {
     if (!userCard()) return;
     memory().isGrowthing(false);
-    btnDisableAll->setVisible(true);
     auto* request = LMessageCenter::SharedInstance()->useInfluence(userCard());
+    request->lockCover(btnDisableAll);
     request->onSuccess([self = Ref(this)] { self->playStudy(); });
-    request->onError([self = Ref(this)] { self->btnDisableAll->setVisible(false); });
     request->send();
 }
 
 /// The offer fades away while the card's new skill flashes; the second reload shows where it all ends.
 void LInfluenceView::playStudy() {
+    btnDisableAll->setVisible(true);
     LAudio::playEffect(AudioEffect_t::StudyInfluence);
     reloadData();
     lblCurSkill->runAction(sequence(flash(lblCurSkill), call([self = Ref(this)] {

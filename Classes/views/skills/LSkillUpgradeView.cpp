@@ -294,6 +294,7 @@ void LSkillUpgradeView::onTraining(bool toMax) {
     const LSkillSpec* row = LSkillSpec::getSkillById(userSkill()->skillId());
     LUserProp* scroll = row ? memory().getProp(static_cast<unsigned>(row->upgradeProp())) : nullptr;
     if (scroll && scroll->amount() > 0) {
+        if (training.isHeld()) return;
         isTrainingMax = toMax;
         doEnhance();
     } else {
@@ -314,11 +315,11 @@ void LSkillUpgradeView::offerShop() {
 }
 
 void LSkillUpgradeView::doEnhance() {
-    if (std::exchange(isRequesting, true)) return;
     const LUser* player = memory().hostProfile();
     memory().abilityMark(player ? static_cast<int>(player->ability()) : 0);
     const unsigned levelBefore = userSkill()->level();
     auto* request = LMessageCenter::SharedInstance()->skillUpgrade(userSkill(), isTrainingMax);
+    request->lock(training);
     request->onSuccess([self = Ref(this), levelBefore](LHttpResponse& reply) {
         std::vector<unsigned> gains;
         if (reply["consume_exp"].isArray())
@@ -326,10 +327,7 @@ void LSkillUpgradeView::doEnhance() {
         const float wait = self->showEnhancedEffects(gains);
         self->runAction(sequence(delay(wait), call([self, levelBefore] { self->finish(levelBefore); })));
     });
-    request->onError([self = Ref(this)](LHttpResponse& reply) {
-        growth::answerFailure(reply, 21602);
-        self->isRequesting = false;
-    });
+    request->onError([](LHttpResponse& reply) { growth::answerFailure(reply, 21602); });
     request->send();
 }
 
@@ -363,7 +361,6 @@ void LSkillUpgradeView::finish(unsigned levelBefore) {
     updateSkillDesc();
     // A training to max that gains no level has run out of scrolls.
     if (isTrainingMax && userSkill() && userSkill()->level() == levelBefore) offerShop();
-    isRequesting = false;
 }
 
 void LSkillUpgradeView::onViewScrolled() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "Classes/network/LHttpRequest.h"
 #include "Classes/views/common/View.h"
 #include "Classes/views/shared/LMainSceneTab.h"
 #include "mlib/c++/MEventDispatcher.h"
@@ -68,6 +69,7 @@ private:
     Ref<engine::Node> nodeEffect;
 
     bool isTrainingMax = false;
-    bool isRequesting = false;
+    /// Held by the training under way.
+    RequestLock training;
     unsigned currentPage = 1;
 };

@@ -188,16 +188,13 @@ void LFriendListView::onCopyTapped() {
 }
 
 void LFriendListView::onReceiveTapped() {
-    btnReceive->setEnabled(false);
     auto* request = LMessageCenter::SharedInstance()->receiveEnergy();
+    request->lock(btnReceive.get());
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
-        self->btnReceive->setEnabled(true);
         const unsigned received = reply["received"].asUInt();
         LAlertView::ShowAlertWithText(received != 0 ? trf("成功领取%d点体力。", received) : tr("当前无体力可以领取。"));
         self->reloadData(false);
     });
-    // A refusal must not leave the button dead for as long as the page lives.
-    request->onError([self = Ref(this)] { self->btnReceive->setEnabled(true); });
     request->send();
 }
 

@@ -177,13 +177,12 @@ void LMailDetailView::showDetail(LCardViewSmall* icon) {
 
 void LMailDetailView::onAttachementsTapped() {
     if (!mail_) return;
-    btnAttachements->setEnabled(false);
     auto* request = LMessageCenter::SharedInstance()->claimMail(mail_);
+    request->lock(btnAttachements.get());
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         self->showAttachements();
         LRewardsPreview::showRewardsPreview(1, reply.contextArray<LComplexReward>());
     });
-    request->onError([self = Ref(this)] { self->btnAttachements->setEnabled(true); });
     request->send();
 }
 

@@ -394,10 +394,11 @@ void LPVPChampionView::onPlayTapped() {
 }
 
 void LPVPChampionView::onPresentTapped() {
-    btnPresent->setEnabled(false);
     auto* request = LMessageCenter::SharedInstance()->presentFlower();
+    request->lock(btnPresent.get());
     request->onSuccess([self = Ref(this)] {
         self->hasPresent = true;
+        self->btnPresent->setEnabled(false);
         self->spritePresentNotify->setVisible(false);
         memory().pvpHasPresent(true);
         self->nodeFlower->setVisible(true);
@@ -407,9 +408,6 @@ void LPVPChampionView::onPresentTapped() {
                                      lutils::fade_in_out_for_all_children(self->nodeFlower, false, FLOWER_FADE_SECONDS);
                                      self->lblFlowers->setText(std::to_string(self->flowerCount + 1));
                                  })));
-    });
-    request->onError([self = Ref(this)] {
-        if (!self->hasPresent) self->btnPresent->setEnabled(true);
     });
     request->send();
 }
