@@ -133,10 +133,9 @@ void LLegendGodView::onExit() {
 // ---- The phase ----
 
 void LLegendGodView::getLegendStatus() {
-    isAsking = true;
     auto* request = LMessageCenter::SharedInstance()->getLegendStatus();
+    request->lock(asking);
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
-        self->isAsking = false;
         self->phase = reply["status"].asUInt();
         self->phaseEnd = reply["end_time"].asUInt();
         self->hpBonus = reply["mod"].asDouble();
@@ -148,10 +147,7 @@ void LLegendGodView::getLegendStatus() {
         self->reloadData();
     });
     request->onError([self = Ref(this)](LHttpResponse& reply) {
-        if (reply.returnCode() != RC_NETWORK_ERROR) {
-            self->isAsking = false;
-            return;
-        }
+        if (reply.returnCode() != RC_NETWORK_ERROR) return;
         reply.isErrorHandled(true);
         LAlertView::ShowAlert(tr("网络错误，请重试！"), "", tr("重试"), "",
                               [self](const std::string&) { self->getLegendStatus(); });
@@ -164,7 +160,7 @@ void LLegendGodView::getLegendStatus() {
 void LLegendGodView::countDown() {
     const long remaining = static_cast<long>(phaseEnd) - memory()->serverTime();
     if (remaining < 1) {
-        if (isAsking || !isScheduled(&LLegendGodView::countDown)) return;
+        if (asking.isHeld() || !isScheduled(&LLegendGodView::countDown)) return;
         unschedule(&LLegendGodView::countDown);
         return getLegendStatus();
     }
@@ -257,8 +253,8 @@ void LLegendGodView::placeRows() {
 // ---- Cheering and fighting ----
 
 void LLegendGodView::onCheerTapped() {
-    btnCheer->setEnabled(false);
     auto* request = LMessageCenter::SharedInstance()->cheerForChallenger();
+    request->lock(btnCheer.get());
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         self->hpBonus = reply["fake_mod"].asDouble();
         self->hasCheered = true;
@@ -275,7 +271,6 @@ void LLegendGodView::onCheerTapped() {
                                      self->showBonus(cheers + 1);
                                  })));
     });
-    request->onAnyFailure([self = Ref(this)] { self->btnCheer->setEnabled(!self->hasCheered); });
     request->send();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/network/LHttpRequest.h"
 #include "Classes/views/common/View.h"
 #include "Classes/views/shared/LMainSceneTab.h"
 
@@ -50,8 +51,8 @@ private:
     unsigned phaseEnd = 0;
     double hpBonus = 0;
     bool hasCheered = false;
-    /// A tick asks for the next phase only once, and the timer starts again with the answer.
-    bool isAsking = false;
+    /// Held while the phase is asked for: a tick asks only once, and the timer starts again with the answer.
+    RequestLock asking;
 
     Ref<engine::Layer> layerElect, layerTips, timeAndSeperateLayer, layerChallenge, layerBtn, namelvLayer;
     Ref<engine::Scale9Sprite> spriteBg, spriteSeperate;

@@ -121,20 +121,18 @@ void LBreakDownPage::onBreakDownTapped() {
                               LAlertView::on(LAlertView::BUTTON2, confirmed));
         return;
     }
-    if (isBreakTapped()) return;
-    isBreakTapped(true);
+    if (breakingDown.isHeld()) return;
     sendBreakDown(true);
 }
 
 void LBreakDownPage::sendBreakDown(bool guarded) {
     LHttpRequest* request = requestBreakDown();
-    request->onSuccess([self = Ref(this), guarded](LHttpResponse& reply) {
-        if (guarded) self->isBreakTapped(false);
+    if (guarded) request->lock(breakingDown);
+    request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         self->onBrokenDown(reply);
         self->showViewInFoBarNum();
         self->closeViewInfoBar();
         self->dispatchEvent(EVENT_REFRESH_VIEW_DATA);
     });
-    if (guarded) request->onError([self = Ref(this)](LHttpResponse&) { self->isBreakTapped(false); });
     request->send();
 }

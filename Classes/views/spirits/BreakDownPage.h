@@ -37,12 +37,11 @@
 
 #include <string>
 
+#include "Classes/network/LHttpRequest.h"
 #include "Classes/views/common/View.h"
 #include "Classes/views/shared/LMainSceneTab.h"
 #include "mlib/c++/MEventDispatcher.h"
 
-class LHttpRequest;
-class LHttpResponse;
 namespace mlib {
 class MEvent;
 }
@@ -86,7 +85,6 @@ public:
     /// Posted on the page after a break-down; the hub checks the things that its other pages show.
     static constexpr const char* EVENT_REFRESH_VIEW_DATA = "event_refresh_view_data";
 
-    Property<bool> isBreakTapped;
     Property<Ref<engine::Layer>> tableViewContent;
     Property<Ref<engine::Layer>> emptyLayer;
     Property<Ref<engine::Scale9Sprite>> spriteStageLabelBg;
@@ -127,6 +125,9 @@ protected:
 private:
     void sendBreakDown(bool guarded);
     void openSelectionBar();
+
+    /// Held by the break-down under way.
+    RequestLock breakingDown;
 
     Ref<LBreakDownSelectionBar> viewInfoBar_;
     Ref<LBreakDownCountBar> viewInfoBarNum_;

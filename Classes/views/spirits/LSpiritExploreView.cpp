@@ -243,7 +243,7 @@ void LSpiritExploreView::onExploreTapped() {
         self->onExploreAnswered();
         self->showExploreEffect(consecutive);
     });
-    request->onError([self = Ref(this), consecutive](LHttpResponse&) {
+    request->onAnyFailure([self = Ref(this), consecutive](LHttpResponse&) {
         self->onExploreAnswered();
         if (consecutive) self->btnSpirit()->setEnabled(true);
     });
@@ -311,22 +311,23 @@ void LSpiritExploreView::showAelert() {
 }
 
 void LSpiritExploreView::doFuseFragUnit(unsigned type, unsigned batch) {
-    btnDisableAll()->setVisible(true);
     const bool isNewBie = type == SCROLL_TWO && !isLessonDone();
     auto* request = LMessageCenter::SharedInstance()->spiritFuse(breakProps(), type, batch, isNewBie);
+    request->lockCover(btnDisableAll());
     request->onSuccess([self = Ref(this), type](LHttpResponse& reply) {
+        // The page stays covered until the summoning has played.
+        self->btnDisableAll()->setVisible(true);
         const unsigned count = reply["batch_count"].asUInt();
         self->spiritFuseEffect(type, count);
         self->isFusing(false);
         self->dispatchEvent(EVENT_SPIRIT_REFRESH_VIEW);
     });
-    request->onError(
+    request->onAnyFailure(
         [self = Ref(this), type, isNewBie](LHttpResponse& reply) { self->onFuseFailed(reply, type, isNewBie); });
     request->send();
 }
 
 void LSpiritExploreView::onFuseFailed(LHttpResponse& reply, unsigned type, bool isNewBie) {
-    btnDisableAll()->setVisible(false);
     if (type != SCROLL_TWO) return;
     btnTwo()->setEnabled(true);
     if (reply.returnCode() == RC_NETWORK_ERROR) {
