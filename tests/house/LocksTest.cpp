@@ -2,6 +2,8 @@
 // `endings VIEW ACTION at TARGET leave TARGET` plays the view through every way that the request can end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -73,6 +75,62 @@ std::vector<std::string> unlisted(const fs::path& root) {
     return found;
 }
 
+/// Sources that disable a control or raise a busy flag themselves in a function that sends a request, and why.
+const struct {
+    const char* source;
+    const char* reason;
+} HAND_MADE[] = {
+    {"Classes/utils/Purchases.cpp", "the flag stands while the player is asked, before any request"},
+    {"Classes/views/dreamland/DreamlandFetch.cpp", "the client state's own flag, which other screens read"},
+    {"Classes/views/dreamland/LDreamlandTeamView.cpp", "waits for the team it shows, and its way back stays open"},
+    {"Classes/views/home/LSevenDayLoginPackCellView.cpp", "still locks by hand"},
+    {"Classes/views/legend/LLegendGodView.cpp", "still locks by hand"},
+    {"Classes/views/missions/LMissionView.cpp", "still locks by hand"},
+    {"Classes/views/missions/LUpgradeView.cpp", "still locks by hand"},
+    {"Classes/views/spirits/LSpiritExploreView.cpp", "still locks by hand"},
+    {"Classes/views/team/LInfoBarForCandidates.cpp", "still locks by hand"},
+};
+
+/// Each place where a function that sends a request locks its screen by hand, outside its callbacks, as
+/// "FILE:LINE: what".
+std::vector<std::string> handMadeLocks(const fs::path& root) {
+    static const std::regex hand(
+        R"(->set(Touch)?Enabled\(false\)|\b(is\w*ing|\w*[Bb]usy\w*)\s*=\s*true|std::exchange\((is\w*ing|\w*[Bb]usy\w*),\s*true\)|\b(is\w*ing|\w*[Bb]usy\w*)\(true\))");
+    static const std::regex sends(R"(->send(InBackground)?\(\))");
+    std::set<std::string> known;
+    for (const auto& [source, reason] : HAND_MADE) known.insert(source);
+    std::vector<std::string> found;
+    for (const char* room : SCREEN_ROOMS) {
+        for (const fs::path& source : filesUnder(root / room, {".cpp"})) {
+            const std::string name = fs::relative(source, root).string();
+            if (known.contains(name)) continue;
+            std::ifstream file(source);
+            std::vector<std::string> lines;
+            for (std::string line; std::getline(file, line);) lines.push_back(line);
+            // A function runs from a line that opens it at the margin to the brace that closes it there.
+            for (size_t start = 0; start < lines.size(); ++start) {
+                const std::string& head = lines[start];
+                if (head.empty() || std::isspace(static_cast<unsigned char>(head[0])) || !head.ends_with("{") ||
+                    head.find('(') == head.npos)
+                    continue;
+                size_t end = start + 1;
+                while (end < lines.size() && !lines[end].starts_with("}")) ++end;
+                bool isSending = false;
+                for (size_t i = start; i < end; ++i) isSending = isSending || std::regex_search(lines[i], sends);
+                for (size_t i = start; isSending && i < end; ++i) {
+                    // What a callback does once the reply is in is the screen's new state, not a lock.
+                    if (lines[i].find("self->") != std::string::npos) continue;
+                    if (std::regex_search(lines[i], hand))
+                        found.push_back(name + ":" + std::to_string(i + 1) +
+                                        ": locks by hand beside a request; let the request lock it");
+                }
+                start = end;
+            }
+        }
+    }
+    return found;
+}
+
 std::string listed(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
@@ -85,6 +143,41 @@ TEST(Locks, EveryScreenThatLocksIsPlayedThroughItsEndings) {
     const auto found = unlisted(root);
     EXPECT_TRUE(found.empty())
         << listed(found) << "Add a journey with `endings VIEW ACTION at TARGET leave TARGET`; see docs/requests.md.";
+}
+
+TEST(Locks, NoScreenLocksByHandForARequest) {
+    const fs::path root = fs::canonical(support::fixture("")).parent_path();
+    const auto found = handMadeLocks(root);
+    EXPECT_TRUE(found.empty()) << listed(found) << "See docs/requests.md.";
+    for (const auto& [source, reason] : HAND_MADE) EXPECT_TRUE(fs::exists(root / source)) << source;
+}
+
+TEST(Locks, NamesEachLockMadeByHandBesideARequest) {
+    const support::TemporaryFolder folder;
+    folder.write("Classes/views/shop/LBuyView.cpp",
+                 "void LBuyView::onBuyTapped() {\n"
+                 "    if (std::exchange(isBuying, true)) return;\n"
+                 "    btnBuy->setEnabled(false);\n"
+                 "    auto* request = center->buy(item);\n"
+                 "    request->onSuccess([self = Ref(this)] { self->btnBuy->setEnabled(false); });\n"
+                 "    request->onError([self = Ref(this)] { self->isBuying = false; });\n"
+                 "    request->send();\n"
+                 "}\n"
+                 "\n"
+                 "void LBuyView::reloadData() {\n"
+                 "    btnBuy->setEnabled(false);\n"
+                 "}\n");
+    folder.write("Classes/utils/Waits.cpp",
+                 "void wait(Request* request) {\n    isWaiting = true;\n"
+                 "    request->sendInBackground();\n}\n");
+    EXPECT_EQ(handMadeLocks(folder.path()), (std::vector<std::string>{
+                                                "Classes/views/shop/LBuyView.cpp:2: locks by hand beside a request; "
+                                                "let the request lock it",
+                                                "Classes/views/shop/LBuyView.cpp:3: locks by hand beside a request; "
+                                                "let the request lock it",
+                                                "Classes/utils/Waits.cpp:2: locks by hand beside a request; let the "
+                                                "request lock it",
+                                            }));
 }
 
 TEST(Locks, NamesTheFileAndLineOfAScreenThatLocksWithoutARow) {
