@@ -57,16 +57,24 @@ void playEndings(Session& session, Arguments& arguments) {
     const std::string view = arguments.text();
     const std::string action = arguments.text();
     std::optional<Arguments> leaveWords = arguments.cutAt("leave");
-    if (!leaveWords || !arguments.accept("at")) throw Failure("write endings VIEW ACTION at TARGET leave TARGET");
+    std::optional<Arguments> confirmWords = arguments.cutAt("confirm");
+    if (!leaveWords || !arguments.accept("at"))
+        throw Failure("write endings VIEW ACTION at TARGET [confirm TARGET] leave TARGET");
     const bool offersRetry = leaveWords->size() > 1 && Arguments(*leaveWords).takeLast().text == "retry";
     if (offersRetry) leaveWords->takeLast();
     const std::string at = wordsOf(arguments);
     const std::string leave = wordsOf(*leaveWords);
+    // A screen that asks before it sends: the target opens the question, and the confirmation sends.
+    const std::string confirm = confirmWords ? wordsOf(*confirmWords) : std::string();
+    const auto act = [&session, &at, &confirm](const char* taps) {
+        session.perform(std::string(confirm.empty() ? taps : "tap ") + at);
+        if (!confirm.empty()) session.perform(taps + confirm);
+    };
 
     session.perform("allow \"response error\"");
     for (const Ending& ending : ENDINGS) {
         session.perform("reply " + action + " " + ending.reply);
-        session.perform("tap " + at);
+        act("tap ");
         const bool isLost = std::string(ending.reply).starts_with("status");
         if (offersRetry && isLost) {
             // The screen's own offer to try again; the retry is refused.
@@ -89,18 +97,19 @@ void playEndings(Session& session, Arguments& arguments) {
 
     // At last a success, tapped twice while its request is under way; what it shows is the script's to close.
     session.perform("reply " + action + " hang");
-    session.perform("twice " + at);
+    act("twice ");
     session.perform("release");
     session.perform("sent " + action);
     session.perform("unsent " + action);
 }
 
 const Verb verbs[] = {
-    {"endings", "VIEW ACTION at TARGET leave TARGET [retry]",
+    {"endings", "VIEW ACTION at TARGET [confirm TARGET] leave TARGET [retry]",
      "on the view, taps the target for each failing answer to the action (a refusal, a server message, a bad "
      "status), closes what the game shows, and expects the action sent once each time and the "
      "leaving control free to take a touch (with retry, the view's own offer to try again after a lost reply is taken, and "
-     "the retry refused); then taps it twice while a success is under way, and expects it sent once",
+     "the retry refused; with confirm, each tap of the target is confirmed by a tap of the other); then taps it twice "
+     "while a success is under way, and expects it sent once",
      playEndings},
 };
 
