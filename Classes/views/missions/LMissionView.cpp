@@ -471,10 +471,8 @@ void LMissionView::onRefreshTapped() {
 
 void LMissionView::doRefresh() {
     auto* request = LMessageCenter::SharedInstance()->refreshMissions();
-    btnRefresh->setEnabled(false);
     // A failed refresh may be tried again.
-    request->onSuccess([self = Ref(this)] { self->btnRefresh->setEnabled(true); });
-    request->onAnyFailure([self = Ref(this)] { self->btnRefresh->setEnabled(true); });
+    request->lock(btnRefresh.get());
     request->send();
 }
 

@@ -87,10 +87,13 @@ void LItemSellBatchView::setButtonsEnabled(bool enabled) {
 void LItemSellBatchView::onSellTapped() {
     const unsigned amount = picker.amountToSend();
     if (!stack || amount == 0) return;
-    setButtonsEnabled(false);
     LAudio::playEffect(AudioEffect_t::ReceiveAward);
     auto* request = LMessageCenter::SharedInstance()->sellProp(stack->propId(), static_cast<int>(amount));
+    request->lock(btnSell.get());
+    request->lock(closeBtn.get());
     request->onSuccess([self = Ref(this)] {
+        // The popup closes by itself once the sale has been told.
+        self->setButtonsEnabled(false);
         LTextTooltipView::show(tr("道具卖出成功。"), SOLD_SECONDS);
         using namespace engine::actions;
         self->runAction(sequence(delay(SOLD_SECONDS), call([self] {
@@ -98,6 +101,5 @@ void LItemSellBatchView::onSellTapped() {
                                      mlib::MScreenManager::closePopup(self);
                                  })));
     });
-    request->onAnyFailure([self = Ref(this)] { self->setButtonsEnabled(true); });
     request->send();
 }

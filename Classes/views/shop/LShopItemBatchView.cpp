@@ -158,10 +158,8 @@ void LShopItemBatchView::onBuyTapped() {
     if (!item) return;
     setButtonsEnabled(false);
     const auto onAnswer = [self = Ref(this)](const std::string& button) {
-        if (button == LAlertView::BUTTON1)
-            self->setButtonsEnabled(true);
-        else
-            self->sendPurchase();
+        self->setButtonsEnabled(true);
+        if (button != LAlertView::BUTTON1) self->sendPurchase();
     };
     LAlertView::ShowAlert(tr("是否确认此次购买？"), "", tr("取消"), tr("确定(Confirm)"), onAnswer);
 }
@@ -169,8 +167,13 @@ void LShopItemBatchView::onBuyTapped() {
 void LShopItemBatchView::sendPurchase() {
     LAudio::playEffect(AudioEffect_t::ReceiveAward);
     auto* request = LMessageCenter::SharedInstance()->buyItem(item->item_id(), typedCount(), false, false);
-    request->onSuccess([self = Ref(this)](LHttpResponse& reply) { self->onBought(reply); });
-    request->onAnyFailure([self = Ref(this)] { self->setButtonsEnabled(true); });
+    request->lock(btnBuy.get());
+    request->lock(closeBtn.get());
+    request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
+        // The popup closes by itself and shows what was bought.
+        self->setButtonsEnabled(false);
+        self->onBought(reply);
+    });
     request->send();
 }
 

@@ -51,12 +51,11 @@ void LInfoBarForCandidates::reloadData() {
 }
 
 void LInfoBarForCandidates::onRefreshTapped() {
-    btnRefresh->setEnabled(false);
     auto* request = LMessageCenter::SharedInstance()->refreshFriends();
+    request->lock(btnRefresh.get());
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         self->dispatchEvent(mlib::MEvent(events::REFRESH_FRIENDS, reply.contextArray<LOtherUser>()));
         self->reloadData();
     });
-    request->onAnyFailure([self = Ref(this)] { self->btnRefresh->setEnabled(true); });
     request->send();
 }
