@@ -218,14 +218,17 @@ void LFragmentFuseDialog::reloadData() {
 
 void LFragmentFuseDialog::fuseSpiritFragment() {
     if (!prop()) return;
-    parts.blockLayer.raise();
     auto* request =
         LMessageCenter::SharedInstance()->fragmentFuse(LPropSpec::getPropById(prop()->propId()), isPriority(), 1);
+    request->lock<LFragmentFuseDialog>(
+        this, [](LFragmentFuseDialog& view) { view.parts.blockLayer.raise(); },
+        [](LFragmentFuseDialog& view) { view.parts.blockLayer.lower(); });
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
+        // The dialog stays blocked while the card is made.
+        self->parts.blockLayer.raise();
         self->parts.userCard = firstCard(reply);
         self->parts.playEffect(self, [self] { self->showSuccessLayer(); });
     });
-    request->onAnyFailure([self = Ref(this)] { self->parts.blockLayer.lower(); });
     request->send();
 }
 
@@ -315,10 +318,13 @@ void LFragmentBatchFuseDialog::reloadData() {
 void LFragmentBatchFuseDialog::fuseSpiritFragment() {
     const unsigned count = picker.amountToSend();
     if (!prop() || count == 0) return;
-    parts.blockLayer.raise();
     auto* request = LMessageCenter::SharedInstance()->fragmentFuse(LPropSpec::getPropById(prop()->propId()),
                                                                    isPriority(), static_cast<int>(count));
+    request->lock<LFragmentBatchFuseDialog>(
+        this, [](LFragmentBatchFuseDialog& view) { view.parts.blockLayer.raise(); },
+        [](LFragmentBatchFuseDialog& view) { view.parts.blockLayer.lower(); });
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
+        self->parts.blockLayer.raise();
         self->parts.userCard = firstCard(reply);
         for (engine::Node* node : std::initializer_list<engine::Node*>{self->picker.progressBar(), self->parts.layerUse,
                                                                        self->parts.lblcostpatch})
@@ -329,7 +335,6 @@ void LFragmentBatchFuseDialog::fuseSpiritFragment() {
         for (engine::Node* node : std::initializer_list<engine::Node*>{self->picker.progressBar(), self->parts.layerUse,
                                                                        self->parts.lblcostpatch})
             node->setVisible(true);
-        self->parts.blockLayer.lower();
     });
     request->send();
 }

@@ -191,13 +191,15 @@ void LGemFuseView::onFuseTapped() {
     if (!currentProp()) return alert("请先选择合成材料。");
     if (!isCurrentGemEnough(currentProp())) return alert("您的符石数量不足，无法合成。");
     if (!lutils::check_coin(static_cast<int>(memory()->_cost()))) return;
-    blocker.raise();
     auto* request = LMessageCenter::SharedInstance()->fuse(currentProp(), FUSE_SINGLE, 1);
+    request->lock<LGemFuseView>(
+        this, [](LGemFuseView& view) { view.blocker.raise(); }, [](LGemFuseView& view) { view.blocker.lower(); });
     request->onSuccess([self = Ref(this)] {
+        // The screen stays blocked while the fusion plays.
+        self->blocker.raise();
         self->fuseCount = 1;
         self->showGemFuseEffects(false);
     });
-    request->onAnyFailure([self = Ref(this)] { self->blocker.lower(); });
     request->send();
 }
 

@@ -372,14 +372,17 @@ void LGemAtomicMountView::onMount(mlib::MEvent* event) {
         LTextTooltipView::show("Diamand has already amounted.", TIP_SECONDS);
         return;
     }
-    disEnabelLayer.raise();
     auto* request = LMessageCenter::SharedInstance()->mount(currentEquip(), gem(), static_cast<unsigned>(position));
+    request->lock<LGemAtomicMountView>(
+        this, [](LGemAtomicMountView& view) { view.disEnabelLayer.raise(); },
+        [](LGemAtomicMountView& view) { view.disEnabelLayer.lower(); });
     request->onSuccess([self = Ref(this)] {
+        // The screen stays blocked while the gem settles in.
+        self->disEnabelLayer.raise();
         self->reloadData(false);
         LAudio::playEffect(AudioEffect_t::GemMount);
         self->showMountEffects();
     });
-    request->onAnyFailure([self = Ref(this)] { self->disEnabelLayer.lower(); });
     request->send();
 }
 
@@ -556,14 +559,17 @@ void LEquipmentDrillingView::reloadData() {
 
 void LEquipmentDrillingView::onUseTapped() {
     if (!userCard() || !drill()) return;
-    cover.raise();
     auto* request = LMessageCenter::SharedInstance()->drill(userCard(), drill(), pos());
+    request->lock<LEquipmentDrillingView>(
+        this, [](LEquipmentDrillingView& view) { view.cover.raise(); },
+        [](LEquipmentDrillingView& view) { view.cover.lower(); });
     request->onSuccess([self = Ref(this)] {
+        // The cover goes on to the slot's page, which keeps it while the slot opens.
+        self->cover.raise();
         LAudio::playEffect(AudioEffect_t::GemDrill);
         self->used = true;
         self->dispatchEvent(EVENT_DRILL_BACK);
     });
-    request->onAnyFailure([self = Ref(this)] { self->cover.lower(); });
     request->send();
 }
 
