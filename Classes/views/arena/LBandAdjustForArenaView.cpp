@@ -232,8 +232,7 @@ void LBandAdjustForArenaView::onSpiritCoverTapped() {
 }
 
 void LBandAdjustForArenaView::onFightTapped() {
-    if (isFightRequested) return;
-    isFightRequested = true;
+    if (confirming.isHeld()) return;
     confirmFightArena();
 }
 
@@ -241,6 +240,8 @@ void LBandAdjustForArenaView::confirmFightArena() {
     const LOtherUser* opponent = memory().opponent();
     if (!opponent) return;
     auto* request = LMessageCenter::SharedInstance()->confirmArenaFight(opponent->userId(), opponent->rank());
+    // Until it ends, however it ends; a refusal leaves the button ready for another try.
+    request->lock(confirming);
     request->onSuccess([](LHttpResponse& reply) {
         if (reply["rank"].asBool()) return engine::director().replaceScene(ArenaScene::scene());
         LAlertView::ShowAlert(tr("排名已经发生变化。"), "", tr("确定(OK)"), "", LAlertView::on(LAlertView::BUTTON1, [] {
@@ -248,7 +249,5 @@ void LBandAdjustForArenaView::confirmFightArena() {
                                   MainScene::switchTab(TAB_ARENA);
                               }));
     });
-    // A refused confirmation leaves the button ready for another try.
-    request->onError([self = Ref(this)] { self->isFightRequested = false; });
     request->send();
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/network/LHttpRequest.h"
 #include "Classes/views/common/View.h"
 #include "Classes/views/shared/LMainSceneTab.h"
 
@@ -53,7 +54,7 @@ private:
     void showSpirit();
 
     bool clearGrowthChoicesOnExit = true;
-    bool isFightRequested = false;
+    RequestLock confirming;
 
     Ref<engine::Button> btnCaptain, btnEvolve, btnTip, btnChange;
     Ref<LCardViewSmall> viewCard;

@@ -170,7 +170,7 @@ void LBraveArenaTeamSelectListView::onInfoBarTapped() {
     auto* request = LMessageCenter::SharedInstance()->braveArenaUpdateFormation();
     request->onSuccess([self = Ref(this)] { self->onBackTapped(); });
     // The server keeps the formation that it had, and so does the screen; the bar stays for another try.
-    request->onError([formation = Ref(formation), before] { formation->slots(before); });
+    request->onAnyFailure([formation = Ref(formation), before] { formation->slots(before); });
     request->send();
 }
 

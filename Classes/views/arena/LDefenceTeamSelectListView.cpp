@@ -60,7 +60,7 @@ void LDefenceTeamSelectListView::save() {
         defence->getBandParam(), defence->getSlotForRecordId(defence->captain()) + 1);
     request->onSuccess([self = Ref(this)] { self->onBackTapped(); });
     // The server keeps the team that it had; so does the screen.
-    request->onError([defence = Ref(defence), before, captainBefore] {
+    request->onAnyFailure([defence = Ref(defence), before, captainBefore] {
         defence->slots(before);
         defence->captain(captainBefore);
     });

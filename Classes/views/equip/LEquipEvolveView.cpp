@@ -395,23 +395,26 @@ void LEquipEvolveView::doEvolve() {
         lutils::buy_equip_material(source);
         return;
     }
-    if (!blocker) {
-        blocker = engine::Layer::create();
-        blocker->setContentSize(mlib::get_design_resolution_size());
-        MScreenManager::popup(blocker, {.modal = false});
-        if (auto* container = mlib::MPopupContainer::getPopupContainer(blocker))
-            container->setTouchPriority(BLOCKER_PRIORITY);
-    }
     auto* request = LMessageCenter::SharedInstance()->equipEvolve(source, memory().equipEvolveMaterials());
+    request->lock<LEquipEvolveView>(
+        this, [](LEquipEvolveView& view) { view.openBlocker(); }, [](LEquipEvolveView& view) { view.closeBlocker(); });
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         self->gemOpened = !reply["gem_open_reward"].isNull();
+        // Nothing takes a touch until the effect has played.
+        self->openBlocker();
         self->showEvolveEffect();
     });
-    request->onError([self = Ref(this)](LHttpResponse& reply) {
-        growth::answerFailure(reply, 21603);
-        self->closeBlocker();
-    });
+    request->onError([](LHttpResponse& reply) { growth::answerFailure(reply, 21603); });
     request->send();
+}
+
+void LEquipEvolveView::openBlocker() {
+    if (blocker) return;
+    blocker = engine::Layer::create();
+    blocker->setContentSize(mlib::get_design_resolution_size());
+    MScreenManager::popup(blocker, {.modal = false});
+    if (auto* container = mlib::MPopupContainer::getPopupContainer(blocker))
+        container->setTouchPriority(BLOCKER_PRIORITY);
 }
 
 void LEquipEvolveView::closeBlocker() {

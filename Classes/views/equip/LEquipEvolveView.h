@@ -78,6 +78,8 @@ private:
     void showEvolveEffect();
     void showSuitTips();
     void afterEvolve();
+    /// A blocker over the whole screen while the evolution is under way and its effect plays.
+    void openBlocker();
     void closeBlocker();
     void showDetail(LCardViewMedium* view);
 
