@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "engine/activity/Activity.h"
@@ -73,6 +75,16 @@ std::vector<std::string>& listenTo(const std::string& entryPoint) {
 class Hosting : public testing::Test {
 protected:
     void TearDown() override { director().reset(); }
+
+    /// Plays frames until the condition holds, or for ten seconds at most: what never comes fails the test.
+    bool framesUntil(const std::function<bool()>& isDone) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (; !isDone(); host.frame(0)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
 
     void tap(const std::string& dialogButton) {
         const Point point = host.phone().dialog()->findByName(dialogButton)->worldBoundingBox().center();
@@ -168,7 +180,7 @@ TEST_F(Hosting, TheWebViewShowsThePageWhereTheGamePutsIt) {
     activity::call(JavaClass::App, "setPos", "(II)V", {20, 900});
     activity::call(JavaClass::App, "openWebView", TEXT_TO_VOID, {site.address});
     WebPanel* panel = host.phone().webPanel();
-    while (panel->isLoading()) host.frame(0);
+    ASSERT_TRUE(framesUntil([panel] { return !panel->isLoading(); })) << "the page did not come";
     EXPECT_EQ(panel->worldBoundingBox(), Rect(20, 500, 600, 400));
     EXPECT_EQ(dynamic_cast<RichText&>(*panel->children().at(0)).text(), "<html>Правила</html>");
 

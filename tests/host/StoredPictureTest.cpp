@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <tuple>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
@@ -69,10 +72,16 @@ TEST_F(StoredPictures, AreAcceptedOnceAndThenMatched) {
     // Colours that shift a little pass.
     EXPECT_EQ(play(screen("96", "#3c4961")), 0) << report;
 
-    // Accepting a screen that still looks the same leaves the file as it was.
-    const auto written = fs::last_write_time(stored);
+    // Accepting a screen that still looks the same leaves the file as it was: not replaced (a new file would have
+    // another inode), not written over (its time would move) and not changed, within one tick of the clock or not.
+    const auto fileOf = [this] {
+        struct stat status {};
+        EXPECT_EQ(stat(stored.c_str(), &status), 0);
+        return std::tuple(status.st_ino, fs::last_write_time(stored), support::readFile(stored));
+    };
+    const auto written = fileOf();
     EXPECT_EQ(play(screen("96", "#3c4961"), true), 0) << report;
-    EXPECT_EQ(fs::last_write_time(stored), written);
+    EXPECT_TRUE(fileOf() == written) << "the stored picture was written again";
 }
 
 struct Slip {
