@@ -85,9 +85,13 @@ LocalServer::~LocalServer() {
 }
 
 Json::Value LocalServer::control(const std::string& name, const Json::Value& body) const {
-    const HttpReply reply =
-        postJson(address_ + "/control/" + name, Json::writeString(Json::StreamWriterBuilder(), body),
-                 {"Authorization: Bearer " + secret_});
+    return controlCall(address_, secret_, name, body);
+}
+
+Json::Value controlCall(const std::string& address, const std::string& secret, const std::string& name,
+                        const Json::Value& body) {
+    const HttpReply reply = postJson(address + "/control/" + name, Json::writeString(Json::StreamWriterBuilder(), body),
+                                     {"Authorization: Bearer " + secret});
     std::istringstream text(reply.body);
     Json::Value answer;
     const bool isObject = Json::parseFromStream(Json::CharReaderBuilder(), text, &answer, nullptr) && answer.isObject();

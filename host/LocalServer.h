@@ -13,6 +13,11 @@ struct ServerError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A call of the control protocol (docs/devserver.md) to the server at that address, with the secret of its run.
+/// Throws ServerError.
+Json::Value controlCall(const std::string& address, const std::string& secret, const std::string& name,
+                        const Json::Value& body = Json::objectValue);
+
 /// The local game server, running as a child process for as long as this object lives.
 class LocalServer {
 public:

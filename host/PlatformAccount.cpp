@@ -2,7 +2,10 @@
 
 #include "engine/files/Files.h"
 #include "engine/files/KeyStore.h"
+#include "host/LocalServer.h"
 #include "host/Secrets.h"
+
+#include <json/value.h>
 
 namespace host {
 namespace {
@@ -33,6 +36,20 @@ PlatformAccount PlatformAccount::ofDevice() {
 
 PlatformAccount PlatformAccount::generate() {
     return {unguessableHex(16), unguessableHex(32)};
+}
+
+bool PlatformAccount::isStored() {
+    return engine::files::read(storagePath()).has_value();
+}
+
+PlatformAccount PlatformAccount::adoptReadyAccount(const std::string& name, const Control& control) {
+    Json::Value recipe;
+    recipe["name"] = name;
+    const Json::Value login = control("account", recipe);
+    const PlatformAccount account{login["uid"].asString(), login["token"].asString()};
+    if (account.uid.empty() || account.token.empty()) throw ServerError("the local server made no account");
+    account.store();
+    return account;
 }
 
 void PlatformAccount::store() const {

@@ -17,6 +17,7 @@
 #include "host/Desktop.h"
 #include "host/LocalServer.h"
 #include "host/PhoneDialog.h"
+#include "host/PlatformAccount.h"
 #include "host/WebPanel.h"
 #include "tests/support/Folders.h"
 
@@ -226,6 +227,31 @@ TEST(LocalServer, CreditsAPurchaseWithTheSecretOfItsRunAndEndsWithItsOwner) {
     const pid_t process = server->process();
     server.reset();
     EXPECT_NE(kill(process, 0), 0);
+}
+
+TEST(ReadyAccount, ANewDeviceBecomesTheCopyThatTheServerMakesOrStaysNew) {
+    const support::TemporaryFolder folder;
+    const std::string before = files::writablePath();
+    files::setWritablePath(folder.path().string() + "/");
+    const auto adopt = [](const OneReplyServer& server) {
+        return PlatformAccount::adoptReadyAccount("veteran", [&](const std::string& name, const Json::Value& body) {
+            return controlCall(server.address, "0123456789abcdef", name, body);
+        });
+    };
+
+    EXPECT_THROW(adopt(OneReplyServer("{}")), ServerError);
+    EXPECT_THROW(adopt(OneReplyServer("<html>")), ServerError);
+    EXPECT_FALSE(PlatformAccount::isStored());
+
+    const OneReplyServer server(R"({"uid": "u7", "token": "t7"})");
+    adopt(server);
+    EXPECT_THAT(server.received,
+                testing::AllOf(testing::StartsWith("/control/account "), testing::HasSubstr("\"veteran\"")));
+    EXPECT_EQ(server.authorization, "Bearer 0123456789abcdef");
+    EXPECT_TRUE(PlatformAccount::isStored());
+    const PlatformAccount device = PlatformAccount::ofDevice();
+    EXPECT_EQ(device.uid + "," + device.token, "u7,t7");
+    files::setWritablePath(before);
 }
 
 TEST(LocalServer, OneThatDoesNotComeUpIsAnError) {

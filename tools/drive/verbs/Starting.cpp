@@ -16,10 +16,9 @@ void installFor(Session& session, const std::string& account) {
         engine::files::clearFolder(engine::files::writablePath());
         session.restart();
     }
-    Json::Value choice;
-    choice["name"] = account;
-    const Json::Value login = session.server().control("account", choice);
-    host::PlatformAccount{login["uid"].asString(), login["token"].asString()}.store();
+    host::PlatformAccount::adoptReadyAccount(account, [&session](const std::string& name, const Json::Value& body) {
+        return session.server().control(name, body);
+    });
 }
 
 void boot(Session& session, Arguments& arguments) {
