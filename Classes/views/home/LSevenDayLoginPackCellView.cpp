@@ -78,7 +78,6 @@ void LSevenDayLoginPackCellView::setButtonDelegate() {
 }
 
 void LSevenDayLoginPackCellView::reloadData() {
-    isClaiming = false;
     const LSevenDayConfigsSpec* pack = sevenDayConfigSpec();
     setVisible(pack);
     placeHoderLayer->setVisible(pack);
@@ -113,12 +112,12 @@ void LSevenDayLoginPackCellView::showContents() {
 }
 
 void LSevenDayLoginPackCellView::onAwardTapped() {
-    if (std::exchange(isClaiming, true)) return;
+    if (claiming.isHeld()) return;
     const LSevenDayConfigsSpec* pack = sevenDayConfigSpec();
     auto* request = LMessageCenter::SharedInstance()->receiveSevenDayPack(pack->day(), pack->reward());
+    request->lock(claiming);
     request->onSuccess(
         [self = Ref(this)](LHttpResponse& reply) { self->onClaimed(reply.contextArray<LComplexReward>()); });
-    request->onAnyFailure([self = Ref(this)] { self->isClaiming = false; });
     request->send();
 }
 
@@ -133,7 +132,6 @@ void LSevenDayLoginPackCellView::onRewardsClosed() {
         ReyunTracker::sharedInstance()->setEvent("7rilibao");
         guide::goTo(guide::SEVEN_DAYS_LEAVE);
     }
-    isClaiming = false;
     dispatchEvent(EVENT_AWARD_TAPPED);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Classes/network/LHttpRequest.h"
 #include "engine/base/Prelude.h"
 #include "engine/controls/TableView.h"
 #include "engine/layout/Layout.h"
@@ -50,5 +51,6 @@ private:
     Ref<engine::Label> lblDays;
     Ref<engine::Button> btnPreviewReward;
     std::array<Ref<LCardViewSmall>, 5> icons;
-    bool isClaiming = false;
+    /// Held by the claim under way.
+    RequestLock claiming;
 };

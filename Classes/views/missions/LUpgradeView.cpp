@@ -84,7 +84,6 @@ void LUpgradeCellView::onEnter() {
 }
 
 void LUpgradeCellView::refresh() {
-    isBusy = false;
     const LUpgradeConfigsSpec* target = upgradeConfigSpec();
     if (!target) {
         placeHoderLayer->setVisible(false);
@@ -155,9 +154,9 @@ void LUpgradeCellView::showCountDown(float) {
 }
 
 void LUpgradeCellView::onAwardTapped() {
-    if (isBusy || !upgradeConfigSpec()) return;
-    isBusy = true;
+    if (claiming.isHeld() || !upgradeConfigSpec()) return;
     auto* request = LMessageCenter::SharedInstance()->receiveUpgradePrize(upgradeConfigSpec()->id());
+    request->lock(claiming);
     // The row is kept until the claim's rewards have been closed.
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         auto* preview =
@@ -165,12 +164,10 @@ void LUpgradeCellView::onAwardTapped() {
         if (!preview) return self->onPrizeClosed();
         preview->addEventListener(LRewardsPreview::EVENT_CLOSE, [self] { self->onPrizeClosed(); });
     });
-    request->onAnyFailure([self = Ref(this)] { self->isBusy = false; });
     request->send();
 }
 
 void LUpgradeCellView::onPrizeClosed() {
-    isBusy = false;
     if (LUserAchievements* achievements = memory().achievements(); achievements && upgradeConfigSpec())
         achievements->activity_upgrade()[upgradeConfigSpec()->id()] = LUserAchievements::PrizeClaimed;
     showCellByState();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Classes/network/LHttpRequest.h"
 #include "Classes/views/common/View.h"
 #include "engine/controls/TableView.h"
 #include "mlib/c++/MEventDispatcher.h"
@@ -42,7 +43,8 @@ private:
     void onAwardTapped();
     void onPrizeClosed();
 
-    bool isBusy = false;
+    /// Held by the claim under way.
+    RequestLock claiming;
     unsigned state = 0;
     unsigned deadline = 0;
 

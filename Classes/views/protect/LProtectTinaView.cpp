@@ -316,8 +316,7 @@ void LProtectTinaView::updatedKillMonsterTime() {
 }
 
 void LProtectTinaView::onGetReward() {
-    if (isGetRewardTapped_) return;
-    isGetRewardTapped_ = true;
+    if (claimingGift.isHeld()) return;
     const unsigned drift = daily() ? daily()->isDrift() : 0;
     if (drift == 1) return claimGift();
     if (drift == 0) return startRaid();
@@ -325,24 +324,17 @@ void LProtectTinaView::onGetReward() {
 
 void LProtectTinaView::claimGift() {
     auto* request = LMessageCenter::SharedInstance()->getRewardAfterDriftEnemy();
+    request->lock(claimingGift);
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         self->goldNum()->setText(
             "+" + protect::entryAt(config().eventsProtectRewardCoin(), self->reward_index()).value_or("0"));
-        LRewardsPreview* preview =
-            LRewardsPreview::showRewardsPreview(PREVIEW_RECEIVED, reply.contextArray<LComplexReward>(), "");
-        if (preview)
-            preview->addEventListener(
-                LRewardsPreview::EVENT_CLOSE, [self] { self->isGetRewardTapped(false); }, self.get());
-        else
-            self->isGetRewardTapped(false);
+        LRewardsPreview::showRewardsPreview(PREVIEW_RECEIVED, reply.contextArray<LComplexReward>(), "");
         self->reloadData();
     });
-    request->onAnyFailure([self = Ref(this)] { self->isGetRewardTapped(false); });
     request->send();
 }
 
 void LProtectTinaView::startRaid() {
-    isGetRewardTapped_ = false;
     const auto enemy = protect::entryAt(config().eventsProtectEnemies(), reward_index());
     const auto map = protect::entryAt(config().eventsProtectMaps(), reward_index());
     // A raid beyond the configured lists has nobody to fight.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/network/LHttpRequest.h"
 #include "Classes/views/common/View.h"
 #include "mlib/ccext/MControl.h"
 
@@ -16,7 +17,6 @@ class LProtectTinaView : public FromLayout<LProtectTinaView, "ProtectTinaView.cc
 public:
     Property<int> reward_index{-1};
     Property<bool> isShowEffect;
-    void isGetRewardTapped(const bool& tapped) { isGetRewardTapped_ = tapped; }
     /// The card of a card gift's icon.
     LUserCard* userCard() const;
     void userCard(LUserCard* card);
@@ -60,6 +60,7 @@ private:
     void rotateButtonBackground();
     LReward* giftReward(unsigned type, unsigned value);
 
-    bool isGetRewardTapped_ = false;
+    /// Held by the claim of a gift under way.
+    RequestLock claimingGift;
     Ref<LUserCard> userCard_;
 };
