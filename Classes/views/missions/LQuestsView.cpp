@@ -261,13 +261,14 @@ void LQuestsView::tableCellTouched(TableView*, TableViewCell* cell) {
 
 void LQuestsView::complete(LUserQuest* quest) {
     auto* request = LMessageCenter::SharedInstance()->completeQuest(quest->spec()->quest_id());
-    // The page may be left while the claim is under way; it stays until the reply has been shown.
+    // The blocker, raised by the tap, comes down when the claim ends, however it ends. The page may be left while the
+    // claim is under way; it stays until the reply has been shown.
+    request->lock<LQuestsView>(
+        this, [](LQuestsView&) {}, [](LQuestsView& view) { view.closeBlocker(); });
     request->onSuccess([self = Ref(this)](LHttpResponse& reply) {
         LRewardsPreview::showRewardsPreview(LRewardsPreview::TASK_RECEIVED, reply.contextArray<LComplexReward>());
         self->reloadData();
-        self->closeBlocker();
     });
-    request->onAnyFailure([self = Ref(this)] { self->closeBlocker(); });
     request->send();
 }
 
