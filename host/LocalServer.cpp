@@ -64,10 +64,22 @@ std::unique_ptr<LocalServer> LocalServer::start(const std::string& dataFolder, c
     std::error_code reportedByTheServer;
     std::filesystem::create_directories(dataFolder, reportedByTheServer);
     std::string secret = unguessableHex(SECRET_DIGITS);
-    const Environment environment{"CARDBATTLE_PASSWORD_SALT=" + engine::settings::get(engine::settings::PASSWORD_SALT),
-                                  "CARDBATTLE_CONTROL_SECRET=" + secret};
+    const Environment environment{"CARDBATTLE_PASSWORD_SALT=" + engine::settings::get(engine::settings::PASSWORD_SALT)};
+    // The secret goes through a pipe, which the server reads empty at once: an environment can be read by any process
+    // of the same user for as long as the server runs.
+    int told[2];
+    if (pipe2(told, O_CLOEXEC) != 0) {
+        close(ends[0]);
+        close(ends[1]);
+        throw ServerError("cannot run the local server " + path);
+    }
+    const std::string line = secret + "\n";
+    const bool written = write(told[1], line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    close(told[1]);
 
-    const pid_t process = startChild({path, "--port", "0", "--data", dataFolder}, ends[1], environment);
+    const pid_t process =
+        written ? startChild({path, "--port", "0", "--data", dataFolder}, ends[1], environment, told[0]) : -1;
+    close(told[0]);
     close(ends[1]);
     auto server = std::make_unique<LocalServer>(process, awaitAddress(ends[0]), std::move(secret));
     close(ends[0]);

@@ -52,13 +52,14 @@ std::vector<char*> environmentVector(const Environment& extra) {
 
 }  // namespace
 
-pid_t startChild(const CommandLine& command, int output, const Environment& extra) {
+pid_t startChild(const CommandLine& command, int output, const Environment& extra, int input) {
     const auto arguments = argumentVector(command);
     auto environment = environmentVector(extra);
     const pid_t child = fork();
     if (child == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output, STDOUT_FILENO);
+        if (input >= 0) dup2(input, STDIN_FILENO);
         become(arguments[0], arguments, environment.data());
     }
     return child;

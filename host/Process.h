@@ -13,8 +13,9 @@ using CommandLine = std::vector<std::string>;
 using Environment = std::vector<std::string>;
 
 /// Starts a child that writes its standard output to `output` and ends when this process does. -1 on failure. The
-/// child's environment is this process's with `extra` laid over it; this process's own stays as it is.
-pid_t startChild(const CommandLine& command, int output, const Environment& extra = {});
+/// child's environment is this process's with `extra` laid over it; this process's own stays as it is. It reads its
+/// standard input from `input`, or else from this process's.
+pid_t startChild(const CommandLine& command, int output, const Environment& extra = {}, int input = -1);
 
 /// Starts a program from the PATH that lives on by itself.
 void launch(const CommandLine& command);

@@ -9,6 +9,7 @@
 #include "devserver/Module.h"
 #include "devserver/accounts/Account.h"
 #include "devserver/core/Settings.h"
+#include "devserver/core/SlowWork.h"
 #include "devserver/game/Stats.h"
 
 namespace server::api {
@@ -99,6 +100,24 @@ void dispatch(const std::string& name, Call& call) {
     if (Value pushes = takePushes(call.player()); call.wantsPushes && !pushes.empty()) call.reply["update"] = pushes;
 }
 
+/// Runs one action under the lock, and runs it again once the hashes that it asked for are made outside it (see
+/// core/SlowWork.h). The store undoes an abandoned attempt's changes; this undoes what the attempt did beside it.
+void runLocked(std::unique_lock<std::mutex>& lock, const std::function<void()>& attempt) {
+    Chance drawn = chance();
+    int seen = lastSeenPlayer;
+    SlowWork::run(
+        lock,
+        [&] {
+            drawn = chance();
+            seen = lastSeenPlayer;
+            attempt();
+        },
+        [&] {
+            chance() = drawn;
+            lastSeenPlayer = seen;
+        });
+}
+
 }  // namespace
 
 void open() {
@@ -115,13 +134,16 @@ Value envelope(Code code) {
 }
 
 Value request(const Value& parameters, int serverId) {
-    const std::lock_guard lock(oneAtATime);
+    std::unique_lock lock(oneAtATime);
     const std::string name = parameters["_msg"].asString();
     try {
-        Call call(parameters, serverId);
-        store::transact([&] { dispatch(name, call); });
         Value reply = envelope(Code::Ok);
-        merge(reply, call.reply);
+        runLocked(lock, [&] {
+            Call call(parameters, serverId);
+            store::transact([&] { dispatch(name, call); });
+            reply = envelope(Code::Ok);
+            merge(reply, call.reply);
+        });
         return reply;
     } catch (const Refusal& refusal) {
         logLine(toText(name) + " refused with " + key(static_cast<int>(refusal.code)) + " " + refusal.what());
@@ -133,25 +155,34 @@ Value request(const Value& parameters, int serverId) {
 }
 
 Value control(const std::string& name, const Value& body) {
-    const std::lock_guard lock(oneAtATime);
+    std::unique_lock lock(oneAtATime);
     const Handler* handler = findHandler(Door::Control, name);
     require(handler, Code::UnknownAction, "there is no control call " + name);
-    Call call(body, RECOMMENDED_SERVER);
-    store::transact([&] {
-        const auto player = call.has("user_id") ? Player::withId(call.number("user_id")) : Player::find(lastSeenPlayer);
-        player ? runFor(*player, call, *handler, false) : (*handler)(call);
-        if (call.hasPlayer() && !call.has("user_id")) lastSeenPlayer = call.player().id();
+    Value reply;
+    runLocked(lock, [&] {
+        Call call(body, RECOMMENDED_SERVER);
+        store::transact([&] {
+            const auto player =
+                call.has("user_id") ? Player::withId(call.number("user_id")) : Player::find(lastSeenPlayer);
+            player ? runFor(*player, call, *handler, false) : (*handler)(call);
+            if (call.hasPlayer() && !call.has("user_id")) lastSeenPlayer = call.player().id();
+        });
+        reply = call.reply;
     });
-    return call.reply;
+    return reply;
 }
 
 std::string page(const std::string& name, const Value& query) {
-    const std::lock_guard lock(oneAtATime);
+    std::unique_lock lock(oneAtATime);
     const Handler* handler = findHandler(Door::Page, name);
     require(handler, Code::UnknownAction, "there is no such page");
-    Call call(query, RECOMMENDED_SERVER);
-    store::transact([&] { (*handler)(call); });
-    return call.reply["html"].asString();
+    std::string html;
+    runLocked(lock, [&] {
+        Call call(query, RECOMMENDED_SERVER);
+        store::transact([&] { (*handler)(call); });
+        html = call.reply["html"].asString();
+    });
+    return html;
 }
 
 }  // namespace server::api

@@ -83,14 +83,24 @@ Value valueUnlike(const Value& former, Chance& dice) {
 
 }  // namespace
 
-std::uint64_t Faults::nextSeedFor(const std::string& name) {
-    std::uint64_t seed = Chance(seed_).next() + counts_[name]++;
+std::optional<std::uint64_t> Faults::nextSeedFor(const std::string& name) {
+    // Nothing to count while nothing is spoilt; and names beyond the game's own, which any client can make up, are
+    // counted only as far as the budget goes.
+    if (percent_ == 0) return std::nullopt;
+    auto count = counts_.find(name);
+    if (count == counts_.end()) {
+        if (counts_.size() >= NAMES_COUNTED) return std::nullopt;
+        count = counts_.emplace(name, 0).first;
+    }
+    std::uint64_t seed = Chance(seed_).next() + count->second++;
     for (const unsigned char letter : name) seed = Chance(seed + letter).next();
     return seed;
 }
 
 std::optional<Rule> Faults::forAction(const std::string& action) {
-    Chance dice(nextSeedFor(action));
+    const auto seed = nextSeedFor(action);
+    if (!seed) return std::nullopt;
+    Chance dice(*seed);
     if (!dice.percent(percent_)) return std::nullopt;
     const Rule mangling{action, Rule::Mangle, dice.below(INT_MAX)};
     // Every way in which a request can end for the client: a reply lost after the action (a drop) or before it (a
@@ -113,7 +123,9 @@ std::optional<Rule> Faults::forAction(const std::string& action) {
 std::optional<Rule> Faults::forFile(const std::string& path) {
     // Pages are fetched by the phone's web view, not by the game.
     if (path.starts_with("/pages/")) return std::nullopt;
-    Chance dice(nextSeedFor(path));
+    const auto seed = nextSeedFor(path);
+    if (!seed) return std::nullopt;
+    Chance dice(*seed);
     if (dice.below(100 * FILES_FAIL_LESS_BY) >= percent_) return std::nullopt;
     return dice.pick<Rule>({{path, Rule::Drop}, {path, Rule::Hang}, {path, Rule::Broken}});
 }

@@ -19,8 +19,12 @@ public:
     std::optional<Rule> forAction(const std::string& action);
     std::optional<Rule> forFile(const std::string& path);
 
+    /// Many times the game's actions and files.
+    static constexpr std::size_t NAMES_COUNTED = 4096;
+
 private:
-    std::uint64_t nextSeedFor(const std::string& name);
+    /// None when the request is to be left alone.
+    std::optional<std::uint64_t> nextSeedFor(const std::string& name);
 
     int seed_ = 0;
     int percent_ = 0;

@@ -13,6 +13,9 @@ const std::map<std::string, Rule::Kind> KINDS{
     {"cut", Rule::Cut},      {"mangle", Rule::Mangle}, {"timeout", Rule::Timeout}};
 
 constexpr const char* HIDDEN = "(hidden)";
+/// Far more than any test arranges at once; rules are used up by requests, and a caller that only adds them would
+/// otherwise make the server grow.
+constexpr std::size_t RULES_WAITING_AT_MOST = 1000;
 
 Rule parseRule(const Call& call) {
     const auto kind = KINDS.find(call.text("kind"));
@@ -52,6 +55,23 @@ Value logEntry(const Value& parameters) {
 
 }  // namespace
 
+void RequestLog::add(const Value& entry) {
+    std::string& text = entries_.emplace_back(toText(entry));
+    bytes_ += text.size();
+    while (bytes_ > BUDGET_BYTES) {
+        bytes_ -= entries_.front().size();
+        entries_.pop_front();
+        ++forgotten_;
+    }
+}
+
+Value RequestLog::from(std::size_t first) const {
+    Value list = array();
+    for (std::size_t index = std::max(first, forgotten_) - forgotten_; index < entries_.size(); ++index)
+        list.append(parseJson(entries_[index]).value_or(Value()));
+    return list;
+}
+
 std::optional<Value> Interference::control(const std::string& name, const Value& body) {
     const Call call(body, 0);
     const std::lock_guard lock(mutex_);
@@ -59,6 +79,8 @@ std::optional<Value> Interference::control(const std::string& name, const Value&
     if (name == "clock") {
         stopClock(call.wideNumber("now"));
     } else if (name == "reply") {
+        require(rules_.size() < RULES_WAITING_AT_MOST, Code::BadRequest,
+                "there are " + key(RULES_WAITING_AT_MOST) + " rules waiting for requests already");
         rules_.push_back(parseRule(call));
     } else if (name == "faults") {
         faults_ = Faults(call.number("seed"), call.number("percent", 0, 100));
@@ -69,9 +91,7 @@ std::optional<Value> Interference::control(const std::string& name, const Value&
         ++releases_;
         released_.notify_all();
     } else if (name == "requests") {
-        Value& list = answer["requests"] = array();
-        for (std::size_t index = call.has("from") ? call.number("from") : 0; index < requests_.size(); ++index)
-            list.append(requests_[index]);
+        answer["requests"] = requests_.from(call.has("from") ? call.number("from") : 0);
     } else {
         return std::nullopt;
     }
@@ -95,8 +115,9 @@ void Interference::holdIfAsked(const std::optional<Rule>& rule, std::unique_lock
 
 std::optional<Rule> Interference::onAction(const Value& parameters) {
     std::unique_lock lock(mutex_);
-    requests_.push_back(logEntry(parameters));
-    requests_.back()["time"] = static_cast<Json::Int64>(now());
+    Value entry = logEntry(parameters);
+    entry["time"] = static_cast<Json::Int64>(now());
+    requests_.add(entry);
     const std::string action = parameters["_msg"].asString();
     auto rule = takeRule([&](const std::string& target) { return target == "*" || target == action; });
     if (!rule) rule = announce(faults_.forAction(action));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -9,6 +10,23 @@
 #include "devserver/api/Faults.h"
 
 namespace server {
+
+/// The game's requests in order of arrival, numbered from 0. Only the newest are kept, as much of them as fits a fixed
+/// budget, so that no flood of requests can make the server grow; the numbers of those kept do not change.
+class RequestLog {
+public:
+    static constexpr std::size_t BUDGET_BYTES = 4 << 20;
+
+    void add(const Value& entry);
+    /// Those kept from that number on.
+    Value from(std::size_t first) const;
+
+private:
+    // Kept as text: a parsed value takes many times the room of its text.
+    std::deque<std::string> entries_;
+    std::size_t forgotten_ = 0;
+    std::size_t bytes_ = 0;
+};
 
 /// The part of the control protocol that watches and disturbs the traffic. It is safe on any thread, and never waits
 /// for an action.
@@ -31,7 +49,7 @@ private:
     std::condition_variable released_;
     std::vector<Rule> rules_;
     Faults faults_;
-    std::vector<Value> requests_;
+    RequestLog requests_;
     int held_ = 0;
     int releases_ = 0;
 };

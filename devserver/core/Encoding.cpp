@@ -5,6 +5,8 @@
 #include <openssl/rand.h>
 #include <zlib.h>
 
+#include "devserver/core/SlowWork.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -68,9 +70,13 @@ std::vector<std::string_view> fieldsOf(std::string_view stored) {
 }  // namespace
 
 std::string passwordHash(std::string_view password) {
-    const std::string salt = toHex(randomBytes(SALT_BYTES));
-    return std::string(HASH_KIND) + "$" + std::to_string(HASH_ROUNDS) + "$" + salt + "$" +
-           derive(password, salt, HASH_ROUNDS);
+    const auto make = [password = std::string(password)] {
+        const std::string salt = toHex(randomBytes(SALT_BYTES));
+        return std::string(HASH_KIND) + "$" + std::to_string(HASH_ROUNDS) + "$" + salt + "$" +
+               derive(password, salt, HASH_ROUNDS);
+    };
+    SlowWork* work = SlowWork::running();
+    return work ? work->result(std::string("hash\n").append(password), make) : make();
 }
 
 bool looksLikePasswordHash(std::string_view stored) {
@@ -82,9 +88,14 @@ bool looksLikePasswordHash(std::string_view stored) {
 
 bool isPasswordHash(std::string_view stored, std::string_view password) {
     if (!looksLikePasswordHash(stored)) return false;
-    const auto fields = fieldsOf(stored);
-    const int rounds = std::stoi(std::string(fields[1]));
-    return rounds > 0 && isSameSecret(derive(password, fields[2], rounds), fields[3]);
+    const auto make = [stored = std::string(stored), password = std::string(password)]() -> std::string {
+        const auto fields = fieldsOf(stored);
+        const int rounds = std::stoi(std::string(fields[1]));
+        return rounds > 0 && isSameSecret(derive(password, fields[2], rounds), fields[3]) ? "yes" : "no";
+    };
+    SlowWork* work = SlowWork::running();
+    return (work ? work->result(std::string("check\n").append(stored).append("\n").append(password), make) : make()) ==
+           "yes";
 }
 
 std::string md5Hex(std::string_view bytes) {
@@ -100,7 +111,9 @@ bool isSameSecret(std::string_view a, std::string_view b) {
 }
 
 std::string newSecret() {
-    return toHex(randomBytes(16));
+    const auto draw = [] { return toHex(randomBytes(16)); };
+    SlowWork* work = SlowWork::running();
+    return work ? work->secret(draw) : draw();
 }
 
 std::string pack(std::string_view bytes) {

@@ -10,11 +10,13 @@ std::string md5Hex(std::string_view bytes);
 std::string sha256Hex(std::string_view bytes);
 /// Compares in constant time.
 bool isSameSecret(std::string_view a, std::string_view b);
-/// 32 hexadecimal digits from the system's generator, never from the seeded one.
+/// 32 hexadecimal digits from the system's generator, never from the seeded one. An action run again after waiting
+/// for its hashes draws the same ones again (core/SlowWork.h).
 std::string newSecret();
 
 /// "pbkdf2-sha256$ROUNDS$SALT$KEY": PBKDF2 with HMAC-SHA256 and a salt of its own, slow enough that a stolen state
-/// cannot be tried against many guesses. What it stores does not open an account.
+/// cannot be tried against many guesses. What it stores does not open an account. During a request, this and
+/// `isPasswordHash` are made with the server's lock released (core/SlowWork.h).
 std::string passwordHash(std::string_view password);
 /// Whether a value of `passwordHash` was made of that password, in constant time. False for any other stored value.
 bool isPasswordHash(std::string_view stored, std::string_view password);

@@ -7,6 +7,8 @@
 #include <climits>
 #include <memory>
 
+#include "devserver/core/Text.h"
+
 namespace server {
 
 Value object(std::initializer_list<std::pair<const char*, Value>> members) {
@@ -64,7 +66,9 @@ std::string toText(const Value& value) {
     Json::StreamWriterBuilder style;
     style["indentation"] = "";
     style["emitUTF8"] = true;
-    return Json::writeString(style, value);
+    // The writer passes the bytes of a text on as they are, and what a client sent may be any bytes. They can only
+    // stand inside strings, since all else that the writer writes is ASCII.
+    return wellFormed(Json::writeString(style, value));
 }
 
 std::optional<Value> parseJson(std::string_view text) {

@@ -71,27 +71,34 @@ std::string lowered(std::string_view text) {
 
 namespace {
 
-/// The characters of well-formed UTF-8, or nothing for any other text: a stray, overlong or cut sequence, a
-/// surrogate or a number beyond Unicode.
+/// The length of the well-formed UTF-8 sequence at that place, with its character; 0 for a stray, overlong or cut
+/// sequence, a surrogate or a number beyond Unicode.
+int sequenceAt(std::string_view text, std::size_t at, char32_t& character) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int length = lead < 0x80                   ? 1
+                       : lead >= 0xC2 && lead < 0xE0 ? 2
+                       : lead >= 0xE0 && lead < 0xF0 ? 3
+                       : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                     : 0;
+    if (length == 0 || at + length > text.size()) return 0;
+    character = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) return 0;
+        character = character << 6 | (next & 0x3F);
+    }
+    constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (character < SMALLEST[length] || character > 0x10FFFF || (character >= 0xD800 && character < 0xE000)) return 0;
+    return length;
+}
+
+/// The characters of well-formed UTF-8, or nothing for any other text.
 std::optional<std::u32string> decoded(std::string_view text) {
     std::u32string characters;
     for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const int length = lead < 0x80                   ? 1
-                           : lead >= 0xC2 && lead < 0xE0 ? 2
-                           : lead >= 0xE0 && lead < 0xF0 ? 3
-                           : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                         : 0;
-        if (length == 0 || at + length > text.size()) return std::nullopt;
-        char32_t character = length == 1 ? lead : lead & (0x7F >> length);
-        for (int i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(text[at + i]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            character = character << 6 | (next & 0x3F);
-        }
-        constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (character < SMALLEST[length] || character > 0x10FFFF || (character >= 0xD800 && character < 0xE000))
-            return std::nullopt;
+        char32_t character = 0;
+        const int length = sequenceAt(text, at, character);
+        if (length == 0) return std::nullopt;
         characters += character;
         at += length;
     }
@@ -105,6 +112,22 @@ bool isControl(char32_t c, bool mayBreakLines) {
 }
 
 }  // namespace
+
+std::string wellFormed(std::string text) {
+    std::string kept;
+    std::size_t keptUpTo = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t character = 0;
+        if (const int length = sequenceAt(text, at, character)) {
+            at += length;
+            continue;
+        }
+        kept.append(text, keptUpTo, at - keptUpTo).append("\xEF\xBF\xBD");
+        keptUpTo = ++at;
+    }
+    if (keptUpTo == 0) return text;
+    return kept.append(text, keptUpTo);
+}
 
 std::string checkedWords(const std::string& text, WordsRule rule) {
     const std::optional<std::u32string> characters = decoded(text);

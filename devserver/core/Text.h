@@ -20,6 +20,9 @@ int characterCount(std::string_view text);
 /// name does not depend on how the player typed its capitals.
 std::string lowered(std::string_view text);
 
+/// The text with each byte that is not part of well-formed UTF-8 replaced by U+FFFD.
+std::string wellFormed(std::string text);
+
 /// What words that others will read may be.
 struct WordsRule {
     int longest;  ///< characters

@@ -3,6 +3,9 @@
 #include <httplib.h>
 
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "devserver/api/Api.h"
 #include "devserver/api/BootFiles.h"
@@ -20,8 +23,16 @@ using Routing = httplib::Server::HandlerResponse;
 
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr const char* JSON_TYPE = "application/json";
-/// More than the client has workers, so that control calls are served while all of those are held.
-constexpr int THREADS = 48;
+/// Far more than the client has workers, so that control calls are served while all of those are held, and so that
+/// a crowd of clients that are slow to send their requests leaves workers for the others.
+constexpr int THREADS = 128;
+/// Connections beyond these wait in the system's backlog, unaccepted, rather than in the server's memory.
+constexpr int OPEN_AT_MOST = THREADS + 64;
+/// The game sends each request at once on the loopback interface, so a pause this long is a client that has stalled.
+constexpr std::chrono::seconds READ_PATIENCE{2};
+constexpr std::chrono::seconds WRITE_PATIENCE{5};
+/// Many times the longest request that the game sends.
+constexpr std::size_t LONGEST_REQUEST = 1 << 20;
 constexpr std::size_t COMPRESS_FROM = 1024;
 constexpr int BAD_REQUEST = 400;
 constexpr int FORBIDDEN = 403;
@@ -184,6 +195,32 @@ void allowQuickRestart(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+/// The library's pool of workers, with a cap on the connections that it holds: the accepting thread waits for a place.
+class Workers : public httplib::ThreadPool {
+public:
+    Workers() : ThreadPool(THREADS) {}
+
+    void enqueue(std::function<void()> serve) override {
+        std::unique_lock lock(mutex_);
+        vacancy_.wait(lock, [this] { return open_ < OPEN_AT_MOST; });
+        ++open_;
+        lock.unlock();
+        ThreadPool::enqueue([this, serve = std::move(serve)] {
+            serve();
+            {
+                const std::lock_guard closed(mutex_);
+                --open_;
+            }
+            vacancy_.notify_one();
+        });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable vacancy_;
+    int open_ = 0;
+};
+
 /// The library's queue of waiting connections is shorter than the burst of downloads that a screen of cards starts.
 class Server : public httplib::Server {
 public:
@@ -194,10 +231,15 @@ public:
 
 void serve(int port, const std::function<void()>& onListening) {
     Server http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
+    http.new_task_queue = [] { return new Workers; };
     http.set_socket_options(allowQuickRestart);
     http.set_tcp_nodelay(true);
     http.set_keep_alive_max_count(1);
+    // A connection waits this long for its request to begin, and each part of it for the next.
+    http.set_keep_alive_timeout(READ_PATIENCE.count());
+    http.set_read_timeout(READ_PATIENCE);
+    http.set_write_timeout(WRITE_PATIENCE);
+    http.set_payload_max_length(LONGEST_REQUEST);
 
     const int bound = port == 0 ? http.bind_to_any_port(LOOPBACK) : http.bind_to_port(LOOPBACK, port) ? port : -1;
     if (bound < 0) throw std::runtime_error("cannot listen on port " + key(port));

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <random>
 
+#include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "devserver/api/Api.h"
 #include "devserver/core/Chance.h"
@@ -15,11 +18,26 @@
 
 namespace {
 
-constexpr const char* SECRET_VARIABLE = "CARDBATTLE_CONTROL_SECRET";
 constexpr std::size_t SHORTEST_SECRET = 16;
+constexpr std::size_t LONGEST_SECRET = 1024;
+constexpr int MEMORY_ARENAS = 2;
 
 std::string contentBesideProgram() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "server";
+}
+
+/// The first line of standard input, which then reads as empty. An environment or a command line would show it to
+/// every process of the same user for as long as this one runs.
+std::string secretFromInput() {
+    std::string secret;
+    for (char next = 0; secret.size() < LONGEST_SECRET && read(STDIN_FILENO, &next, 1) == 1 && next != '\n';)
+        secret += next;
+    if (!secret.empty() && secret.back() == '\r') secret.pop_back();
+    if (const int nothing = open("/dev/null", O_RDONLY); nothing >= 0) {
+        dup2(nothing, STDIN_FILENO);
+        close(nothing);
+    }
+    return secret;
 }
 
 }  // namespace
@@ -36,15 +54,16 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     CLI11_PARSE(options, argc, argv);
     if (const char* salt = std::getenv("CARDBATTLE_PASSWORD_SALT")) settings.passwordSalt = salt;
-    if (const char* secret = std::getenv(SECRET_VARIABLE)) settings.controlSecret = secret;
-    // Nothing that this process starts needs to know it.
-    unsetenv(SECRET_VARIABLE);
+    settings.controlSecret = secretFromInput();
     if (settings.controlSecret.size() < SHORTEST_SECRET) {
-        server::logLine(std::string("the control protocol needs a secret of at least 16 characters in ") +
-                        SECRET_VARIABLE);
+        server::logLine(
+            "the control protocol needs a secret of at least 16 characters, as the first line of the "
+            "standard input");
         return EXIT_FAILURE;
     }
 
+    // The workers wait for one another most of the time, and memory that each kept for itself would add up to much.
+    mallopt(M_ARENA_MAX, MEMORY_ARENAS);
     // What it writes is for its own user alone.
     umask(077);
     // Every reply is saved before it is sent, so there is nothing to wind up.

@@ -201,7 +201,7 @@ TEST(LocalServer, CreditsAPurchaseWithTheSecretOfItsRunAndEndsWithItsOwner) {
     const support::TemporaryFolder folder;
     const std::string told = folder.path() / "told";
     auto server = LocalServer::start(
-        folder.path(), writeProgram(folder, "printf %s \"$CARDBATTLE_CONTROL_SECRET\" > " + told +
+        folder.path(), writeProgram(folder, "IFS= read -r secret; printf %s \"$secret\" > " + told +
                                                 "; echo listening on " + stub.address + "; exec sleep 60"));
     EXPECT_THAT(server->secret(), testing::MatchesRegex("[0-9a-f]{32}"));
     EXPECT_EQ(support::readFile(told), server->secret());
