@@ -16,6 +16,8 @@ constexpr const char* HIDDEN = "(hidden)";
 /// Far more than any test arranges at once; rules are used up by requests, and a caller that only adds them would
 /// otherwise make the server grow.
 constexpr std::size_t RULES_WAITING_AT_MOST = 1000;
+/// Each held request keeps a worker of the server; half of them stay free for the others and for the control calls.
+constexpr int HELD_AT_MOST = 64;
 
 Rule parseRule(const Call& call) {
     const auto kind = KINDS.find(call.text("kind"));
@@ -109,6 +111,7 @@ std::optional<Rule> Interference::takeRule(Fits fits) {
 
 void Interference::holdIfAsked(const std::optional<Rule>& rule, std::unique_lock<std::mutex>& lock) {
     if (!rule || (rule->kind != Rule::Hang && rule->kind != Rule::Timeout)) return;
+    if (held_ >= HELD_AT_MOST) return logLine("not held: " + key(HELD_AT_MOST) + " requests are held already");
     ++held_;
     released_.wait(lock, [this, before = releases_] { return releases_ != before; });
 }

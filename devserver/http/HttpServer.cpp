@@ -31,7 +31,7 @@ constexpr int OPEN_AT_MOST = THREADS + 64;
 /// The game sends each request at once on the loopback interface, so a pause this long is a client that has stalled.
 constexpr std::chrono::seconds READ_PATIENCE{2};
 constexpr std::chrono::seconds WRITE_PATIENCE{5};
-/// Many times the longest request that the game sends.
+/// The longest body of a control call; the library holds the game's forms to 8 KB by itself.
 constexpr std::size_t LONGEST_REQUEST = 1 << 20;
 constexpr std::size_t COMPRESS_FROM = 1024;
 constexpr int BAD_REQUEST = 400;

@@ -2,6 +2,7 @@
 // nor slow work hold up another player. The figures are printed; the bounds are set far from them.
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -45,13 +46,27 @@ protected:
         // Freed memory would otherwise be held back for a while, to catch its later use, and counted as grown.
         setenv("ASAN_OPTIONS", "quarantine_size_mb=0", 1);
 #endif
+        // Its log, a line for each refusal, would only slow it down.
+        const int ownErrors = dup(STDERR_FILENO);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
         program = host::LocalServer::start(data.path());
+        dup2(ownErrors, STDERR_FILENO);
+        close(nowhere);
+        close(ownErrors);
+    }
+
+    /// Waits long on a busy machine: a request that is not answered is a fault of its own.
+    httplib::Client client() const {
+        httplib::Client client(program->address());
+        client.set_read_timeout(std::chrono::seconds(60));
+        return client;
     }
 
     /// An action as the game sends it, on a connection of its own. Its return code, or -1 without a JSON reply.
     server::Value send(const std::string& action, httplib::Params parameters = {}) const {
         parameters.emplace("_msg", action);
-        const auto reply = httplib::Client(program->address()).Post("/s1/server.rs", parameters);
+        const auto reply = client().Post("/s1/server.rs", parameters);
         return reply ? server::parseJson(reply->body).value_or(server::Value()) : server::Value();
     }
     int codeOf(const std::string& action, const httplib::Params& parameters = {}) const {
@@ -99,10 +114,10 @@ TEST_F(Flood, OfRefusedRequestsLeavesTheServerAboutItsSizeAndItsNewestRequestsLi
     for (int sender = 0; sender < SENDERS; ++sender) {
         senders.push_back(std::async(std::launch::async, [&] {
             int refused = 0;
-            httplib::Client client(program->address());
+            httplib::Client sender = client();
             for (int i = 0; i < REQUESTS / SENDERS; ++i) {
                 const auto reply =
-                    client.Post("/s1/server.rs",
+                    sender.Post("/s1/server.rs",
                                 httplib::Params{{"_msg", "user.get_profile"}, {"_sig", "1.wrong.0"}, {"pad", padding}});
                 refused += reply && reply->body.find("\"rc\":50005") != std::string::npos;
             }
