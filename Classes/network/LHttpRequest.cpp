@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/controls/Control.h"
 #include "mlib/c++/MLogger.h"
+#include "mlib/c++/android/mlib_thread.h"
 
 #include <climits>
 #include <map>
@@ -66,7 +67,6 @@ LHttpRequest::LHttpRequest(const std::string& url) : MHttpRequest(url), ticket_(
         EVENT_FINISHED,
         [this] {
             hasFinished_ = true;
-            closeLoadingView();
             releaseLocks();
         },
         {}, INT_MIN);
@@ -192,8 +192,7 @@ void LHttpRequest::sendInBackground() {
 
 mlib::MHttpResponse* LHttpRequest::createResponse(unsigned short status, const char* data, unsigned length,
                                                   mlib::MHttpHeaders& headers) {
-    // The busy overlay stays until the reply is handled: closed any earlier, it would let a second tap through
-    // between the reply's arrival and its callbacks.
+    mlib::runInMainThread([this] { closeLoadingView(); });
     return new LHttpResponse(status, data, length, headers);
 }
 
