@@ -81,6 +81,7 @@ const struct {
     const char* reason;
 } HAND_MADE[] = {
     {"Classes/utils/Purchases.cpp", "the flag stands while the player is asked, before any request"},
+    {"Classes/views/arena/LArenaEntryView.cpp", "the cover stands while the peak arena's door opens"},
     {"Classes/views/dreamland/DreamlandFetch.cpp", "the client state's own flag, which other screens read"},
     {"Classes/views/dreamland/LDreamlandTeamView.cpp", "waits for the team it shows, and its way back stays open"},
     {"Classes/views/home/LSevenDayLoginPackCellView.cpp", "still locks by hand"},
@@ -95,7 +96,8 @@ const struct {
 /// "FILE:LINE: what".
 std::vector<std::string> handMadeLocks(const fs::path& root) {
     static const std::regex hand(
-        R"(->set(Touch)?Enabled\(false\)|\b(is\w*ing|\w*[Bb]usy\w*)\s*=\s*true|std::exchange\((is\w*ing|\w*[Bb]usy\w*),\s*true\)|\b(is\w*ing|\w*[Bb]usy\w*)\(true\))");
+        R"(->set(Touch)?Enabled\(false\)|\b(is\w*ing|\w*[Bb]usy\w*)\s*=\s*true|std::exchange\((is\w*ing|\w*[Bb]usy\w*),\s*true\)|\b(is\w*ing|\w*[Bb]usy\w*)\(true\))"
+        R"(|(DisableAll|[Bb]locker|[Cc]over|[Bb]usy)\w*(\(\))?->setVisible\(true\))");
     static const std::regex sends(R"(->send(InBackground)?\(\))");
     std::set<std::string> known;
     for (const auto& [source, reason] : HAND_MADE) known.insert(source);
@@ -158,6 +160,7 @@ TEST(Locks, NamesEachLockMadeByHandBesideARequest) {
                  "void LBuyView::onBuyTapped() {\n"
                  "    if (std::exchange(isBuying, true)) return;\n"
                  "    btnBuy->setEnabled(false);\n"
+                 "    btnDisableAll()->setVisible(true);\n"
                  "    auto* request = center->buy(item);\n"
                  "    request->onSuccess([self = Ref(this)] { self->btnBuy->setEnabled(false); });\n"
                  "    request->onError([self = Ref(this)] { self->isBuying = false; });\n"
@@ -174,6 +177,8 @@ TEST(Locks, NamesEachLockMadeByHandBesideARequest) {
                                                 "Classes/views/shop/LBuyView.cpp:2: locks by hand beside a request; "
                                                 "let the request lock it",
                                                 "Classes/views/shop/LBuyView.cpp:3: locks by hand beside a request; "
+                                                "let the request lock it",
+                                                "Classes/views/shop/LBuyView.cpp:4: locks by hand beside a request; "
                                                 "let the request lock it",
                                                 "Classes/utils/Waits.cpp:2: locks by hand beside a request; let the "
                                                 "request lock it",
