@@ -4,6 +4,7 @@
 
 #include "devserver/api/Action.h"
 #include "devserver/api/Call.h"
+#include "devserver/api/Guard.h"
 #include "devserver/core/Chance.h"
 #include "devserver/core/Clock.h"
 #include "devserver/core/Json.h"

@@ -101,7 +101,7 @@ void Phone::defineDevice() {
 
     activity::defineVoid(JavaClass::Social, "share", "(Ljava/util/HashMap;)V", [this](auto& in) {
         log::info("shared %s", in.values.empty() ? "nothing" : in[0].describe().c_str());
-        postNative("funcShareResult", {conditions.sharingSucceeds, ""});
+        postNative("funcShareResult", {conditions.sharingSucceeds && reportShare(), ""});
     });
 }
 
@@ -149,6 +149,21 @@ bool Phone::creditPurchase(const std::string& productId) {
     purchase["product_id"] = productId;
     try {
         server_->control("purchase", purchase);
+        return true;
+    } catch (const ServerError& error) {
+        log::warning("%s", error.what());
+        return false;
+    }
+}
+
+/// The share's service tells the game's server of a share, as the store's does of a purchase: the game itself only
+/// hears that it went well.
+bool Phone::reportShare() {
+    if (!server_) return false;
+    Json::Value share;
+    share["user_id"] = playerId_;
+    try {
+        server_->control("share", share);
         return true;
     } catch (const ServerError& error) {
         log::warning("%s", error.what());

@@ -61,6 +61,7 @@ private:
     void openUrl(const std::string& url);
     void logIn();
     bool creditPurchase(const std::string& productId);
+    bool reportShare();
 
     Desktop& desktop_;
     const LocalServer* server_;

@@ -44,6 +44,12 @@ std::optional<Account> Account::findBy(const std::string& name, const std::strin
     return std::nullopt;
 }
 
+std::optional<Account> Account::findWhere(const std::function<bool(const Account&)>& test) {
+    for (const int accountId : store::ids(KIND))
+        if (const Account account(accountId, store::document(KIND, accountId)); test(account)) return account;
+    return std::nullopt;
+}
+
 bool Account::hasPassword(const std::string& sent) const {
     if (sent.empty()) return false;
     if (matches((*this)["password"], sent)) return true;

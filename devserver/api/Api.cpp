@@ -95,7 +95,12 @@ void dispatch(const std::string& name, Call& call) {
 
     const Handler* handler = findHandler(Door::Signed, name);
     require(handler, Code::UnknownAction, "there is no such action");
-    runFor(authenticate(call.parameters()["_sig"].asString()), call, *handler, true);
+    // What the player was offered and what the tables ask are the server's to say, whatever the request claims.
+    const Handler guarded = [&](Call& signedCall) {
+        runGuards(name, signedCall);
+        (*handler)(signedCall);
+    };
+    runFor(authenticate(call.parameters()["_sig"].asString()), call, guarded, true);
     lastSeenPlayer = call.player().id();
     if (Value pushes = takePushes(call.player()); call.wantsPushes && !pushes.empty()) call.reply["update"] = pushes;
 }

@@ -69,6 +69,19 @@ std::string lowered(std::string_view text) {
     return lower;
 }
 
+std::string nameKey(std::string_view name) {
+    // The blanks that words may be made of: the space and the ideographic space.
+    constexpr std::string_view SPACE = " ", WIDE_SPACE = "\u3000";
+    for (bool trimmed = false; !trimmed;) {
+        trimmed = true;
+        for (const std::string_view blank : {SPACE, WIDE_SPACE}) {
+            if (name.starts_with(blank)) name.remove_prefix(blank.size()), trimmed = false;
+            if (name.ends_with(blank)) name.remove_suffix(blank.size()), trimmed = false;
+        }
+    }
+    return lowered(name);
+}
+
 namespace {
 
 /// The length of the well-formed UTF-8 sequence at that place, with its character; 0 for a stray, overlong or cut

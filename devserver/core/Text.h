@@ -19,6 +19,8 @@ int characterCount(std::string_view text);
 /// Lower case for Latin and Cyrillic letters, the ones that names are written in here, so that a search or a taken
 /// name does not depend on how the player typed its capitals.
 std::string lowered(std::string_view text);
+/// What two names that read alike share: lower case, without the blanks around them. "Лис " and "лис" are one name.
+std::string nameKey(std::string_view name);
 
 /// The text with each byte that is not part of well-formed UTF-8 replaced by U+FFFD.
 std::string wellFormed(std::string text);

@@ -5,7 +5,22 @@
 namespace server {
 
 /// The bits of "newbie_flag" that the client only reads. It sets the others itself.
-enum class GuideStep { Team = 0x20, Legend = 0x80, ThirdStage = 0x8000, DuelEntry = 0x10000, Duel = 0x20000 };
+enum class GuideStep {
+    Shop = 0x10,
+    Team = 0x20,
+    Legend = 0x80,
+    ThirdStage = 0x8000,
+    DuelEntry = 0x10000,
+    Duel = 0x20000
+};
+/// The server marks these steps when it sees them done; what the client sends of them is not taken.
+inline constexpr std::int64_t SERVER_MARKED_STEPS = [] {
+    std::int64_t steps = 0;
+    for (const GuideStep step : {GuideStep::Shop, GuideStep::Team, GuideStep::Legend, GuideStep::ThirdStage,
+                                 GuideStep::DuelEntry, GuideStep::Duel})
+        steps |= static_cast<int>(step);
+    return steps;
+}();
 
 inline constexpr int OPENING_CAMPAIGN = 100;
 /// The client sets this bit itself, after its second victory.

@@ -118,8 +118,9 @@ Player Player::withId(int userId) {
 }
 
 std::optional<Player> Player::named(const std::string& nickname) {
+    const std::string wanted = nameKey(nickname);
     for (const Player& player : all())
-        if (player.nickname() == nickname) return player;
+        if (!player.nickname().empty() && nameKey(player.nickname()) == wanted) return player;
     return std::nullopt;
 }
 

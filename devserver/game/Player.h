@@ -71,6 +71,7 @@ public:
     static std::optional<Player> find(int userId);
     /// Refuses the request when there is no such player.
     static Player withId(int userId);
+    /// The player who holds that name, or one that reads alike (`nameKey`).
     static std::optional<Player> named(const std::string& nickname);
     /// Oldest first, residents included.
     static std::vector<Player> all();

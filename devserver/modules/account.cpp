@@ -10,6 +10,10 @@ namespace {
 constexpr Code EMAIL_TAKEN{10002};
 constexpr Time RESET_LINK_LIFE = 20 * MINUTE;
 constexpr int RESET_PASSWORD_LENGTH = 10;
+constexpr int RESET_LINKS_LIVE = 5;
+constexpr int LONGEST_ADDRESS = 254;
+constexpr int LONGEST_SUBJECT = 254;
+constexpr int LONGEST_LETTER = 4000;
 
 /// An outside service that an account can be linked to, with the names that its two requests use.
 struct Link {
@@ -117,7 +121,8 @@ const OpenAction ppLogin("account.pp_login", [](Call& call) { logInThrough(call,
 
 const OpenAction reg("account.reg", [](Call& call) {
     const Account account = openById(call);
-    const std::string email = emailOf(call);
+    // The address heads the letters that are sent to it, so it is one line.
+    const std::string email = checkedWords(emailOf(call), {LONGEST_ADDRESS});
     require(email.find('@') != std::string::npos, Code::BadRequest, "not an e-mail address");
     require(account["email"].asString().empty() && !Account::findBy("email", email), EMAIL_TAKEN);
     account["email"] = email;
@@ -130,25 +135,44 @@ const OpenAction modifyPwd("account.modifyPwd", [](Call& call) {
     account.choosePassword(newPasswordOf(call));
 });
 
-// No mail leaves this machine: the letter is put into the data folder. The link is always to this server, whatever
-// address the client names, and an unknown e-mail is not given away.
+/// The links of the account's reset letters that still open the reset page; the expired ones go.
+Value& liveResetLinks(const Account& account) {
+    Value live = array();
+    for (const Value& link : account["reset_links"])
+        if (link["expiry"].asInt64() > now()) live.append(link);
+    return account["reset_links"] = live;
+}
+
+// No mail leaves this machine: the letter is put into the data folder, after those before it. The link is always to
+// this server, whatever address the client names, and an unknown e-mail is not given away. Asking again adds a link
+// and leaves the earlier ones working, so that whoever knows an address cannot spoil its owner's reset; once a few
+// links are out, no more are made until one of them expires.
 const OpenAction forgetPwd("account.forgetPwd", [](Call& call) {
+    // The subject is a header of the letter: a line break in it would begin headers of the player's making.
+    const std::string subject = checkedWords(call.text("mailSubject"), {LONGEST_SUBJECT, true});
+    const std::string body = checkedWords(call.text("mailMsg"), {LONGEST_LETTER, true, true});
     const auto account = Account::findBy("email", emailOf(call));
     if (!account) return;
+    Value& links = liveResetLinks(*account);
+    if (static_cast<int>(links.size()) >= RESET_LINKS_LIVE) return logLine("enough reset links are out");
     const std::string secret = newSecret();
-    (*account)["reset_digest"] = sha256Hex(secret);
-    (*account)["reset_expiry"] = now() + RESET_LINK_LIFE;
-    writeFile(settings.dataFolder + "/outbox/" + key(account->id()) + ".txt",
-              "To: " + emailOf(call) + "\nSubject: " + call.text("mailSubject") + "\n\n" + call.text("mailMsg") + "\n" +
-                  settings.address + "/pages/reset_password?key=" + secret + "\n");
+    links.append(object({{"digest", sha256Hex(secret)}, {"expiry", Json::Int64(now() + RESET_LINK_LIFE)}}));
+    appendToFile(settings.dataFolder + "/outbox/" + key(account->id()) + ".txt",
+                 "To: " + (*account)["email"].asString() + "\nSubject: " + subject + "\n\n" + body + "\n" +
+                     settings.address + "/pages/reset_password?key=" + secret + "\n\n");
 });
 
 const Page resetPassword("reset_password", [](Call& call) {
-    const auto account = Account::findBy("reset_digest", sha256Hex(call.text("key")));
-    require(account && (*account)["reset_expiry"].asInt64() > now(), Code::NotAllowed, "Ссылка устарела.");
+    const std::string digest = sha256Hex(call.text("key"));
+    const auto account = Account::findWhere([&](const Account& each) {
+        const Value& links = liveResetLinks(each);
+        return std::any_of(links.begin(), links.end(),
+                           [&](const Value& link) { return link["digest"].asString() == digest; });
+    });
+    require(account.has_value(), Code::NotAllowed, "Ссылка устарела.");
     const std::string password = newSecret().substr(0, RESET_PASSWORD_LENGTH);
     account->choosePassword(md5Hex(password + settings.passwordSalt));
-    (*account)["reset_digest"] = "";
+    (*account)["reset_links"] = array();
     forEachPlayer(*account, closeSessions);
     call.reply["html"] = "<p>Ваш новый пароль: <b>" + password + "</b></p>";
 });

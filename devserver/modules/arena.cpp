@@ -12,6 +12,7 @@
 #include "devserver/battle/Battle.h"
 #include "devserver/game/Formation.h"
 #include "devserver/game/Ladder.h"
+#include "devserver/game/Offers.h"
 #include "devserver/game/Stats.h"
 
 namespace server {
@@ -174,12 +175,15 @@ const Action opponents("battle.get_opponents", [](Call& call) {
     ladder.enrol(player);
     const int own = ladder.rankOf(player);
     Value listed = array();
+    std::vector<int> offered;
     for (Player& other : ladder.ranked()) {
         const int theirs = ladder.rankOf(other);
         if (theirs < own - RIVALS_ABOVE || theirs > own + RIVALS_BELOW) continue;
         // The row shows what a victory over him pays; the player's own, what one pays at his place.
         listed.append(other.describe())["badge"] = badgesForBeating(own, theirs);
+        if (other != player) offered.push_back(other.id());
     }
+    offer(player, offers::ARENA, offered);
     call.reply = object({{"opponents", listed}, {"rank", own}});
 });
 
@@ -207,6 +211,20 @@ const Action setDefence("battle.set_arena_defence_band", [](Call& call) {
     }
     player.state("arena_defence") = defence;
     call.reply = describeDefence(player);
+});
+
+/// A challenge names one of the opponents that the ladder last listed for the player, by the place that he held then,
+/// or one that a mail offered to fight back.
+const Guard offeredOpponent("battle.challenge", [](Call& call) {
+    const Player& player = call.player();
+    if (!call.has("r")) {
+        const int named = call.number("o");
+        return require(wasOffered(player, offers::ARENA, named) || wasOffered(player, offers::FIGHT_BACK, named),
+                       Code::NotAllowed, "an opponent whom the player was not offered");
+    }
+    const Player holder = ladder.holderOf(call.number("r", 1));
+    require(wasOffered(player, offers::ARENA, holder.id()), Code::NotAllowed,
+            "a place whose holder the ladder did not offer");
 });
 
 const Action challenge("battle.challenge", [](Call& call) {

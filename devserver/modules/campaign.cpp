@@ -4,6 +4,7 @@
 #include "devserver/battle/Battle.h"
 #include "devserver/game/Formation.h"
 #include "devserver/game/Guide.h"
+#include "devserver/game/Offers.h"
 #include "devserver/game/Stages.h"
 #include "devserver/game/Stats.h"
 
@@ -153,6 +154,9 @@ const Row& stageFoughtFor(Player& player, const Row& chosen) {
     const bool isGuided = (player.achievements()["newbie_flag"].asInt64() & SECOND_FIGHT_DONE) == 0;
     return isGuided && chosen["campaign"] == 1 && chosen["stage"] == 2 ? tables::stage(OPENING_CAMPAIGN, 2) : chosen;
 }
+
+/// The captain borrowed for the fight is a friend's or one of those offered.
+const Guard offeredHelper("campaign.start", helperOfferedIn("f"));
 
 const Action start("campaign.start", [](Call& call) {
     Player& player = call.player();

@@ -131,6 +131,11 @@ const OnCardGone leaveTeams([](Player& player, int recordId) {
     }
 });
 
+/// The dreamlands' fights; their lists may be read before.
+const Guard dreamlandsOpen({"campaign.dreamland_mopup", "campaign.start_dreamland_campaign",
+                            "campaign.next_dreamland_campaign"},
+                           opensWith("open_stage.moon"));
+
 const Action generate("user.generate_dreamland_data", [](Call& call) {
     Player& player = call.player();
     Value& dreamland = dreamlandOf(player);

@@ -54,6 +54,9 @@ const Row* upgradeStep(const Row& row, int level) {
                         level);
 }
 
+/// The forge's work; changing what a hero wears is open to all.
+const Guard forgeOpen({"equip.upgrade", "equip.evolve"}, opensWith("open_stage.equip"));
+
 const Action upgrade("equip.upgrade", [](Call& call) {
     Player& player = call.player();
     Value& equip = ownedEquip(player, call.number("r"), UPGRADE_OUT_OF_SYNC);

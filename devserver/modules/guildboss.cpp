@@ -5,6 +5,7 @@
 #include "devserver/battle/Battle.h"
 #include "devserver/game/Formation.h"
 #include "devserver/game/Messages.h"
+#include "devserver/game/Offers.h"
 #include "devserver/game/Stats.h"
 #include "devserver/modules/BossFights.h"
 #include "devserver/modules/GuildBosses.h"
@@ -121,6 +122,9 @@ const Action buy("guildboss.buy_attack", [](Call& call) {
     call.reply["cash"] = player.profile()["cash"];
     replyBosses(call, guild);
 });
+
+/// The captain borrowed for the fight is a friend's or one of those offered.
+const Guard offeredHelper("guildboss.fight_guild_boss", helperOfferedIn("f"));
 
 const Action fight("guildboss.fight_guild_boss", [](Call& call) {
     Player& player = call.player();

@@ -1,6 +1,7 @@
 #include "devserver/Module.h"
 #include "devserver/core/Text.h"
 #include "devserver/game/Messages.h"
+#include "devserver/game/Offers.h"
 
 #include <set>
 
@@ -9,8 +10,10 @@ namespace {
 
 constexpr int FRIEND_MESSAGE = 30;
 constexpr int STATUS_READ = 2;
-/// In bytes; the client's box takes about a hundred letters of any script.
-constexpr int LONGEST_MESSAGE = 420;
+/// In characters, as the client's box counts them.
+constexpr int LONGEST_MESSAGE = 150;
+/// A conversation keeps its newest letters in each box, so that no one fills another's mailbox without end.
+constexpr int LETTERS_KEPT = 50;
 /// The types that the mailbox lists as notices.
 const std::set<int> NOTICE_TYPES = {10, 11, 12, 22, 23, 24, 41, 45, 46, 48, 57, 63, 64, 65, 66};
 
@@ -66,6 +69,21 @@ bool areGuildMates(const Player& one, const Player& other) {
     return guild != 0 && theirs.isObject() && theirs.get("guild_id", 0).asInt() == guild;
 }
 
+/// Drops the oldest letters between the two beyond the newest `kept`.
+void trimConversation(Player& player, int other, int kept) {
+    int left = 0;
+    for (const Value& mail : mails(player))
+        if (mail["type"].asInt() == FRIEND_MESSAGE && correspondent(player, mail) == other) ++left;
+    if (left <= kept) return;
+    int surplus = left - kept;
+    removeWhere(player, [&](const Value& mail) {
+        const bool drops =
+            surplus > 0 && mail["type"].asInt() == FRIEND_MESSAGE && correspondent(player, mail) == other;
+        if (drops) --surplus;
+        return drops;
+    });
+}
+
 Value& write(Player& sender, Player& receiver, const std::string& text) {
     require(receiver != sender, Code::NotAllowed, "nobody writes to themselves");
     require(contains(sender.state("friends"), receiver.id()) || areGuildMates(sender, receiver), Code::NotAllowed,
@@ -78,7 +96,9 @@ Value& write(Player& sender, Player& receiver, const std::string& text) {
                                   {"subject", ""},
                                   {"body", text}});
     sendMail(receiver, message);
+    trimConversation(receiver, sender.id(), LETTERS_KEPT);
     // The sender keeps a copy of its own, read, addressed to the friend.
+    trimConversation(sender, receiver.id(), LETTERS_KEPT - 1);
     Value& copy = sendMail(sender, message);
     copy["user_id"] = receiver.id();
     copy["status"] = STATUS_READ;
@@ -165,9 +185,17 @@ const Action clearMail("mail.clear_mail", [](Call& call) {
 const Action getOpponent("battle.get_opponent", [](Call& call) {
     Player& player = call.player();
     player.requireOpen("open_stage.arena");
-    const Player other = Player::withId(call.number("o"));
+    Player other = Player::withId(call.number("o"));
     require(other != player, Code::BadRequest, "nobody fights himself");
-    call.reply["opponent"] = Player(other).describe();
+    const Value& box = mails(player);
+    require(
+        std::any_of(box.begin(), box.end(), [&](const Value& mail) { return mail["from_id"].asInt() == other.id(); }),
+        Code::NotAllowed, "no mail of the player's came from him");
+    std::vector<int> senders;
+    for (const Value& mail : box)
+        if (const int sender = mail["from_id"].asInt(); sender != 0 && sender != player.id()) senders.push_back(sender);
+    offer(player, offers::FIGHT_BACK, senders);
+    call.reply["opponent"] = other.describe();
 });
 
 // A mail or notice arrives; with "from" a friend writes.

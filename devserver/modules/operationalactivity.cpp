@@ -408,10 +408,16 @@ const Action inviteGiftPack("user.receive_invite_giftpack", [](Call& call) {
     player.push("achievement");
 });
 
+// The share is made outside the game: the client's word that it went well is taken only for a share that the
+// sharing service has reported.
 const Action shared("user.success_share_facebook", [](Call& call) {
+    require(call.player().state("share_reported").asBool(), Code::NotAllowed, "no share was reported");
     call.player().achievements()["share_to_facebook"] = true;
     call.player().push("achievement");
 });
+
+/// The sharing service reports a share of the player's, as the store's server does a purchase.
+const Control shareReport("share", [](Call& call) { call.player().state("share_reported") = true; });
 
 const Action shareReward("user.receive_share_rewards", [](Call& call) {
     Player& player = call.player();

@@ -26,6 +26,7 @@
 #include "devserver/game/Formation.h"
 #include "devserver/game/Ladder.h"
 #include "devserver/game/Messages.h"
+#include "devserver/game/Offers.h"
 #include "devserver/game/Stats.h"
 
 namespace server {
@@ -307,9 +308,13 @@ const Action opponents("battle.get_peak_arena_opponents", [](Call& call) {
     ladder.enrol(player);
     const int own = ladder.rankOf(player);
     Value listed = array();
-    for (Player& other : ladder.ranked())
-        if (ladder.rankOf(other) >= own - RIVALS_ABOVE && ladder.rankOf(other) < own)
-            listed.append(describePeak(other));
+    std::vector<int> offered;
+    for (Player& other : ladder.ranked()) {
+        if (ladder.rankOf(other) < own - RIVALS_ABOVE || ladder.rankOf(other) >= own) continue;
+        listed.append(describePeak(other));
+        offered.push_back(other.id());
+    }
+    offer(player, offers::PEAK_ARENA, offered);
     call.reply = object({{"opponents", listed}, {"rank", own}});
     if (hasRecord(player)) call.reply["userPeakArena"] = recordOf(player);
 });
@@ -419,6 +424,13 @@ int keepRound(const Player& attacker, const Player& defender, const Value& battl
                                                   {"battle", battle}});
     return id;
 }
+
+/// A challenge names the place of one of the opponents that the peak arena last listed for the player.
+const Guard offeredOpponent("battle.challenge_peak_arena_opponent", [](Call& call) {
+    const Player holder = ladder.holderOf(call.number("rank", 1));
+    require(wasOffered(call.player(), offers::PEAK_ARENA, holder.id()), Code::NotAllowed,
+            "a place whose holder the peak arena did not offer");
+});
 
 /// Team against team, until one side has won two rounds, which wins the match, and a winner who stood lower takes the
 /// better place.

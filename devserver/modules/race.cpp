@@ -17,11 +17,15 @@ void settle(Player& player) {
     if (finished == 0) return;
     Value& states = achievements["activity_upgrade"];
     if (!states.isObject()) states = object();
+    // The level at which the race began, as the server saw it begin.
+    const int startLevel = player.state("race_start_level").asInt();
     for (const Row& prize : tables::rows("upgrade_configs ORDER BY expect")) {
         Value& state = states[key(prize["id"])];
         if (!state.isNull() && state.asInt() != RUNNING) continue;
         const bool isOver = now() >= finished + prize["upgrade_last_time"] * DAY_SECONDS;
-        if (!isOver && player.level() >= prize["expect"])
+        if (prize["expect"] <= startLevel)
+            state = MISSED;
+        else if (!isOver && player.level() >= prize["expect"])
             state = READY;
         else
             state = isOver ? MISSED : RUNNING;

@@ -1,6 +1,7 @@
 // The shops: purchases, the card bags, the daily stock and the sale of the day.
 
 #include "devserver/Module.h"
+#include "devserver/game/Guide.h"
 
 namespace server {
 namespace {
@@ -15,7 +16,6 @@ constexpr int DAILY_STOCK_SIZE = 6;
 /// The pack of an item's one guaranteed prize, if it has one, has this number plus the item's id.
 constexpr int PRIZE_PACKS = 200000;
 constexpr int GUIDE_BAG_PACK = 300000;
-constexpr int GUIDE_SHOP_STEP = 0x10;
 constexpr int GUILD_SHOP_BUILDING = 2;
 constexpr int COST_CONTRIBUTION = 5;
 
@@ -289,7 +289,7 @@ Value& bagsOf(Player& player) {
 }
 
 bool isInShopGuide(Player& player) {
-    return (player.achievements()["newbie_flag"].asInt64() & GUIDE_SHOP_STEP) == 0;
+    return (player.achievements()["newbie_flag"].asInt64() & static_cast<int>(GuideStep::Shop)) == 0;
 }
 
 void storeBag(Call& call, const Row& item, Rewards contents) {
@@ -349,7 +349,8 @@ const Action drawCard("shop.draw_card", [](Call& call) {
     const auto type = static_cast<Reward::Type>(slot[0]["type"].asInt());
     call.reply["rewards"] = grant(player, Reward{type, slot[0]["value"].asInt(), slot[0]["amount"].asInt()});
     // The guide's step ends with the card, not with the purchase: who quits in between is led back to the bag.
-    player.achievements()["newbie_flag"] = player.achievements()["newbie_flag"].asInt64() | GUIDE_SHOP_STEP;
+    player.achievements()["newbie_flag"] =
+        player.achievements()["newbie_flag"].asInt64() | static_cast<int>(GuideStep::Shop);
     call.sendUser();
 });
 

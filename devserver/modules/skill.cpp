@@ -48,6 +48,8 @@ void gainSkillExp(Value& skill, int gain) {
 }
 
 /// "m" 1 trains until the top level or the last scroll; the reply lists the experience that each scroll gave.
+const Guard skillsOpen("skill.upgrade", opensWith("open_stage.skill_upgrade"));
+
 const Action upgrade("skill.upgrade", [](Call& call) {
     Player& player = call.player();
     Value* found = player.skills().find(call.number("r"));

@@ -43,11 +43,25 @@ int breakDownYield(const Value& spirit) {
     return rowOf(spirit)["spirit_broken"] + (level ? (*level)["break_down_output"] : 0);
 }
 
+const Guard spiritsOpen({"spirit.explore", "spirit.spirit_fuse", "spirit.spirit_upgrade", "spirit.set_spirit_captain",
+                         "spirit.spirit_refresh", "spirit.spirit_update", "spirit.spirit_break_down",
+                         "spirit.spirit_devour"},
+                        opensWith("spirit_open"));
+
+/// The lesson's find is free once. The guide's flag is the client's to set, and one that it never sets must not make
+/// every later exploration free: the server notes the free find itself.
+bool takesLessonFind(Player& player) {
+    Value& taken = player.state("spirit_lesson_find");
+    if (!isInLesson(player) || taken.asBool()) return false;
+    taken = true;
+    return true;
+}
+
 const Action explore("spirit.explore", [](Call& call) {
     Player& player = call.player();
-    player.requireOpen("spirit_open");
-    if (!isInLesson(player)) charge(player, Reward::coin(config::number("spirit.explore_cost")));
-    if (isInLesson(player)) {
+    const bool isLessonFind = takesLessonFind(player);
+    if (!isLessonFind) charge(player, Reward::coin(config::number("spirit.explore_cost")));
+    if (isLessonFind) {
         // The client takes the price as it asks; the lesson's find is free, so it is told the coins it still has.
         player.push("user");
         // The guide's find completes the two-piece scroll, which the player summons next.

@@ -3,6 +3,7 @@
 #include "devserver/Module.h"
 #include "devserver/game/Formation.h"
 #include "devserver/game/Guide.h"
+#include "devserver/game/Offers.h"
 
 namespace server {
 namespace {
@@ -10,6 +11,7 @@ namespace {
 constexpr int LONGEST_NICKNAME = 20;
 constexpr int CANDIDATE_COUNT = 7;
 constexpr int CANDIDATE_POOL = 12;
+constexpr int HELPER_LISTS_KEPT = 3;
 
 /// The client makes up the equipment that a card came with, until it is changed.
 bool isAsIssued(Player& player, const Value& equip) {
@@ -80,11 +82,16 @@ const Action getDailyInfo("user.get_dailyinfo", [](Call& call) {
     call.reply["active"] = call.player().dailyActive();
 });
 
-// Steps of the guide are only ever finished, so requests that overtake each other lose none.
+// Steps of the guide are only ever finished, so requests that overtake each other lose none. The client sends all
+// the steps that it knows of, those that the server marks among them, which only the server's own sight sets.
 const Action setNewbieFlag("user.set_newbie_flag", [](Call& call) {
     Value& achievements = call.player().achievements();
-    achievements["newbie_flag"] = achievements["newbie_flag"].asInt64() | call.wideNumber("f");
-    if (achievements["newbie_finish_time"].asInt64() == 0) achievements["newbie_finish_time"] = now();
+    achievements["newbie_flag"] = achievements["newbie_flag"].asInt64() | (call.wideNumber("f") & ~SERVER_MARKED_STEPS);
+    if (achievements["newbie_finish_time"].asInt64() == 0) {
+        achievements["newbie_finish_time"] = now();
+        // The level-up race pays for levels reached from here on: a flag first sent late does not pay for the past.
+        call.player().state("race_start_level") = call.player().level();
+    }
 });
 
 void rename(Call& call) {
@@ -145,7 +152,13 @@ Value drawCandidates(Player& player) {
     keep(CANDIDATE_COUNT);
 
     Value candidates = array();
-    for (Player& other : others) candidates.append(other.describe());
+    std::vector<int> offered;
+    for (Player& other : others) {
+        candidates.append(other.describe());
+        offered.push_back(other.id());
+    }
+    // A list drawn again may still be on its way while the player picks from the last one.
+    offer(player, offers::HELPERS, offered, HELPER_LISTS_KEPT);
     return candidates;
 }
 

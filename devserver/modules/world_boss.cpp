@@ -8,6 +8,7 @@
 #include "devserver/battle/Battle.h"
 #include "devserver/game/Formation.h"
 #include "devserver/game/Messages.h"
+#include "devserver/game/Offers.h"
 #include "devserver/game/Stages.h"
 #include "devserver/game/Stats.h"
 #include "devserver/modules/BossFights.h"
@@ -197,6 +198,9 @@ void payFinder(Player& owner) {
                      {"body", "Босс, которого вы нашли, повержен. Примите награду первооткрывателя."}}),
              parseRewards(FINDER_REWARD));
 }
+
+/// The captain borrowed for the fight is a friend's or one of those offered.
+const Guard offeredHelper("activity.fight_world_boss", helperOfferedIn("f"));
 
 const Action fight("activity.fight_world_boss", [](Call& call) {
     settleRanking();

@@ -121,6 +121,8 @@ TEST_F(ActivitiesTest, InviteesEarnTheInvitationPacksOnceEach) {
 TEST_F(ActivitiesTest, TheShareRewardNeedsTheShareAndIsPaidOnce) {
     logIn("veteran");
     EXPECT_EQ(codeOf("user.receive_share_rewards"), Code::NotAllowed);
+    // The sharing service reports the share, and the game then says that it went well.
+    api::control("share", object({{"user_id", userId}}));
     send("user.success_share_facebook");
     const int before = profile()["coin"].asInt();
     EXPECT_EQ(codeOf("user.receive_share_rewards"), Code::Ok);

@@ -195,6 +195,7 @@ TEST_F(ArenaTest, AFightIsRecordedForBothSidesAndReadOnceReplayed) {
 
 TEST_F(ArenaTest, ALossArrangedByControlCostsOnlyTheFightsItNames) {
     send("battle.init_user_arena");
+    send("battle.get_opponents");
     const std::string band = bandOf(slotsOf(send("user.get_all_infos")["formation"]));
     const auto challenge = [&](int rank) {
         const Value fought = send("battle.challenge", object({{"r", rank}, {"band", band}}));
@@ -219,6 +220,7 @@ TEST_F(ArenaTest, OnlyAWonFightGrowsTheBondsItsTeamGathers) {
     };
     const Value all = send("user.get_all_infos");
     const std::string band = bandOf(slotsOf(all["formation"]));
+    send("battle.get_opponents");
     api::control("lose", object({{"user_id", userId}, {"fights", 1}}));
     const Value lost = send("battle.challenge", object({{"r", 24}, {"band", band}}));
     EXPECT_EQ(threeSparks(lost), threeSparks(all));

@@ -95,6 +95,8 @@ TEST_F(Equip, TheEvolutionAfterTheFirstGemSlotOpensGemsOnce) {
     EXPECT_FALSE(evolveToTop(60120, 15).isMember("gem_open_reward"));
 
     logIn("novice");
+    // The forge opens with stage 1-8.
+    api::control("campaign_progress", object({{"user_id", userId}, {"c", 1}, {"s", 9}}));
     ASSERT_EQ(profile()["gem_open_time"].asInt(), 0);
     const int drills = props(101);
     const Value lesson = evolveToTop(60120, 15);
