@@ -213,18 +213,14 @@ const Action setDefence("battle.set_arena_defence_band", [](Call& call) {
     call.reply = describeDefence(player);
 });
 
-/// A challenge names one of the opponents that the ladder last listed for the player, by the place that he held then,
-/// or one that a mail offered to fight back.
+/// A challenge names, by his place or his id, one of the opponents that the ladder last listed for the player, one
+/// that a mail offered to fight back, or a friend, whose row offers a fight too.
 const Guard offeredOpponent("battle.challenge", [](Call& call) {
     const Player& player = call.player();
-    if (!call.has("r")) {
-        const int named = call.number("o");
-        return require(wasOffered(player, offers::ARENA, named) || wasOffered(player, offers::FIGHT_BACK, named),
-                       Code::NotAllowed, "an opponent whom the player was not offered");
-    }
-    const Player holder = ladder.holderOf(call.number("r", 1));
-    require(wasOffered(player, offers::ARENA, holder.id()), Code::NotAllowed,
-            "a place whose holder the ladder did not offer");
+    const int named = call.has("r") ? ladder.holderOf(call.number("r", 1)).id() : call.number("o");
+    require(wasOffered(player, offers::ARENA, named) || wasOffered(player, offers::FIGHT_BACK, named) ||
+                contains(player.state("friends"), named),
+            Code::NotAllowed, "an opponent whom the player was not offered");
 });
 
 const Action challenge("battle.challenge", [](Call& call) {
@@ -317,8 +313,12 @@ const Action recordDetail("battle.get_defence_record_detail", [](Call& call) {
     call.reply["record_details"] = details;
 });
 
-const Control opponent("arena_opponent",
-                       [](Call& call) { call.reply = ladder.holderOf(call.number("rank", 1)).describe(); });
+/// A fight set up by a test rather than picked from the ladder's list: the player may challenge him.
+const Control opponent("arena_opponent", [](Call& call) {
+    Player holder = ladder.holderOf(call.number("rank", 1));
+    if (call.hasPlayer()) offer(call.player(), offers::ARENA, {holder.id()});
+    call.reply = holder.describe();
+});
 
 /// The records of the ladder and of the peak arena that a player has a part in, by the document kind of each.
 std::vector<std::pair<const char*, int>> fightRecordsOf(const Player& player) {

@@ -97,6 +97,10 @@ const Lie LIES[] = {
      [](HeldRules& t) {
          t.send("battle.init_user_arena");
          EXPECT_EQ(t.send("battle.get_opponents")["rank"].asInt(), 25);
+         const int strongest = api::control("arena_opponent", object({{"rank", 1}}))["user_id"].asInt();
+         EXPECT_FALSE(contains(t.state("friends"), strongest));
+         // As the ladder's screen does, which the set-up above does not stand for.
+         t.send("battle.get_opponents");
          return object({{"r", 1}, {"band", t.band()}});
      },
      "battle.challenge", Code::NotAllowed,
@@ -107,8 +111,9 @@ const Lie LIES[] = {
     {"a fight back names a player from whom no mail came", "veteran",
      [](HeldRules& t) {
          t.send("battle.init_user_arena");
-         t.send("battle.get_opponents");
          const int strongest = api::control("arena_opponent", object({{"rank", 1}}))["user_id"].asInt();
+         EXPECT_FALSE(contains(t.state("friends"), strongest));
+         t.send("battle.get_opponents");
          EXPECT_EQ(t.send("battle.get_opponent", object({{"o", strongest}}))["rc"].asInt(),
                    static_cast<int>(Code::NotAllowed));
          return object({{"o", strongest}, {"band", t.band()}});

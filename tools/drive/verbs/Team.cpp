@@ -1,5 +1,6 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LOtherUser.h"
+#include "Classes/module/LUser.h"
 #include "Classes/network/LHttpRequest.h"
 #include "Classes/network/LHttpResponse.h"
 #include "Classes/network/LMessageCenter.h"
@@ -34,6 +35,18 @@ void withSomePlayer(Session& session, std::function<void(LOtherUser*)> use) {
     session.perform(AFTER_OPENING);
 }
 
+/// The first opponent that the ladder lists, as its screen offers them, for the game's server takes no other.
+void withSomeOpponent(Session& session, std::function<void(LOtherUser*)> use) {
+    auto* request = LMessageCenter::SharedInstance()->getArenaOpponents();
+    request->onSuccess([use](LHttpResponse& reply) {
+        const auto* host = LMemory::SharedInstance()->hostProfile();
+        for (LOtherUser* other : reply.contextArray<LOtherUser>())
+            if (!host || other->userId() != host->userId()) return use(other);
+    });
+    request->send();
+    session.perform(AFTER_OPENING);
+}
+
 void challenge(LOtherUser* player) {
     LMemory::SharedInstance()->opponent(player);
     LBandAdjustmentView::open(FIGHT_ARENA);
@@ -56,7 +69,7 @@ const Verb verbs[] = {
          session.perform(AFTER_OPENING);
      }},
     {"duel", "", "opens the team check against some other player",
-     [](Session& session, Arguments&) { withSomePlayer(session, challenge); }},
+     [](Session& session, Arguments&) { withSomeOpponent(session, challenge); }},
     {"befriend", "", "offers to befriend some other player, as after a fight with a helper",
      [](Session& session, Arguments&) { withSomePlayer(session, offerFriendship); }},
 };
