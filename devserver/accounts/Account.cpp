@@ -1,5 +1,7 @@
 #include "devserver/accounts/Account.h"
 
+#include <utility>
+
 #include "devserver/Module.h"
 #include "devserver/accounts/Residents.h"
 #include "devserver/core/Encoding.h"
@@ -44,9 +46,9 @@ std::optional<Account> Account::findBy(const std::string& name, const std::strin
     return std::nullopt;
 }
 
-std::optional<Account> Account::findWhere(const std::function<bool(const Account&)>& test) {
+std::optional<Account> Account::findWhere(const std::function<bool(const Value& record)>& test) {
     for (const int accountId : store::ids(KIND))
-        if (const Account account(accountId, store::document(KIND, accountId)); test(account)) return account;
+        if (test(std::as_const(store::document(KIND, accountId)))) return find(accountId);
     return std::nullopt;
 }
 

@@ -17,8 +17,8 @@ public:
     static std::optional<Account> find(int accountId);
     /// The account whose member of that name, such as "email", has that value.
     static std::optional<Account> findBy(const std::string& name, const std::string& value);
-    /// The first account for which `test` holds.
-    static std::optional<Account> findWhere(const std::function<bool(const Account&)>& test);
+    /// The first account whose stored record passes `test`.
+    static std::optional<Account> findWhere(const std::function<bool(const Value& record)>& test);
 
     int id() const { return id_; }
     Value& operator[](const std::string& name) const { return (*document_)[name]; }

@@ -164,10 +164,11 @@ const OpenAction forgetPwd("account.forgetPwd", [](Call& call) {
 
 const Page resetPassword("reset_password", [](Call& call) {
     const std::string digest = sha256Hex(call.text("key"));
-    const auto account = Account::findWhere([&](const Account& each) {
-        const Value& links = liveResetLinks(each);
-        return std::any_of(links.begin(), links.end(),
-                           [&](const Value& link) { return link["digest"].asString() == digest; });
+    const auto account = Account::findWhere([&](const Value& record) {
+        const Value& links = record["reset_links"];
+        return std::any_of(links.begin(), links.end(), [&](const Value& link) {
+            return link["digest"].asString() == digest && link["expiry"].asInt64() > now();
+        });
     });
     require(account.has_value(), Code::NotAllowed, "Ссылка устарела.");
     const std::string password = newSecret().substr(0, RESET_PASSWORD_LENGTH);

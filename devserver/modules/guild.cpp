@@ -43,10 +43,11 @@ Value& membership(const Player& player) {
     return info;
 }
 
+/// Names that read alike are one name.
 bool nameTaken(const std::string& name, int exceptId = 0) {
-    const std::string wanted = lowered(name);
+    const std::string wanted = nameKey(name);
     for (const int id : store::ids("guild"))
-        if (id != exceptId && lowered(store::document("guild", id)["name"].asString()) == wanted) return true;
+        if (id != exceptId && nameKey(store::document("guild", id)["name"].asString()) == wanted) return true;
     return false;
 }
 
@@ -380,10 +381,10 @@ const Action fuzzyLookup("guild.fuzzy_lookup", [](Call& call) {
 });
 
 const Action lookup("guild.lookup", [](Call& call) {
-    const std::string wanted = lowered(checkedWords(call.text("n"), {LONGEST_NAME}));
+    const std::string wanted = nameKey(checkedWords(call.text("n"), {LONGEST_NAME}));
     for (const int id : ranking()) {
         const Value& guild = store::document("guild", id);
-        if (lowered(guild["name"].asString()) == wanted) call.reply["guild"] = describeRanked(guild);
+        if (nameKey(guild["name"].asString()) == wanted) call.reply["guild"] = describeRanked(guild);
     }
     require(call.reply.isMember("guild"), Code::BadRequest, "no such guild");
 });

@@ -273,6 +273,12 @@ const Lie LIES[] = {
          EXPECT_EQ(t.state("profile")["nickname"].asString(), "");
          EXPECT_TRUE(t.send("user.check_name_available", object({{"n", "ТИМОША"}}))["exist"].asBool());
      }},
+    {"a guild is named like another but for case and a trailing blank", "veteran",
+     [](HeldRules&) {
+         return object({{"n", "дубрава "}, {"t", 1}});
+     },
+     "guild.create", Code::NameTaken,
+     [](HeldRules& t, const Value&) { EXPECT_EQ(t.state("guild_info").get("guild_id", 0).asInt(), 0); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lies, HeldRules, testing::ValuesIn(LIES), [](const testing::TestParamInfo<Lie>& info) {
