@@ -40,11 +40,17 @@ double median(std::vector<double> values) {
 class Flood : public testing::Test {
 protected:
     static constexpr double MEGABYTE = 1 << 20;
+#if defined(__SANITIZE_ADDRESS__)
+    /// The sanitizer's allocator keeps memory of its own for each of the server's workers.
+    static constexpr bool MEASURES_MEMORY = false;
+#else
+    static constexpr bool MEASURES_MEMORY = true;
+#endif
 
     Flood() {
 #if defined(__SANITIZE_ADDRESS__)
-        // Freed memory would otherwise be held back for a while, to catch its later use, and counted as grown.
-        setenv("ASAN_OPTIONS", "quarantine_size_mb=0", 1);
+        // Freed memory would otherwise be held back for a while, to catch its later use.
+        setenv("ASAN_OPTIONS", "quarantine_size_mb=0:thread_local_quarantine_size_kb=0", 1);
 #endif
         // Its log, a line for each refusal, would only slow it down.
         const int ownErrors = dup(STDERR_FILENO);
@@ -129,7 +135,9 @@ TEST_F(Flood, OfRefusedRequestsLeavesTheServerAboutItsSizeAndItsNewestRequestsLi
     const double grown = residentMegabytes() - before;
     std::cout << "[ figure ] " << REQUESTS << " refused requests of 8 KB: the server grew by " << grown << " MB\n";
     EXPECT_EQ(refused, REQUESTS);
-    EXPECT_LT(grown, 40);
+    if (MEASURES_MEMORY) {
+        EXPECT_LT(grown, 40);
+    }
 
     ASSERT_EQ(codeOf("user.get_profile", {{"_sig", signature}, {"last", "1"}}), 0);
     const Json::Value newest = program->control("requests", object({{"from", REQUESTS + 3}}))["requests"];
