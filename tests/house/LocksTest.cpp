@@ -84,12 +84,6 @@ const struct {
     {"Classes/views/arena/LArenaEntryView.cpp", "the cover stands while the peak arena's door opens"},
     {"Classes/views/dreamland/DreamlandFetch.cpp", "the client state's own flag, which other screens read"},
     {"Classes/views/dreamland/LDreamlandTeamView.cpp", "waits for the team it shows, and its way back stays open"},
-    {"Classes/views/home/LSevenDayLoginPackCellView.cpp", "still locks by hand"},
-    {"Classes/views/legend/LLegendGodView.cpp", "still locks by hand"},
-    {"Classes/views/missions/LMissionView.cpp", "still locks by hand"},
-    {"Classes/views/missions/LUpgradeView.cpp", "still locks by hand"},
-    {"Classes/views/spirits/LSpiritExploreView.cpp", "still locks by hand"},
-    {"Classes/views/team/LInfoBarForCandidates.cpp", "still locks by hand"},
 };
 
 /// Each place where a function that sends a request locks its screen by hand, outside its callbacks, as

@@ -27,12 +27,15 @@ namespace {
 constexpr Color3 CLAIMED_COLOR{100, 255, 118};
 constexpr Color3 LOCKED_COLOR{255, 12, 12};
 
-/// The first claim ends this stretch of the guide, which then points at the rewards' OK button.
-void finishGuideStretch(LRewardsPreview* preview) {
+/// The first claim ends this stretch of the guide.
+void finishGuideStretch() {
     LUserAchievements* achievements = LMemory::SharedInstance()->achievements();
     achievements->newbieFlag(achievements->newbieFlag() | NEWBIE_SEVEN_DAYS);
     LMessageCenter::SharedInstance()->setNewbieFlag()->sendInBackground();
+}
 
+/// Once the rewards have opened, the guide points at their OK button, with the list held still.
+void pointAtRewardsOk(LRewardsPreview* preview) {
     lutils::disable_fullscreen(1);
     auto onOpened = [preview] {
         lutils::closeAllDisableFullscreens();
@@ -124,7 +127,9 @@ void LSevenDayLoginPackCellView::onAwardTapped() {
 void LSevenDayLoginPackCellView::onClaimed(Array<LComplexReward> rewards) {
     auto* preview = LRewardsPreview::showRewardsPreview(LRewardsPreview::RECEIVED, rewards);
     preview->addEventListener(LRewardsPreview::EVENT_CLOSE, this, &LSevenDayLoginPackCellView::onRewardsClosed);
-    if (!guide::isDone(NEWBIE_SEVEN_DAYS)) finishGuideStretch(preview);
+    if (guide::isDone(NEWBIE_SEVEN_DAYS)) return;
+    finishGuideStretch();
+    pointAtRewardsOk(preview);
 }
 
 void LSevenDayLoginPackCellView::onRewardsClosed() {

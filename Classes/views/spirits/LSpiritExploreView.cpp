@@ -216,7 +216,7 @@ void LSpiritExploreView::reloadData() {
     const auto coins = static_cast<unsigned>(std::max(memory->hostProfile()->coin(), 0));
     lblCost()->setText(isFree() ? tr("免费") : std::to_string(cost) + "/" + std::to_string(coins));
     const bool isShort = !isFree() && coins < cost;
-    btnSpirit()->setEnabled(!isShort);
+    btnSpirit()->setEnabled(!isShort && !exploringAlone.isHeld());
     lblCost()->setFillColor(isShort ? RED : WHITE);
 
     lblSuccess()->setVisible(false);
@@ -232,13 +232,15 @@ void LSpiritExploreView::reloadData() {
 }
 
 void LSpiritExploreView::onExploreTapped() {
+    if (exploringAlone.isHeld()) return;
     if (!isFree() && !lutils::check_coin(static_cast<int>(LConfig::sharedInstance()->spiritExploreCost()))) return;
     const bool consecutive = isSupportConsecutiveClick();
-    if (!consecutive) btnSpirit()->setEnabled(false);
+    auto* request = LMessageCenter::SharedInstance()->explore();
+    // Without consecutive taps the button waits for the answer, whatever it is.
+    if (!consecutive) request->lock(exploringAlone)->lock(btnSpirit());
     pendingExploreCount(pendingExploreCount() + 1);
     lutils::disable_fullscreen_except(BLOCK_SECONDS, btnSpirit());
 
-    auto* request = LMessageCenter::SharedInstance()->explore();
     request->onSuccess([self = Ref(this), consecutive] {
         self->onExploreAnswered();
         self->showExploreEffect(consecutive);
