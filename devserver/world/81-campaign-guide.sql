@@ -29,8 +29,9 @@ INSERT INTO campaign_talk (conversation, speaker, line) VALUES
     (171, 12130, 'В героических походах выпадают осколки великих героев. Копите их!'),
     (65534, 12130, 'Сумка тяжелеет. Лишние карты и предметы теперь можно продать.'),
     (65535, 12130, 'Отлично идём! За бой без потерь дают оценку S.');
--- The team on the road, and the title and the loot of a victory, stay in sight.
-UPDATE campaign_talk SET height = 55 WHERE conversation NOT IN (3, 88);
+-- The team on the road, and the title and the loot of a victory, stay in sight; after the first fight the box stands
+-- below the coins and the experience that the victory brought.
+UPDATE campaign_talk SET height = 55 WHERE conversation NOT IN (3, 4, 88);
 INSERT INTO campaign_talk VALUES
     (6, 12130, 'Первая искра упала на Солнечную опушку. Коснитесь её!', 1, 0),
     (26, 12130, 'Отряд готов к походу. Вернёмся на опушку!', 1, 0),

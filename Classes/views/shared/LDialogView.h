@@ -64,6 +64,9 @@ public:
     /// Does nothing on a line that waits for its guide target.
     void startNextDialog();
     void close();
+    /// Where the guide marks the screen below, in the window's points: the box of the node that its ring circles,
+    /// moved as the ring is, else the target's box. Empty while it marks nothing.
+    Rect markedArea() const;
 
     bool touchBegan(const engine::Touch& touch) override;
     void touchEnded(const engine::Touch& touch) override;
@@ -108,6 +111,7 @@ private:
     void showAniIfNeed();
     void coverTarget();
     void showGuideArrowAni(engine::Node* node);
+    Rect areaOf(engine::Node* node) const;
     static bool isNodeInTop(engine::Node* node);
     void onTargetTapped();
     void onShowAllTextTapped();

@@ -3,6 +3,8 @@
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LTalkLayer.h"
 #include "engine/controls/Button.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "tests/support/ViewTest.h"
 
@@ -114,6 +116,46 @@ TEST_F(Dialog, ItCanBeLeftWhenItsTargetHasGone) {
     run(1);
     tap(ELSEWHERE);
     EXPECT_THAT(heard, ElementsAre("typed", "closed"));
+}
+
+// The arrow's tip stays on what the ring circles all through its bob, below the top strip and in it, and follows the
+// ring where it stands beside its target's centre.
+TEST_F(Dialog, TheArrowPointsIntoWhatTheRingCircles) {
+    addLine("Tap it", true);
+    const float top = engine::winSize().height;
+    const struct {
+        Point at;
+        Size size;
+        Point ringOffset;
+        bool isBelow;
+    } cases[] = {{{320, 40}, {104, 104}, {}, false},
+                 {{320, top - 40}, {100, 60}, {}, true},
+                 {{200, 500}, {160, 56}, {-36, 0}, false}};
+    for (const auto& [at, size, ringOffset, isBelow] : cases) {
+        target->setPreferredSize(size);
+        target->setPosition(at);
+        auto* dialog = LDialogView::showConversation(TALK, target, target, true, target, true, ringOffset);
+        run(1);
+        const Rect area = dialog->markedArea();
+        EXPECT_EQ(area.midX(),
+                  target->worldBoundingBox().midX() + ringOffset.x / engine::director().contentScaleFactor());
+        const engine::Node* arrow = nullptr;
+        for (const auto& child : dialog->children())
+            if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+                sprite && sprite->imageName() == "misc_newbie_instruction_arrow.png")
+                arrow = sprite;
+        ASSERT_NE(arrow, nullptr);
+        for (int frame = 0; frame < 30; ++frame) {
+            const Rect box = arrow->worldBoundingBox();
+            const Point tip{box.midX(), isBelow ? box.maxY() : box.minY()};
+            EXPECT_NEAR(tip.x, area.midX(), 0.5f);
+            // A low control may see the tip reach a little over its edge, where the drawn point still lies inside.
+            const Rect reach{area.origin - Point{0, 3}, Size{area.size.width, area.size.height + 6}};
+            EXPECT_TRUE(reach.contains(tip)) << "at " << tip.x << "," << tip.y << " in frame " << frame;
+            run(1.f / 30);
+        }
+        dialog->close();
+    }
 }
 
 TEST_F(Dialog, TheBoxGrowsWithItsTextAndStaysOnTheScreen) {

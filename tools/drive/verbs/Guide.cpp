@@ -4,6 +4,7 @@
 #include "engine/controls/Button.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tools/drive/Placement.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Target.h"
 #include "tools/drive/Verb.h"
@@ -48,6 +49,7 @@ void expectPointing(Session& session, Arguments& arguments) {
                dialog->btnTarget()->containsWorldPoint(nodes.front()->worldBoundingBox().center());
     };
     if (!session.runUntil(isPointing, TALK_LIMIT)) throw Failure("the guide does not point at " + target.source());
+    checkGuidePlacement(session, *openDialog());
 }
 
 void dismiss(Session& session, Arguments&) {

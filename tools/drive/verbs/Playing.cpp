@@ -12,6 +12,7 @@
 #include "engine/controls/Button.h"
 #include "engine/text/Label.h"
 #include "tools/drive/Finger.h"
+#include "tools/drive/Placement.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Target.h"
 #include "tools/drive/Verb.h"
@@ -128,6 +129,8 @@ private:
 
         const auto conversation = static_cast<int>(dialog->dialogSpecs().first()->dialogue_id());
         note(std::to_string(conversation) + " " + dialog->lblText()->text());
+        checkGuidePlacement(session, *dialog);
+        if (!dialog->isRunning()) return true;
         if (restarts) restartOnceAt(conversation);
         if (!dialog->btnTarget()->isVisible())
             session.perform("tap 50%,50%");

@@ -1,0 +1,139 @@
+// How a conversation of the guide stands over the screen below: its panel must not hide what it asks the player to
+// tap, nor what it talks about, and its arrow must point at what its ring circles.
+
+#include "tools/drive/Placement.h"
+
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "Classes/views/shared/LDialogView.h"
+#include "engine/base/Text.h"
+#include "engine/controls/Button.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "tools/drive/Script.h"
+#include "tools/drive/Session.h"
+#include "tools/drive/Target.h"
+
+namespace drive {
+namespace {
+
+using engine::Node;
+
+/// What a line speaks of, beside what it points at: each match of each target keeps its middle in sight.
+constexpr struct {
+    std::string_view line;
+    std::initializer_list<const char*> subjects;
+} SUBJECTS[] = {
+    {"Вот это бой!",
+     {"LCampaignRewardView viewCoin", "LCampaignRewardView viewExp", "LCampaignRewardView viewExpProg"}},
+    // On the smaller screen the box has room only over the lower half of the last row.
+    {"На зов откликнулись девять героев",
+     {"LLuckyCardView LLuckyUnit[0]", "LLuckyCardView LLuckyUnit[1]", "LLuckyCardView LLuckyUnit[2]",
+      "LLuckyCardView lblBagName"}},
+    {"Отлично стоим!", {"LBandAdjustmentView LUserCardViewMedium[1]"}},
+    {"Внизу видно, каким станет герой",
+     {"LEnhancePreviewView viewEnhancedCard", "LEnhancePreviewView viewProgress",
+      "LEnhancePreviewView viewMainResult"}},
+};
+
+constexpr const char* ARROW = "misc_newbie_instruction_arrow.png";
+/// How far a tip may reach over the edge of a low control, where the drawn point still lies inside.
+constexpr float TIP_REACH = 3;
+constexpr int BOB_FRAMES = 30;
+
+/// Everything that the panel draws: its frame, name plate, text, portrait and hint.
+void addDrawn(const Node* node, engine::Rect& box, bool& isEmpty) {
+    if (!node->isVisible()) return;
+    const engine::Rect own = node->worldBoundingBox();
+    if (own.size.width > 0 && own.size.height > 0) {
+        box = isEmpty ? own : box.united(own);
+        isEmpty = false;
+    }
+    for (const auto& child : node->children()) addDrawn(child.get(), box, isEmpty);
+}
+
+engine::Rect panelOf(LDialogView& dialog) {
+    engine::Rect box;
+    bool isEmpty = true;
+    addDrawn(dialog.viewContent(), box, isEmpty);
+    return box;
+}
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect overlap = a.intersection(b);
+    return overlap.size.width > 1 && overlap.size.height > 1;
+}
+
+std::string describe(const engine::Rect& box) {
+    return engine::format("[%d,%d %dx%d]", int(box.minX()), int(box.minY()), int(box.size.width), int(box.size.height));
+}
+
+const Node* arrowOf(LDialogView& dialog) {
+    for (const auto& child : dialog.children())
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get()); sprite && sprite->imageName() == ARROW)
+            return sprite;
+    return nullptr;
+}
+
+const Node* ringOf(LDialogView& dialog) {
+    for (const auto& child : dialog.children())
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+            sprite && sprite->imageName().starts_with("eff_newbie_frame"))
+            return sprite;
+    return nullptr;
+}
+
+void checkSubjects(Session& session, LDialogView& dialog, const engine::Rect& panel) {
+    const std::string text = dialog.lblText()->text();
+    for (const auto& [line, subjects] : SUBJECTS) {
+        if (!text.starts_with(line)) continue;
+        for (const char* words : subjects) {
+            Arguments arguments(words);
+            const Nodes nodes = session.find(Target(arguments));
+            if (nodes.empty())
+                throw Failure("the guide's line \"" + text + "\" speaks of " + words + ", which is not there");
+            for (const Node* node : nodes)
+                if (const engine::Rect box = node->worldBoundingBox(); panel.contains(box.center()))
+                    throw Failure("the guide's panel " + describe(panel) + " hides " + pathOf(node) + " " +
+                                  describe(box) + ", of which it speaks");
+        }
+    }
+}
+
+}  // namespace
+
+void checkGuidePlacement(Session& session, LDialogView& dialog) {
+    const Ref<LDialogView> held(&dialog);
+    const engine::Rect panel = panelOf(dialog);
+    checkSubjects(session, dialog, panel);
+
+    const Node* arrow = arrowOf(dialog);
+    const bool isMarked = dialog.btnTarget()->isVisible() || arrow || ringOf(dialog);
+    if (!isMarked) return;
+    const engine::Rect area = dialog.markedArea();
+    if (dialog.btnTarget()->isVisible() && overlaps(panel, dialog.btnTarget()->worldBoundingBox()))
+        throw Failure("the guide's panel " + describe(panel) + " covers what it asks to tap, at " +
+                      describe(dialog.btnTarget()->worldBoundingBox()));
+    if (area.size.width > 0 && overlaps(panel, area))
+        throw Failure("the guide's panel " + describe(panel) + " covers what it marks, at " + describe(area));
+    if (!arrow) return;
+
+    const engine::Rect reach{area.origin - engine::Point{0, TIP_REACH},
+                             engine::Size{area.size.width, area.size.height + 2 * TIP_REACH}};
+    for (int frame = 0; frame < BOB_FRAMES && dialog.isRunning(); ++frame) {
+        const engine::Rect box = arrow->worldBoundingBox();
+        const bool isFlipped = static_cast<const engine::Sprite*>(arrow)->isFlippedY();
+        const engine::Point tip{box.midX(), isFlipped ? box.maxY() : box.minY()};
+        if (!reach.contains(tip) || std::abs(tip.x - area.midX()) > 1)
+            throw Failure(engine::format("the guide's arrow points at %d,%d, off what its ring circles at ", int(tip.x),
+                                         int(tip.y)) +
+                          describe(area));
+        if (overlaps(panel, box))
+            throw Failure("the guide's panel " + describe(panel) + " covers its arrow at " + describe(box));
+        session.run(Session::FRAME_SECONDS);
+    }
+}
+
+}  // namespace drive
