@@ -10,13 +10,28 @@
 namespace team {
 namespace {
 
+/// The first three slots are the front row, which takes the first blows.
+constexpr unsigned FRONT_ROW_SLOTS = 3;
+constexpr unsigned PROFESSION_HEALER = 4;
+
+bool isHealer(unsigned recordId) {
+    const LUserCard* card = LMemory::SharedInstance()->getUserCard(recordId);
+    return card && card->isMainCard() && card->profession() == PROFESSION_HEALER;
+}
+
+/// As the game's tip asks, a healer goes to the back row while it has room; the others take the first free slot.
 void seat(LUserFormation& formation, unsigned recordId) {
     auto& slots = formation.slots();
-    for (unsigned slot = 0; slot < slots.size(); ++slot) {
-        if (slots[slot] != 0 || slot == formation.slotFriend()) continue;
-        slots[slot] = recordId;
-        return;
-    }
+    const auto seatFrom = [&](unsigned first) {
+        for (unsigned slot = first; slot < slots.size(); ++slot) {
+            if (slots[slot] != 0 || slot == formation.slotFriend()) continue;
+            slots[slot] = recordId;
+            return true;
+        }
+        return false;
+    };
+    if (isHealer(recordId) && seatFrom(FRONT_ROW_SLOTS)) return;
+    seatFrom(0);
 }
 
 }  // namespace

@@ -44,6 +44,25 @@ TEST_F(TeamTest, SavingKeepsPlacesAndLeavesTheFriendsSlotFree) {
     }
 }
 
+// As the game's tip says: defenders in front, healers behind. A healer stands in front only when the back row is full.
+TEST_F(TeamTest, ChosenHealersTakeTheBackRow) {
+    const unsigned fox = own(FOX)->recordId(), frog = own(FROG)->recordId(), deer = own(12130)->recordId(),
+                   hare = own(HARE)->recordId(), wolf = own(WOLF)->recordId();
+    const struct {
+        Slots before, chosen, after;
+        unsigned friendSlot;
+    } cases[] = {
+        {{fox, 0, 0, 0, 0, 0}, {fox, frog}, {fox, 0, 0, frog, 0, 0}, 5},
+        {{fox, 0, 0, 0, 0, 0}, {fox, deer, hare, frog}, {fox, hare, 0, deer, frog, 0}, 5},
+        {{fox, 0, 0, 0, 0, 0}, {fox, frog}, {fox, 0, 0, 0, frog, 0}, 3},
+        {{fox, 0, 0, hare, wolf, 0}, {fox, hare, wolf, deer}, {fox, deer, 0, hare, wolf, 0}, 5},
+    };
+    for (const auto& [before, chosen, after, friendSlot] : cases) {
+        team::applySelection(lineUp(before, fox, friendSlot), chosen);
+        EXPECT_EQ(memory.formation()->slots(), after);
+    }
+}
+
 TEST_F(TeamTest, TheGrowthButtonFollowsTheSelectedCard) {
     LUserCard* young = own(FOX);
     LUserCard* grown = own(WOLF);
