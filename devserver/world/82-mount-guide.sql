@@ -8,7 +8,7 @@ INSERT INTO mount_talk VALUES
     (117, 0, 56, 'Так и вышло: мы ударили первыми. А если враг быстрее?'),
     (118, 0, 56, 'Теперь быстрее третий враг. Смотрите, кто начнёт.'),
     (119, 0, 56, 'Скорость решает многое. Тренируйте скакунов в конюшне!'),
-    (121, 1, 70, 'Скакунов ищут в Заповедном крае. Загляните туда!');
+    (121, 1, 50, 'Скакунов ищут в Заповедном крае. Загляните туда!');
 
 INSERT INTO dialogue_configs (dialogue_id, card_id, name, content, "temp", show_continue_button, location, char_pos, background)
 SELECT 23000 + mount_talk.rowid, card_id, name, line, points, NOT points, location, 1, 2

@@ -33,6 +33,7 @@ constexpr struct {
      {"LLuckyCardView LLuckyUnit[0]", "LLuckyCardView LLuckyUnit[1]", "LLuckyCardView LLuckyUnit[2]",
       "LLuckyCardView lblBagName"}},
     {"Отлично стоим!", {"LBandAdjustmentView LUserCardViewMedium[1]"}},
+    {"Дух откликнулся на зов!", {"LSpiritExploreView spriteRemote"}},
     {"Внизу видно, каким станет герой",
      {"LEnhancePreviewView viewEnhancedCard", "LEnhancePreviewView viewProgress",
       "LEnhancePreviewView viewMainResult"}},

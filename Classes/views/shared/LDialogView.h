@@ -110,8 +110,20 @@ private:
     void restoreTargetPriority();
     void showAniIfNeed();
     void coverTarget();
+    /// Where the arrow's tip rests, and all that the arrow covers while it bobs, in the window's points.
+    struct ArrowPlace {
+        Point tip;
+        bool isBelow = false;
+        Rect sweep;
+    };
+    ArrowPlace arrowPlaceFor(engine::Node* node) const;
     void showGuideArrowAni(engine::Node* node);
+    engine::Node* arrowNode() const;
     Rect areaOf(engine::Node* node) const;
+    /// What a guide line points at, its ring and its arrow: the box must leave them in sight.
+    std::optional<Rect> keptInSight() const;
+    /// Moves the box off what the line points at, when the table's place for it would hide that.
+    void keepClearOfMark();
     static bool isNodeInTop(engine::Node* node);
     void onTargetTapped();
     void onShowAllTextTapped();

@@ -92,6 +92,7 @@ void LDialogView::adjustLayout(LDialogueConfigSpec* row) {
     fitBoxTo(row->content());
     placeSpeaker(row->char_pos());
     placeBox(row->location());
+    keepClearOfMark();
 }
 
 void LDialogView::fitBoxTo(const std::string& text) {

@@ -64,6 +64,7 @@ private:
     void activityDialog();
     LStageCellView* holdListOn(size_t row);
     bool isHeldByGuide() const;
+    bool isWhollyInView(const engine::Node* cell) const;
 
     EnergyGauge energy;
     Ref<engine::Layer> tableViewContent;

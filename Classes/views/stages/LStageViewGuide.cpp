@@ -24,11 +24,19 @@ void pointAndGoOn(guide::Step step, engine::Node* target, guide::Step next) {
 
 }  // namespace
 
+bool LStageView::isWhollyInView(const engine::Node* cell) const {
+    if (!cell) return false;
+    const Rect list = tableView->worldBoundingBox();
+    const Rect row = cell->worldBoundingBox();
+    return row.minY() >= list.minY() - 1 && row.maxY() <= list.maxY() + 1;
+}
+
 /// Null, and the list stays free, when the row is not a plain stage row.
 LStageCellView* LStageView::holdListOn(size_t row) {
     if (row >= rows.size() || rows[row].kind != stages::RowKind::Stage) return nullptr;
     tableView->setDirection(engine::ScrollView::Direction::None);
-    if (!tableView->cellAt(row)) tableView->scrollToCell(row);
+    // A row that the list's edge cuts would have the guide point at what lies beyond the edge, such as the bottom bar.
+    if (!isWhollyInView(tableView->cellAt(row))) tableView->scrollToCell(row);
     return cast<LStageCellView>(tableView->cellAt(row));
 }
 

@@ -158,6 +158,39 @@ TEST_F(Dialog, TheArrowPointsIntoWhatTheRingCircles) {
     }
 }
 
+// The table's place for the box holds unless the box would hide what the line points at, its ring or its arrow; then
+// the box moves as little as it can, to just above or below them.
+TEST_F(Dialog, TheBoxLeavesWhatItPointsAtInSight) {
+    auto* line = addLine("Tap it", true);
+    const float top = engine::winSize().height;
+    const struct {
+        int location;
+        Point at;
+        bool staysPut;
+    } cases[] = {
+        {0, {320, 40}, false}, {50, {320, top / 2}, false}, {100, {320, top - 40}, false}, {100, {320, 100}, true}};
+    for (const auto& [location, at, staysPut] : cases) {
+        line->location(location);
+        target->setPosition(at);
+        auto* unguided = LDialogView::showConversation(TALK);
+        const Rect table = unguided->viewContent()->boundingBox();
+        unguided->close();
+        auto* dialog = LDialogView::showConversation(TALK, target);
+        run(1);
+        const Rect box = dialog->viewContent()->boundingBox();
+        const Rect kept = dialog->markedArea().united(target->worldBoundingBox());
+        EXPECT_TRUE(box.minY() >= 20 - 1 && box.maxY() <= top - 20 + 1) << location;
+        if (staysPut) {
+            EXPECT_EQ(box, table) << location;
+        } else {
+            EXPECT_FALSE(box.intersects(kept)) << location;
+            EXPECT_LT(std::min(std::abs(box.minY() - 12 - kept.maxY()), std::abs(kept.minY() - box.maxY() - 12)), 100)
+                << location;
+        }
+        dialog->close();
+    }
+}
+
 TEST_F(Dialog, TheBoxGrowsWithItsTextAndStaysOnTheScreen) {
     auto* line = addLine("Short");
     const auto boxAt = [&](int location) {
