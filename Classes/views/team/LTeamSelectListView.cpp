@@ -59,7 +59,8 @@ void LTeamSelectListView::onBackTapped() {
 void LTeamSelectListView::save() {
     std::vector<unsigned> recordIds;
     for (const LUserCard* card : tableView->selectedCards()) recordIds.push_back(card->recordId());
-    team::applySelection(*LMemory::SharedInstance()->formation(), recordIds);
+    // The main team follows the game's tip, which the guide repeats: defenders in front, healers behind.
+    team::applySelection(*LMemory::SharedInstance()->formation(), recordIds, team::Seating::HEALERS_BEHIND);
 
     const bool guided = isGuided();
     auto* request = LMessageCenter::SharedInstance()->setFormation(guided);

@@ -19,8 +19,8 @@ bool isHealer(unsigned recordId) {
     return card && card->isMainCard() && card->profession() == PROFESSION_HEALER;
 }
 
-/// As the game's tip asks, a healer goes to the back row while it has room; the others take the first free slot.
-void seat(LUserFormation& formation, unsigned recordId) {
+/// The first free slot but the friend's; a healer seated behind takes the back row while it has room.
+void seat(LUserFormation& formation, unsigned recordId, Seating seating) {
     auto& slots = formation.slots();
     const auto seatFrom = [&](unsigned first) {
         for (unsigned slot = first; slot < slots.size(); ++slot) {
@@ -30,7 +30,7 @@ void seat(LUserFormation& formation, unsigned recordId) {
         }
         return false;
     };
-    if (isHealer(recordId) && seatFrom(FRONT_ROW_SLOTS)) return;
+    if (seating == Seating::HEALERS_BEHIND && isHealer(recordId) && seatFrom(FRONT_ROW_SLOTS)) return;
     seatFrom(0);
 }
 
@@ -78,11 +78,11 @@ int selectionAfterSwap(int selected, int from, int to, int friendSlot) {
     return selected == to && to != friendSlot ? from : selected;
 }
 
-void applySelection(LUserFormation& formation, const std::vector<unsigned>& recordIds) {
+void applySelection(LUserFormation& formation, const std::vector<unsigned>& recordIds, Seating seating) {
     for (unsigned& recordId : formation.slots())
         if (std::find(recordIds.begin(), recordIds.end(), recordId) == recordIds.end()) recordId = 0;
     for (unsigned recordId : recordIds)
-        if (!formation.contains(recordId)) seat(formation, recordId);
+        if (!formation.contains(recordId)) seat(formation, recordId, seating);
 }
 
 void clearGrowthChoices() {

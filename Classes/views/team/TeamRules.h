@@ -33,8 +33,15 @@ int slotToSelect(const LUserFormation& formation, int wanted);
 /// The selection stays with its card when the slots `from` and `to` are swapped.
 int selectionAfterSwap(int selected, int from, int to, int friendSlot);
 
+/// How newcomers to a team find their places.
+enum class Seating {
+    FIRST_FREE,
+    /// As the game's tip advises: a healer takes the back row while it has room.
+    HEALERS_BEHIND,
+};
 /// Those who stay keep their slots, and newcomers take the first free ones but never the friend's.
-void applySelection(LUserFormation& formation, const std::vector<unsigned>& recordIds);
+void applySelection(LUserFormation& formation, const std::vector<unsigned>& recordIds,
+                    Seating seating = Seating::FIRST_FREE);
 
 /// Forgets the cards chosen for enhancing and evolving, which a team screen that one of them opened must not keep.
 void clearGrowthChoices();

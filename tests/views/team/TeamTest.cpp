@@ -58,9 +58,12 @@ TEST_F(TeamTest, ChosenHealersTakeTheBackRow) {
         {{fox, 0, 0, hare, wolf, 0}, {fox, hare, wolf, deer}, {fox, deer, 0, hare, wolf, 0}, 5},
     };
     for (const auto& [before, chosen, after, friendSlot] : cases) {
-        team::applySelection(lineUp(before, fox, friendSlot), chosen);
+        team::applySelection(lineUp(before, fox, friendSlot), chosen, team::Seating::HEALERS_BEHIND);
         EXPECT_EQ(memory.formation()->slots(), after);
     }
+    // Teams of their own, such as the dreamland's, seat in plain order.
+    team::applySelection(lineUp({fox, 0, 0, 0, 0, 0}, fox, 5), {fox, frog});
+    EXPECT_EQ(memory.formation()->slots(), (Slots{fox, frog, 0, 0, 0, 0}));
 }
 
 TEST_F(TeamTest, TheGrowthButtonFollowsTheSelectedCard) {
