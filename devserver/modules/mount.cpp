@@ -73,6 +73,11 @@ Trainings train(Value& mount, int times) {
     return counts;
 }
 
+/// The stable's work and its lesson on speed.
+const Guard mountsOpen({"mount.mount_train", "mount.mount_breakthrough", "mount.mount_inherit",
+                        "mount.mount_break_down", "battle.simulate_mount_battle"},
+                       opensWith("open_stage.mount"));
+
 const Action trainMount("mount.mount_train", [](Call& call) {
     Player& player = call.player();
     Value& mount = ownedMount(player, call.number("rid"));

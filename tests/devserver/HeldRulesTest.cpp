@@ -174,6 +174,17 @@ const Lie LIES[] = {
      },
      "equip.upgrade", Code::NotAllowed,
      [](HeldRules& t, const Value&) { EXPECT_EQ(t.state("profile")["coin"], t.noted); }},
+    {"a mount is trained before the stage that opens the stable", "veteran",
+     [](HeldRules& t) {
+         api::control("campaign_progress", object({{"user_id", t.userId}, {"c", 4}, {"s", 5}}));
+         t.noted = t.send("user.get_all_infos")["mounts"];
+         int trainable = 0;
+         for (const Value& mount : t.noted)
+             if (mount["mount_id"].asInt() == 8004) trainable = mount["record_id"].asInt();
+         return object({{"rid", trainable}, {"batch_count", 0}});
+     },
+     "mount.mount_train", Code::NotAllowed,
+     [](HeldRules& t, const Value&) { EXPECT_EQ(t.send("user.get_all_infos")["mounts"], t.noted); }},
     {"a guide step that is never sent as done keeps the spirits' exploration free", "veteran",
      [](HeldRules& t) {
          t.withPlayer([](Player& player) {
