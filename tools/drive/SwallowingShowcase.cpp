@@ -9,8 +9,9 @@
 
 namespace {
 
-/// A popup with a counter, a lock and a close button. The lock covers the whole popup for good, as a screen does
-/// that locks itself for a request and is never given back; a stubborn one's close button does nothing.
+/// A popup with a counter, a button that does nothing, a lock and a close button. The lock covers the whole popup for
+/// good, as a screen does that locks itself for a request and is never given back; a stubborn one's close button does
+/// nothing, and it has no other.
 class SwallowingPopup : public InLayout<SwallowingPopup> {
 public:
     Property<bool> isStubborn;
@@ -18,6 +19,7 @@ public:
 private:
     void bind(engine::Bindings& layout) override {
         layout.member("lblCount", lblCount);
+        layout.member("btnInert", btnInert);
         layout.member("btnPress", btnPress);
         layout.member("btnLock", btnLock);
         layout.member("btnCover", btnCover);
@@ -30,11 +32,13 @@ private:
 
     void onEnter() override {
         Layer::onEnter();
+        btnInert->setVisible(!isStubborn());
         btnPress->setVisible(!isStubborn());
         btnLock->setVisible(!isStubborn());
     }
 
     Ref<engine::Label> lblCount;
+    Ref<engine::Button> btnInert;
     Ref<engine::Button> btnPress;
     Ref<engine::Button> btnLock;
     Ref<engine::Button> btnCover;

@@ -26,7 +26,8 @@ constexpr int UNCHANGED_LIMIT = 300;
 constexpr double GUARD_SECONDS = 3;
 /// Time enough for a popup to leave by its own animation.
 constexpr double WAY_BACK_SECONDS = 3;
-/// A player who has tapped about for this long, and this often, without anything coming of it, gives up.
+/// A player who has tapped everything in reach, for this long and this often, without anything coming of it, gives
+/// up. A screen with a button that does nothing is not stuck while something else in reach is still to be tried.
 constexpr double UNANSWERED_SECONDS = 20;
 constexpr int UNANSWERED_TOUCHES = 8;
 /// Longer than this, a touch is a hold, which may do otherwise than a tap.
@@ -111,8 +112,7 @@ void Watchdog::noteTouch() {
         if (taker->isScroller() || !isBlocker(taker)) deafFor_ = 0;
     // A list takes a touch by moving, whether or not its rows show anything new.
     if (std::any_of(takers.begin(), takers.end(), [](const Layer* each) { return each->isScroller(); })) {
-        unansweredSince_.reset();
-        unansweredTouches_ = 0;
+        forgetTheRun();
         return;
     }
     const auto taker = std::find_if(takers.begin(), takers.end(), [](const Layer* each) { return !isBlocker(each); });
@@ -129,9 +129,21 @@ void Watchdog::noteLift() {
 Watchdog::Sight Watchdog::look(const Nodes& roots, const std::string& views) {
     Sight sight;
     sight.views = views;
-    for (const Handle& handle : handlesInReach(roots)) sight.handles.insert(handle.name);
+    controls_.clear();
+    for (const Handle& handle : handlesInReach(roots)) {
+        sight.handles.insert(handle.name);
+        if (!handle.isBackdrop) controls_.emplace(handle.node, handle.name);
+    }
     sight.isTyping = ime::isActive();
     return sight;
+}
+
+void Watchdog::forgetTheRun() {
+    touch_.reset();
+    unansweredSince_.reset();
+    unansweredTouches_ = 0;
+    unansweredNames_.clear();
+    ignoredWayBack_.reset();
 }
 
 bool Watchdog::hasChanged(const Nodes& roots, int answeredInputs) {
@@ -157,13 +169,7 @@ void Watchdog::observe(const Nodes& roots, int answeredInputs, bool isWaiting) {
     }
     if (changed) stillSince_ = elapsed_;
     // A screen may wait for a request under way, and must not give up waiting before its reply.
-    if (changed || isWaiting) {
-        touch_.reset();
-        unansweredSince_.reset();
-        unansweredTouches_ = 0;
-        ignoredWayBack_.reset();
-        return;
-    }
+    if (changed || isWaiting) return forgetTheRun();
     if (touch_) judge(*std::exchange(touch_, std::nullopt));
 }
 
@@ -171,6 +177,8 @@ void Watchdog::judge(const Touch& touch) {
     if (!unansweredSince_) unansweredSince_ = touch.at;
     ++unansweredTouches_;
     lastTaker_ = touch.taker;
+    if (const auto control = controls_.find(touch.taker.get()); control != controls_.end())
+        unansweredNames_.insert(control->second);
     if (touch.isWayBack && touch.isTap && touch.at - stillSince_ >= GUARD_SECONDS && !ignoredWayBack_)
         ignoredWayBack_ = touch;
 }
@@ -187,11 +195,15 @@ void Watchdog::check() {
         }
         ignoredWayBack_.reset();
     }
+    const bool hasTriedAll = std::all_of(controls_.begin(), controls_.end(), [this](const auto& control) {
+        return unansweredNames_.contains(control.second);
+    });
     if (unansweredSince_ && elapsed_ - *unansweredSince_ >= UNANSWERED_SECONDS &&
-        unansweredTouches_ >= UNANSWERED_TOUCHES) {
+        unansweredTouches_ >= UNANSWERED_TOUCHES && hasTriedAll) {
         const Node* taker = lastTaker_.get();
-        throw Failure(format("the screen has taken %d touches in %.0f seconds and changed nothing", unansweredTouches_,
-                             elapsed_ - *unansweredSince_) +
+        throw Failure(format("the screen has taken %d touches in %.0f seconds, on all that is in reach, and changed "
+                             "nothing",
+                             unansweredTouches_, elapsed_ - *unansweredSince_) +
                       (taker ? "; the last went to " + pathOf(taker) + treeAround(taker) : std::string()));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,8 +18,8 @@ namespace drive {
 /// Notices a player who is stuck. It counts the time that frames took, so a jump of the clock is no wait.
 ///
 /// Stuck is a screen that takes no touch, and one that takes them and does nothing with them: its close or back
-/// button, tapped, leaves it in place, or a run of touches on its controls changes nothing that a player could see
-/// or send. A screen that waits for a request under way is not stuck.
+/// button, tapped, leaves it in place, or a run of touches on each of its controls changes nothing that a player
+/// could see or send. A screen that waits for a request under way is not stuck.
 class Watchdog {
 public:
     void addTime(double seconds) {
@@ -63,7 +64,8 @@ private:
         std::string shownBefore;
     };
 
-    static Sight look(const Nodes& roots, const std::string& views);
+    Sight look(const Nodes& roots, const std::string& views);
+    void forgetTheRun();
     bool hasChanged(const Nodes& roots, int answeredInputs);
     void judge(const Touch& touch);
 
@@ -73,6 +75,8 @@ private:
     double unchangedFor_ = 0;
 
     Sight sight_;
+    /// The names of the handles in reach at the last look, but for backdrops, by their nodes.
+    std::map<const engine::Node*, std::string> controls_;
     /// The views in front at the last look, which are gone, and the screen with them, when one of these is.
     std::vector<engine::Weak<engine::Node>> viewsInSight_;
     int answeredInputs_ = 0;
@@ -85,6 +89,8 @@ private:
     /// Since the first touch that changed nothing, with nothing changed since; and how many there were.
     std::optional<double> unansweredSince_;
     int unansweredTouches_ = 0;
+    /// The handles touched since then: a player gives up only when everything in reach has been tried.
+    std::set<std::string> unansweredNames_;
     engine::Weak<engine::Node> lastTaker_;
     /// A close or back button tapped on a screen that had stood still, which has changed nothing since.
     std::optional<Touch> ignoredWayBack_;
