@@ -113,6 +113,7 @@ void runLocked(std::unique_lock<std::mutex>& lock, const std::function<void()>& 
     SlowWork::run(
         lock,
         [&] {
+            tables::forgetAnswersIfMany();
             drawn = chance();
             seen = lastSeenPlayer;
             attempt();

@@ -38,6 +38,9 @@ std::vector<int> Row::numbers(const std::string& column, char separator) const {
 namespace tables {
 namespace {
 
+/// Many times the questions that a game's play asks.
+constexpr std::size_t ANSWERS_KEPT_AT_MOST = 20'000;
+
 std::optional<Database> database;
 std::map<std::pair<std::string, std::vector<Value>>, Rows> answers;
 std::string filesSignature;
@@ -51,6 +54,14 @@ void open(const std::string& folder) {
     database.emplace(configs, Database::ReadOnly);
     database->run("ATTACH ? AS cards", {cards});
     filesSignature = fileSignature(readFile(cards)) + fileSignature(readFile(configs));
+}
+
+void forgetAnswersIfMany() {
+    if (answers.size() > ANSWERS_KEPT_AT_MOST) answers.clear();
+}
+
+std::size_t answersKept() {
+    return answers.size();
 }
 
 const std::string& signature() {

@@ -26,10 +26,14 @@ private:
 using Rows = std::vector<Row>;
 
 /// The tables of configs.db and card_specs.db. A query is what follows "SELECT * FROM", or a whole SELECT, with a `?`
-/// for each argument. Answers are kept, so asking again is cheap and references stay valid.
+/// for each argument. Answers are kept, so asking again is cheap and references stay valid until the action ends.
 namespace tables {
 
 void open(const std::string& folder);
+/// Forgets the answers kept when they have grown many, as the ids that requests make up would make them. Runs between
+/// actions only, since an action holds references to them.
+void forgetAnswersIfMany();
+std::size_t answersKept();
 /// What a client that holds these tables sends as "_spec".
 const std::string& signature();
 

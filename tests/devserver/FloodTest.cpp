@@ -21,6 +21,7 @@
 #include "devserver/core/SlowWork.h"
 #include "devserver/core/Text.h"
 #include "host/LocalServer.h"
+#include "tests/devserver/ServerTest.h"
 #include "tests/support/Folders.h"
 
 namespace {
@@ -207,6 +208,17 @@ TEST_F(Flood, CannotReadTheControlSecretFromTheServersProcess) {
     for (const char* part : {"/environ", "/cmdline"})
         EXPECT_EQ(support::readFile(process + part).find(program->secret()), std::string::npos) << part;
     EXPECT_NO_THROW(program->control("held")) << "the server was told the secret all the same";
+}
+
+class MadeUpIds : public server::ServerTest {};
+
+TEST_F(MadeUpIds, LeaveTheTablesAnswersKeptBounded) {
+    logIn("novice");
+    constexpr int REQUESTS = 25'000;
+    for (int i = 0; i < REQUESTS; ++i)
+        ASSERT_EQ(codeOf("battle.get_stage_ranks", object({{"c", 1'000'000 + i}})), server::Code::BadRequest);
+    EXPECT_LT(server::tables::answersKept(), static_cast<std::size_t>(REQUESTS));
+    EXPECT_EQ(codeOf("battle.get_stage_ranks", object({{"c", 1}})), server::Code::Ok) << "the tables answer as before";
 }
 
 TEST(SlowWork, HashesWithTheLockReleasedAndRunsTheActionAgainWithTheSameSecrets) {
