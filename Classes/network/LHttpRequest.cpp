@@ -112,14 +112,8 @@ void LHttpRequest::releaseLocks() {
 }
 
 LHttpRequest* LHttpRequest::lock(engine::Control* control) {
-    const auto wasEnabled = std::make_shared<bool>(true);
     return lock<engine::Control>(
-        control,
-        [wasEnabled](engine::Control& locked) {
-            *wasEnabled = locked.isEnabled();
-            locked.setEnabled(false);
-        },
-        [wasEnabled](engine::Control& locked) { locked.setEnabled(*wasEnabled); });
+        control, [](engine::Control& locked) { locked.hold(); }, [](engine::Control& locked) { locked.letGo(); });
 }
 
 LHttpRequest* LHttpRequest::lockCover(engine::Node* cover) {

@@ -79,7 +79,8 @@ public:
     /// For the request center, which has taken the reply for itself.
     void reportInterruption();
 
-    /// Disables the control until this request ends, and then gives it back as it was.
+    /// Disables the control until this request ends, and then gives it back as it was, or as its screen has set it
+    /// meanwhile: a redraw of the screen does not enable it while the request is under way.
     LHttpRequest* lock(engine::Control* control);
     /// Shows a cover that takes the touches until this request ends, and hides it then.
     LHttpRequest* lockCover(engine::Node* cover);

@@ -9,8 +9,19 @@ Control::Control() {
 }
 
 void Control::setEnabled(bool enabled) {
-    isEnabled_ = enabled;
+    wantsEnabled_ = enabled;
+    isEnabled_ = enabled && holds_ == 0;
     layout();
+}
+
+void Control::hold() {
+    ++holds_;
+    setEnabled(wantsEnabled_);
+}
+
+void Control::letGo() {
+    if (holds_ > 0) --holds_;
+    setEnabled(wantsEnabled_);
 }
 
 void Control::setSelected(bool selected) {

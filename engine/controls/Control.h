@@ -41,6 +41,11 @@ public:
 
     bool isEnabled() const { return isEnabled_; }
     virtual void setEnabled(bool enabled);
+    /// Keeps the control disabled until each hold has been let go, as while a request that it sent is under way.
+    /// What `setEnabled` asks for meanwhile, such as a redraw of its screen, is what it comes back as.
+    void hold();
+    void letGo();
+    bool isHeld() const { return holds_ > 0; }
     bool isSelected() const { return isSelected_; }
     virtual void setSelected(bool selected);
     bool isHighlighted() const { return isHighlighted_; }
@@ -79,6 +84,8 @@ private:
     unsigned nextListenerId_ = 0;
     ControlState state_ = ControlState::Normal;
     bool isEnabled_ = true;
+    bool wantsEnabled_ = true;
+    unsigned holds_ = 0;
     bool isSelected_ = false;
     bool isHighlighted_ = false;
 };

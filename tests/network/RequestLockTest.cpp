@@ -154,4 +154,21 @@ TEST_F(RequestLockTest, AControlIsGivenBackAsItWas) {
     EXPECT_FALSE(screen.button->isEnabled());
 }
 
+TEST_F(RequestLockTest, ARedrawMeanwhileNeitherFreesTheControlNorIsLost) {
+    for (const bool redrawn : {true, false}) {
+        SCOPED_TRACE(redrawn ? "enabled meanwhile" : "disabled meanwhile");
+        Screen screen;
+        screen.button->setEnabled(!redrawn);
+        LHttpRequest* request = screen.tap(center.checkin());
+        request->send();
+        // The screen redraws while the request is under way, as a count-down does each second.
+        screen.button->setEnabled(redrawn);
+        EXPECT_FALSE(screen.button->isEnabled());
+        EXPECT_EQ(screen.tap(center.checkin()), nullptr);
+        loop.runUntilIdle();
+        EXPECT_EQ(screen.button->isEnabled(), redrawn);
+        EXPECT_THAT(takeReceived(), ElementsAre("guild.checkin"));
+    }
+}
+
 }  // namespace

@@ -216,7 +216,7 @@ void LSpiritExploreView::reloadData() {
     const auto coins = static_cast<unsigned>(std::max(memory->hostProfile()->coin(), 0));
     lblCost()->setText(isFree() ? tr("免费") : std::to_string(cost) + "/" + std::to_string(coins));
     const bool isShort = !isFree() && coins < cost;
-    btnSpirit()->setEnabled(!isShort && !exploringAlone.isHeld());
+    btnSpirit()->setEnabled(!isShort);
     lblCost()->setFillColor(isShort ? RED : WHITE);
 
     lblSuccess()->setVisible(false);
@@ -232,12 +232,11 @@ void LSpiritExploreView::reloadData() {
 }
 
 void LSpiritExploreView::onExploreTapped() {
-    if (exploringAlone.isHeld()) return;
     if (!isFree() && !lutils::check_coin(static_cast<int>(LConfig::sharedInstance()->spiritExploreCost()))) return;
     const bool consecutive = isSupportConsecutiveClick();
     auto* request = LMessageCenter::SharedInstance()->explore();
     // Without consecutive taps the button waits for the answer, whatever it is.
-    if (!consecutive) request->lock(exploringAlone)->lock(btnSpirit());
+    if (!consecutive) request->lock(btnSpirit());
     pendingExploreCount(pendingExploreCount() + 1);
     lutils::disable_fullscreen_except(BLOCK_SECONDS, btnSpirit());
 

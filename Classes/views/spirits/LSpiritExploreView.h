@@ -2,7 +2,6 @@
 
 #include "Classes/module/LUserProp.h"
 #include "Classes/module/LUserSpirit.h"
-#include "Classes/network/LHttpRequest.h"
 #include "Classes/views/common/View.h"
 #include "mlib/c++/MEventDispatcher.h"
 
@@ -97,6 +96,4 @@ private:
     float remoteSpriteScale = 1;
     Ref<engine::Sprite> backgroundEffect;
     Ref<engine::Sprite> appearEffect;
-    /// Held by an exploration sent while consecutive taps are not allowed, which is the only one out.
-    RequestLock exploringAlone;
 };
