@@ -66,6 +66,8 @@ public:
     /// A background request shows no busy overlay, has the lower priority and keeps quiet about a lost connection.
     Property<bool> isBackground;
     Property<std::string> module;
+    /// The other half of the request's name: "upgrade" for "card.upgrade".
+    Property<std::string> action;
 
     using MHttpRequest::onError;
     using MHttpRequest::onSuccess;

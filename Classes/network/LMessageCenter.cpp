@@ -4,6 +4,7 @@
 #include "Classes/network/LHttpErrorHandler.h"
 #include "Classes/network/PushedUpdates.h"
 #include "Classes/network/Replies.h"
+#include "Classes/network/Resync.h"
 #include "Classes/network/ScreenHooks.h"
 #include "Classes/utils/Platform.h"
 #include "Classes/utils/Session.h"
@@ -56,6 +57,7 @@ LHttpRequest* LMessageCenter::createRequest(const std::string& module, const std
     if (needSignature) request->with("_sig", signature());
     request->isBackground(background);
     request->module(module);
+    request->action(action);
     request->addEventListener(LHttpRequest::EVENT_FINISHED, this, &LMessageCenter::preLogicRequestHandler, INT_MIN);
     request->addEventListener(LHttpRequest::EVENT_FINISHED, this, &LMessageCenter::postLogicRequestHandler, INT_MAX);
     return request;
@@ -85,8 +87,10 @@ void LMessageCenter::postLogicRequestHandler(mlib::MEvent* event) {
     const auto* request = event->target<LHttpRequest>();
     if (request->isSuccess()) {
         if (!isAccountRequest(*request)) renewTokenIfDue();
+        resyncAfterSuccess(*request);
         return;
     }
+    resyncAfterFailure(*request);
     const Reply& reply = *request->parsedResponse();
     // An account reply, even a cut-off one, may hold the token and the password hash.
     mlib::logError("response error: %s", isAccountRequest(*request) ? "(account reply)" : reply.responseData());
