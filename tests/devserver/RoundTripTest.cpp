@@ -305,7 +305,18 @@ TEST_F(RoundTripTest, ARuleCatchesOneRequest) {
     EXPECT_EQ(memory.hostProfile()->coin(), 3);
     EXPECT_EQ(memory.hostProfile()->cash(), 7900);
 
-    const Json::Value log = program->control("requests", object({{"from", 4}}))["requests"];
+    // A reply that the game could not read has it load the account again in the background; those loads are
+    // the game's own, beside the requests that this test sent.
+    Json::Value log(Json::arrayValue);
+    unsigned loads = 0;
+    const Json::Value requests = program->control("requests", object({{"from", 4}}))["requests"];
+    for (const Json::Value& request : requests) {
+        if (request["msg"] == "user.get_all_infos")
+            ++loads;
+        else
+            log.append(request);
+    }
+    EXPECT_GE(loads, 1u);
     EXPECT_EQ(log.size(), 10u);
     EXPECT_EQ(log[0]["msg"], "user.change_nickname_by_cash");
     EXPECT_EQ(log[0]["params"], json(R"({"n": "Лис"})"));
