@@ -15,7 +15,12 @@ struct Screen {
 
     /// The screen's tap: answers whether a request went out.
     LHttpRequest* tap(LHttpRequest* request) {
-        if (busy.isHeld()) return nullptr;
+        if (busy.isHeld()) {
+            // As a screen does that asks its flag before it makes the request: this one is never sent.
+            mlib::MHttpRequest* unsent = request;
+            mlib::MHttpRequest::Delete(unsent);
+            return nullptr;
+        }
         request->lock(button.get())->lock(busy);
         request->onSuccess([this] { ++successes; });
         request->onAnyFailure([this] { ++failures; });

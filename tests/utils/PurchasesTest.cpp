@@ -118,7 +118,9 @@ TEST_F(Purchases, TheTutorialBuysUnaskedAndHandlesItsOwnErrors) {
     memory.achievements()->newbieFlag(0);
     reply = R"({"rc": 60003})";
     buy_item_s(item);
-    EXPECT_THAT(takeRequests(), ElementsAre("shop.buy amount=1 isNewBie=1 isUsedCoupon=0 item=12"));
+    // The purchase may have gone through all the same, so the account is loaded again.
+    EXPECT_THAT(takeRequests(),
+                ElementsAre("shop.buy amount=1 isNewBie=1 isUsedCoupon=0 item=12", "user.get_all_infos"));
     EXPECT_THAT(heard, ElementsAre(events::NETWORK_ERROR));
     EXPECT_EQ(shownText(), "");
 
