@@ -1,5 +1,8 @@
 #include "mlib/ccext/MScreenManager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/actions/Actions.h"
 #include "engine/base/Array.h"
 #include "engine/scene/Director.h"
@@ -29,9 +32,25 @@ Point centeredPosition(const Node& node) {
     return node.ignoresAnchorForPosition() ? corner : corner + node.anchorPointInPoints();
 }
 
+/// The layers that lie on the scene outside the stack and take touches before it, with their priorities. Never
+/// destroyed, as the stack.
+struct Overlay {
+    Weak<Node> node;
+    int priority = 0;
+};
+std::vector<Overlay>& overlays() {
+    static auto* standing = new std::vector<Overlay>;
+    return *standing;
+}
+
+/// The next popup takes touches before the newest one and before every overlay that stands, so that nothing opened
+/// later can lie out of reach beneath one.
 int nextPriority() {
     const MPopupContainer* newest = openPopups().last();
-    return newest ? newest->priority() - PRIORITIES_PER_POPUP : FIRST_PRIORITY;
+    int priority = newest ? newest->priority() - PRIORITIES_PER_POPUP : FIRST_PRIORITY;
+    std::erase_if(overlays(), [](const Overlay& overlay) { return !overlay.node || !overlay.node->parent(); });
+    for (const Overlay& overlay : overlays()) priority = std::min(priority, overlay.priority - PRIORITIES_PER_POPUP);
+    return priority;
 }
 
 }  // namespace
@@ -146,6 +165,12 @@ bool MScreenManager::isOpen(Node* node) {
 
 bool MScreenManager::isAllPopupsClosed() {
     return openPopups().empty();
+}
+
+int MScreenManager::placeOverlay(Node* overlay, int priority) {
+    priority = std::min(priority, nextPriority());
+    overlays().push_back({overlay, priority});
+    return priority;
 }
 
 void MScreenManager::setTouchPriorityForAllChildren(Node* node, int priority) {

@@ -80,6 +80,10 @@ public:
     /// The popups of a scene that was replaced count as open until they are closed.
     static bool isAllPopupsClosed();
 
+    /// The touch priority for a layer that goes on the scene outside the stack and takes touches before it: `priority`,
+    /// or before the newest popup when that one already takes them earlier. Add it to the scene right after. Popups
+    /// opened while it stands there take touches before it, the way the newest popup does before the older ones.
+    static int placeOverlay(engine::Node* overlay, int priority);
     /// For the node and every layer in it.
     static void setTouchPriorityForAllChildren(engine::Node* node, int priority);
     /// Call it after adding controls or table rows to an open popup, or its backdrop takes their touches.

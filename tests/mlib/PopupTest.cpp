@@ -40,6 +40,35 @@ TEST_F(Popups, PrioritiesFollowTheNewestOpenPopup) {
     EXPECT_EQ(open()->touchPriority(), -15);
 }
 
+TEST_F(Popups, OpenOverAnOverlayThatStandsOnTheScene) {
+    constexpr int OVERLAY = -100;
+    auto* overlay = MControl::create();
+    overlay->setContentSize({640, 960});
+    overlay->addEventListener(MControl::EVENT_TAPPED, note("overlay"));
+    overlay->setTouchPriority(MScreenManager::placeOverlay(overlay, OVERLAY));
+    add(overlay);
+    EXPECT_EQ(overlay->touchPriority(), OVERLAY);
+
+    auto* button = MControl::create();
+    button->setContentSize({200, 100});
+    button->addEventListener(MControl::EVENT_TAPPED, note("popup"));
+    MScreenManager::popup(button);
+    EXPECT_LT(button->touchPriority(), OVERLAY);
+    tap(CENTER);
+    EXPECT_EQ(takeNotes(), "popup");
+    MScreenManager::closePopup(button);
+    tap(CENTER);
+    EXPECT_EQ(takeNotes(), "overlay");
+
+    // A second overlay goes before the popups already open; once gone, popups take their usual places again.
+    const auto below = open();
+    auto* second = Layer::create();
+    EXPECT_LT(MScreenManager::placeOverlay(second, OVERLAY), containerOf(below)->priority());
+    overlay->removeFromParent();
+    MScreenManager::closeAllPopups();
+    EXPECT_EQ(containerOf(open())->priority(), -10);
+}
+
 TEST_F(Popups, TouchesInsideAndOutside) {
     const struct {
         bool modal, closesOutside;

@@ -97,11 +97,13 @@ void LDialogView::onLoaded() {
 }
 
 void LDialogView::open() {
+    // A prompt that opens while the conversation waits must not lie out of reach beneath it.
+    mlib::MScreenManager::setTouchPriorityForAllChildren(this,
+                                                         mlib::MScreenManager::placeOverlay(this, TOUCH_PRIORITY));
     raiseTargetPriority();
     enterLine();
     spriteClickArrow()->runAction(
         repeatForever(sequence(moveBy(HINT_BOB_SECONDS, HINT_BOB), moveBy(HINT_BOB_SECONDS, -HINT_BOB))));
-    mlib::MScreenManager::setTouchPriorityForAllChildren(this, TOUCH_PRIORITY);
     engine::director().targetScene()->addChild(this, zOrder(), TAG);
 }
 

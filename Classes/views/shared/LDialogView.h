@@ -28,6 +28,7 @@ public:
     static constexpr const char* EVENT_SHOW_ALL = "EVENT_DIALOGVIEW_SHOW_ALL";
     /// Its tag among the scene's children.
     static constexpr int TAG = 123;
+    /// It takes touches at this priority, or before the newest popup when that one is already earlier.
     static constexpr int TOUCH_PRIORITY = -100;
     static constexpr float DEFAULT_HIGHLIGHT_SCALE = 2;
 

@@ -11,8 +11,6 @@
 #include "engine/scene/Director.h"
 
 namespace {
-/// The target is asked for a touch right after the dialog has passed on it.
-constexpr int TARGET_PRIORITY = LDialogView::TOUCH_PRIORITY + 1;
 constexpr float TOP_STRIP_HEIGHT = 200;
 constexpr float ARROW_BOB = 30;
 /// How far inside the marked area the arrow's tip stays at the far end of its bob.
@@ -31,7 +29,8 @@ void LDialogView::raiseTargetPriority() {
     auto* target = cast<Layer>(guide.target.get());
     if (!target || !target->isTouchEnabled()) return;
     guide.savedTargetPriority = target->touchPriority();
-    target->setTouchPriority(TARGET_PRIORITY);
+    // Asked for a touch right after the dialog has passed on it.
+    target->setTouchPriority(touchPriority() + 1);
 }
 
 void LDialogView::restoreTargetPriority() {
