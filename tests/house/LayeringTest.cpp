@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/house/Findings.h"
 #include "tests/support/Folders.h"
 
 namespace {
@@ -162,17 +163,11 @@ std::vector<std::string> breaches(const fs::path& root) {
     return found;
 }
 
-std::string listed(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
 TEST(Layering, TheCheckoutKeepsToTheArrows) {
-    const fs::path root = fs::canonical(support::fixture("")).parent_path();
+    const fs::path root = house::checkout();
     ASSERT_TRUE(fs::exists(root / "engine/base/Prelude.h")) << root;
     const auto found = breaches(root);
-    EXPECT_TRUE(found.empty()) << listed(found) << "See the arrows in docs/architecture.md.";
+    EXPECT_TRUE(found.empty()) << house::listed(found) << "See the arrows in docs/architecture.md.";
 }
 
 TEST(Layering, NamesTheFileAndLineOfEachIncludeAgainstTheArrows) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/house/Findings.h"
 #include "tests/support/Folders.h"
 
 namespace {
@@ -127,24 +128,19 @@ std::vector<std::string> handMadeLocks(const fs::path& root) {
     return found;
 }
 
-std::string listed(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
 TEST(Locks, EveryScreenThatLocksIsPlayedThroughItsEndings) {
-    const fs::path root = fs::canonical(support::fixture("")).parent_path();
+    const fs::path root = house::checkout();
     ASSERT_TRUE(fs::exists(root / "Classes/network/LHttpRequest.h")) << root;
     const auto found = unlisted(root);
     EXPECT_TRUE(found.empty())
-        << listed(found) << "Add a journey with `endings VIEW ACTION at TARGET leave TARGET`; see docs/requests.md.";
+        << house::listed(found)
+        << "Add a journey with `endings VIEW ACTION at TARGET leave TARGET`; see docs/requests.md.";
 }
 
 TEST(Locks, NoScreenLocksByHandForARequest) {
-    const fs::path root = fs::canonical(support::fixture("")).parent_path();
+    const fs::path root = house::checkout();
     const auto found = handMadeLocks(root);
-    EXPECT_TRUE(found.empty()) << listed(found) << "See docs/requests.md.";
+    EXPECT_TRUE(found.empty()) << house::listed(found) << "See docs/requests.md.";
     for (const auto& [source, reason] : HAND_MADE) EXPECT_TRUE(fs::exists(root / source)) << source;
 }
 
