@@ -21,18 +21,31 @@ namespace {
 
 using engine::Node;
 
-/// What a line speaks of, beside what it points at: each match of each target keeps its middle in sight.
-constexpr struct {
+/// What each line of the guide speaks of on the screen under it, beside what it points at: each match of each target
+/// keeps its middle in sight. A line that speaks of nothing on that screen has no targets, and `why` says so: what it
+/// speaks of instead. A line whose subject the room cannot hold clear of the box says why in `why` too; its box still
+/// leaves the middle of each match in sight.
+struct Subject {
     std::string_view line;
     std::initializer_list<const char*> subjects;
-} SUBJECTS[] = {
+    std::string_view why = {};
+};
+
+constexpr Subject SUBJECTS[] = {
+    // The opening story, the first battle and the stories of the lands.
+
+    // The campaign's map, its fights and its victories.
     {"Вот это бой!",
      {"LCampaignRewardView viewCoin", "LCampaignRewardView viewExp", "LCampaignRewardView viewExpProg"}},
+
+    // The home screen, the seven-day packs, the naming, the team, the cards, the stages, the shop and the arena.
     // On the smaller screen the box has room only over the lower half of the last row.
     {"На зов откликнулись девять героев",
      {"LLuckyCardView LLuckyUnit[0]", "LLuckyCardView LLuckyUnit[1]", "LLuckyCardView LLuckyUnit[2]",
       "LLuckyCardView lblBagName"}},
     {"Отлично стоим!", {"LBandAdjustmentView LUserCardViewMedium[1]"}},
+
+    // The altar, the forge, the gems, the spirits, the duel and the stable.
     {"Дух откликнулся на зов!", {"LSpiritExploreView spriteRemote"}},
     {"Внизу видно, каким станет герой",
      {"LEnhancePreviewView viewEnhancedCard", "LEnhancePreviewView viewProgress",
@@ -88,9 +101,9 @@ const Node* ringOf(LDialogView& dialog) {
 
 void checkSubjects(Session& session, LDialogView& dialog, const engine::Rect& panel) {
     const std::string text = dialog.lblText()->text();
-    for (const auto& [line, subjects] : SUBJECTS) {
-        if (!text.starts_with(line)) continue;
-        for (const char* words : subjects) {
+    for (const Subject& subject : SUBJECTS) {
+        if (!text.starts_with(subject.line)) continue;
+        for (const char* words : subject.subjects) {
             Arguments arguments(words);
             const Nodes nodes = session.find(Target(arguments));
             if (nodes.empty())
