@@ -24,11 +24,13 @@ using engine::Node;
 /// What each line of the guide speaks of on the screen under it, beside what it points at: each match of each target
 /// keeps its middle in sight. A line that speaks of nothing on that screen has no targets, and `why` says so: what it
 /// speaks of instead. A line whose subject the room cannot hold clear of the box says why in `why` too; its box still
-/// leaves the middle of each match in sight.
+/// leaves the middle of each match in sight. A line that the guide also says over another screen names in `over` the
+/// screen whose targets it speaks of; elsewhere it speaks of nothing in sight.
 struct Subject {
     std::string_view line;
     std::initializer_list<const char*> subjects;
     std::string_view why = {};
+    const char* over = nullptr;
 };
 
 constexpr Subject SUBJECTS[] = {
@@ -39,10 +41,14 @@ constexpr Subject SUBJECTS[] = {
      {"LCampaignRewardView viewCoin", "LCampaignRewardView viewExp", "LCampaignRewardView viewExpProg"}},
 
     // The home screen, the seven-day packs, the naming, the team, the cards, the stages, the shop and the arena.
-    // On the smaller screen the box has room only over the lower half of the last row.
     {"На зов откликнулись девять героев",
-     {"LLuckyCardView LLuckyUnit[0]", "LLuckyCardView LLuckyUnit[1]", "LLuckyCardView LLuckyUnit[2]",
-      "LLuckyCardView lblBagName"}},
+     {"LLuckyCardView LLuckyUnit[3]", "LLuckyCardView LLuckyUnit[4]", "LLuckyCardView LLuckyUnit[5]",
+      "LLuckyCardView LLuckyUnit[6]", "LLuckyCardView LLuckyUnit[7]", "LLuckyCardView LLuckyUnit[8]"},
+     "The nine fill the screen but for the title, and the box stands over that. On the taller screen all nine keep "
+     "their middles in sight; on the smaller one no gap between their middles is as high as the box, which covers "
+     "most of the first row there, the least it can."},
+    // Every hero of the team, and the one just put in the back row; after a restart the line is said at home.
+    {"Вот теперь мы отряд!", {"LBandDetailView LUserCardViewMedium has spriteCard"}, {}, "LBandDetailView"},
     {"Отлично стоим!", {"LBandAdjustmentView LUserCardViewMedium[1]"}},
 
     // The altar, the forge, the gems, the spirits, the duel and the stable.
@@ -103,6 +109,10 @@ void checkSubjects(Session& session, LDialogView& dialog, const engine::Rect& pa
     const std::string text = dialog.lblText()->text();
     for (const Subject& subject : SUBJECTS) {
         if (!text.starts_with(subject.line)) continue;
+        if (subject.over) {
+            Arguments screen(subject.over);
+            if (session.find(Target(screen)).empty()) continue;
+        }
         for (const char* words : subject.subjects) {
             Arguments arguments(words);
             const Nodes nodes = session.find(Target(arguments));
