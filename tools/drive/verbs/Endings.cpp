@@ -1,6 +1,10 @@
 // A screen that waits for the server while it takes an action: every way that the server's answer can end, and a
 // player who taps twice, leave it free to be left and to take the action again.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "tools/drive/Finger.h"
 #include "tools/drive/Session.h"
 #include "tools/drive/Target.h"
@@ -59,16 +63,23 @@ void playEndings(Session& session, Arguments& arguments) {
     std::optional<Arguments> leaveWords = arguments.cutAt("leave");
     std::optional<Arguments> confirmWords = arguments.cutAt("confirm");
     if (!leaveWords || !arguments.accept("at"))
-        throw Failure("write endings VIEW ACTION at TARGET [confirm TARGET] leave TARGET");
+        throw Failure("write endings VIEW ACTION at TARGET [then TARGET]... [confirm TARGET] leave TARGET");
     const bool offersRetry = leaveWords->size() > 1 && Arguments(*leaveWords).takeLast().text == "retry";
     if (offersRetry) leaveWords->takeLast();
-    const std::string at = wordsOf(arguments);
     const std::string leave = wordsOf(*leaveWords);
-    // A screen that asks before it sends: the target opens the question, and the confirmation sends.
-    const std::string confirm = confirmWords ? wordsOf(*confirmWords) : std::string();
-    const auto act = [&session, &at, &confirm](const char* taps) {
-        session.perform(std::string(confirm.empty() ? taps : "tap ") + at);
-        if (!confirm.empty()) session.perform(taps + confirm);
+    // An action that takes a few taps, such as a choice on a page of its own: the last one sends. A screen that asks
+    // before it sends has its confirmation as the last.
+    std::vector<std::string> steps;
+    for (std::optional<Arguments> step = std::move(arguments); step;) {
+        std::optional<Arguments> next = step->cutAt("then");
+        if (step->empty()) throw Failure("a target is missing before or after then");
+        steps.push_back(wordsOf(*step));
+        step = std::move(next);
+    }
+    if (confirmWords) steps.push_back(wordsOf(*confirmWords));
+    const auto act = [&session, &steps](const char* taps) {
+        for (size_t step = 0; step + 1 < steps.size(); ++step) session.perform("tap " + steps[step]);
+        session.perform(taps + steps.back());
     };
 
     session.perform("allow \"response error\"");
@@ -104,12 +115,13 @@ void playEndings(Session& session, Arguments& arguments) {
 }
 
 const Verb verbs[] = {
-    {"endings", "VIEW ACTION at TARGET [confirm TARGET] leave TARGET [retry]",
+    {"endings", "VIEW ACTION at TARGET [then TARGET]... [confirm TARGET] leave TARGET [retry]",
      "on the view, taps the target for each failing answer to the action (a refusal, a server message, a bad "
      "status), closes what the game shows, and expects the action sent once each time and the "
      "leaving control free to take a touch (with retry, the view's own offer to try again after a lost reply is taken, and "
-     "the retry refused; with confirm, each tap of the target is confirmed by a tap of the other); then taps it twice "
-     "while a success is under way, and expects it sent once",
+     "the retry refused; with then, the targets are tapped in turn and the last sends; with confirm, each tap of the "
+     "target is confirmed by a tap of the other); then taps the last twice while a success is under way, and expects it "
+     "sent once",
      playEndings},
 };
 
