@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/controls/Control.h"
+#include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "mlib/c++/MLocalizationManager.h"
@@ -17,7 +18,7 @@ using namespace engine;
 const char* const Target::HELP = R"(A TARGET is one or more selectors; each looks inside what the one before it found.
   btnOk   onCloseTapped   LCardsView           a member, a handler, or a class (also a base class)
   "Продать"   "Ур. *"   "出售"                  a whole text; * is anything; a source text is translated first
-  tag=3   image=icon_*.png                     a node's tag, a sprite's image (also a downloaded one's)
+  tag=3   image=icon_*.png                     a node's tag, a sprite's image (also a downloaded or sliced one's)
   LCardCell[0]   LCardCell[-1]                 the first and the last of those in sight, in reading order
   LCardCell has "Волк" btnOk                   only those that contain something
   320,480   50%,10%                            a bare place, from the bottom left
@@ -38,6 +39,8 @@ bool matches(const Node* node, const Word& word) {
             const std::string& source = remote->source();
             return fits(source.substr(source.find_last_of('/') + 1), wanted.substr(6));
         }
+        // A button's background is sliced; its picture may carry the button's words.
+        if (auto* sliced = dynamic_cast<const Scale9Sprite*>(node)) return fits(sliced->imageName(), wanted.substr(6));
         auto* sprite = dynamic_cast<const Sprite*>(node);
         return sprite && fits(sprite->imageName(), wanted.substr(6));
     }
