@@ -29,9 +29,9 @@ INSERT INTO campaign_talk (conversation, speaker, line) VALUES
     (171, 12130, 'В героических походах выпадают осколки великих героев. Копите их!'),
     (65534, 12130, 'Сумка тяжелеет. Лишние карты и предметы теперь можно продать.'),
     (65535, 12130, 'Отлично идём! За бой без потерь дают оценку S.');
--- The team on the road, and the title and the loot of a victory, stay in sight; after the first fight the box stands
--- below the coins and the experience that the victory brought.
-UPDATE campaign_talk SET height = 55 WHERE conversation NOT IN (3, 4, 88);
+-- The team on the road stays in sight below the box. At a victory the box stands at the foot of the screen, below the
+-- panel: its coins, experience and mark stay in sight, and so does its loot.
+UPDATE campaign_talk SET height = 55 WHERE conversation = 2;
 INSERT INTO campaign_talk VALUES
     (6, 12130, 'Первая искра упала на Солнечную опушку. Коснитесь её!', 1, 0),
     (26, 12130, 'Отряд готов к походу. Вернёмся на опушку!', 1, 0),

@@ -3,6 +3,7 @@
 
 #include "tools/drive/Placement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "Classes/views/shared/LDialogView.h"
 #include "engine/base/Text.h"
 #include "engine/controls/Button.h"
+#include "engine/render/PaintedNode.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "tools/drive/Script.h"
@@ -37,8 +39,11 @@ constexpr Subject SUBJECTS[] = {
     // The opening story, the first battle and the stories of the lands.
 
     // The campaign's map, its fights and its victories.
-    {"Вот это бой!",
-     {"LCampaignRewardView viewCoin", "LCampaignRewardView viewExp", "LCampaignRewardView viewExpProg"}},
+    {"Отлично идём! За бой без потерь дают оценку S.", {"LCampaignRewardView spriteRating"}},
+    // On the smaller screen a second row of loot lies beside the portrait, under the frame's edge: the box stands as
+    // low
+    // as it can, and above the panel it would hide the victory's title. The loot's middle stays in sight.
+    {"Смотрите, материалы для эволюции!", {"LCampaignRewardView LRewardView"}},
 
     // The home screen, the seven-day packs, the naming, the team, the cards, the stages, the shop and the arena.
     {"На зов откликнулись девять героев",
@@ -58,6 +63,11 @@ constexpr Subject SUBJECTS[] = {
       "LEnhancePreviewView viewMainResult"}},
 };
 
+/// What a victory's result shows, which stays in sight under whatever line stands over it: the coins, the experience,
+/// its bar and the mark.
+constexpr const char* VICTORY[] = {"LCampaignRewardView viewCoin", "LCampaignRewardView viewExp",
+                                   "LCampaignRewardView viewExpProg", "LCampaignRewardView spriteRating"};
+
 constexpr const char* ARROW = "misc_newbie_instruction_arrow.png";
 /// How far a tip may reach over the edge of a low control, where the drawn point still lies inside.
 constexpr float TIP_REACH = 3;
@@ -72,6 +82,16 @@ void addDrawn(const Node* node, engine::Rect& box, bool& isEmpty) {
         isEmpty = false;
     }
     for (const auto& child : node->children()) addDrawn(child.get(), box, isEmpty);
+}
+
+/// The pictures and texts that the panel paints, each on its own: what lies between them, such as the strip beside the
+/// portrait above the frame, stays in sight.
+void addPainted(const Node* node, std::vector<engine::Rect>& parts) {
+    if (!node->isVisible()) return;
+    if (const engine::Rect own = node->worldBoundingBox();
+        dynamic_cast<const engine::PaintedNode*>(node) && own.size.width > 0 && own.size.height > 0)
+        parts.push_back(own);
+    for (const auto& child : node->children()) addPainted(child.get(), parts);
 }
 
 engine::Rect panelOf(LDialogView& dialog) {
@@ -105,8 +125,27 @@ const Node* ringOf(LDialogView& dialog) {
     return nullptr;
 }
 
+Nodes found(Session& session, const char* words) {
+    Arguments arguments(words);
+    return session.find(Target(arguments));
+}
+
+void checkInSight(const Nodes& nodes, const engine::Rect& panel, const std::vector<engine::Rect>& painted,
+                  const std::string& what) {
+    for (const Node* node : nodes) {
+        const engine::Rect box = node->worldBoundingBox();
+        const auto hides = [&](const engine::Rect& part) { return part.contains(box.center()); };
+        if (std::any_of(painted.begin(), painted.end(), hides))
+            throw Failure("the guide's panel " + describe(panel) + " hides " + pathOf(node) + " " + describe(box) +
+                          ", " + what);
+    }
+}
+
 void checkSubjects(Session& session, LDialogView& dialog, const engine::Rect& panel) {
     const std::string text = dialog.lblText()->text();
+    std::vector<engine::Rect> painted;
+    addPainted(dialog.viewContent(), painted);
+    for (const char* words : VICTORY) checkInSight(found(session, words), panel, painted, "which the victory shows");
     for (const Subject& subject : SUBJECTS) {
         if (!text.starts_with(subject.line)) continue;
         if (subject.over) {
@@ -114,14 +153,10 @@ void checkSubjects(Session& session, LDialogView& dialog, const engine::Rect& pa
             if (session.find(Target(screen)).empty()) continue;
         }
         for (const char* words : subject.subjects) {
-            Arguments arguments(words);
-            const Nodes nodes = session.find(Target(arguments));
+            const Nodes nodes = found(session, words);
             if (nodes.empty())
                 throw Failure("the guide's line \"" + text + "\" speaks of " + words + ", which is not there");
-            for (const Node* node : nodes)
-                if (const engine::Rect box = node->worldBoundingBox(); panel.contains(box.center()))
-                    throw Failure("the guide's panel " + describe(panel) + " hides " + pathOf(node) + " " +
-                                  describe(box) + ", of which it speaks");
+            checkInSight(nodes, panel, painted, "of which it speaks");
         }
     }
 }

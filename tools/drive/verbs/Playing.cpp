@@ -8,6 +8,7 @@
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/specs/LDialogueConfigSpec.h"
 #include "Classes/views/shared/LDialogView.h"
+#include "Classes/views/shared/LTalkLayer.h"
 #include "engine/base/Text.h"
 #include "engine/controls/Button.h"
 #include "engine/text/Label.h"
@@ -122,15 +123,21 @@ private:
     bool answer(const Ref<LDialogView>& dialog) {
         session.run(READING_TIME);
         if (!dialog->isRunning()) return true;
-        if (dialog->btnShowAllText()->isVisible()) {
-            tap(session, {dialog->btnShowAllText()->worldBoundingBox().center()});
+        const auto showAll = [&] { tap(session, {dialog->btnShowAllText()->worldBoundingBox().center()}); };
+        if (dialog->btnShowAllText()->isVisible() && !dialog->talkLayer()->isHasAllDisplayed()) {
+            showAll();
             return true;
         }
 
+        // Every line is read whole, and stands over the screen clear of what it speaks of, not only the last.
         const auto conversation = static_cast<int>(dialog->dialogSpecs().first()->dialogue_id());
         note(std::to_string(conversation) + " " + dialog->lblText()->text());
         checkGuidePlacement(session, *dialog);
         if (!dialog->isRunning()) return true;
+        if (dialog->btnShowAllText()->isVisible() && !dialog->btnTarget()->isVisible()) {
+            showAll();
+            return true;
+        }
         if (restarts) restartOnceAt(conversation);
         if (!dialog->btnTarget()->isVisible())
             session.perform("tap 50%,50%");
