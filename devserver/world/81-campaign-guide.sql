@@ -32,6 +32,9 @@ INSERT INTO campaign_talk (conversation, speaker, line) VALUES
 -- The team on the road stays in sight below the box. At a victory the box stands at the foot of the screen, below the
 -- panel: its coins, experience and mark stay in sight, and so does its loot.
 UPDATE campaign_talk SET height = 55 WHERE conversation = 2;
+-- Over the evolution's materials the smaller screen has no room below the panel beside a second row of loot: that box
+-- stands at the top, over the victory's title.
+UPDATE campaign_talk SET height = 100 WHERE conversation = 45;
 INSERT INTO campaign_talk VALUES
     (6, 12130, 'Первая искра упала на Солнечную опушку. Коснитесь её!', 1, 0),
     (26, 12130, 'Отряд готов к походу. Вернёмся на опушку!', 1, 0),

@@ -36,14 +36,88 @@ struct Subject {
 };
 
 constexpr Subject SUBJECTS[] = {
-    // The opening story, the first battle and the stories of the lands.
+    // The opening story, the first battle and the stories of the lands. The talk of a land stands at the foot of the
+    // field, below the front row of each side; a land's ruler stands in the middle of the enemies' back row.
+    {"Ква... Росток, отчего так темно?", {"LBattleView gridAttackers LBattleCardView"}},
+    {"Это с холма тянет.",
+     {},
+     "the hill ahead, which is the field's backdrop and nothing on it; the team on the road stays in sight below the box"},
+    {"Фонарь погас!", {"image=misc_newbie_illustration.jpg"}},
+    {"И её твари уже здесь.",
+     {},
+     "the creatures of the haze, which the lantern's picture does not show: they come with the next fight"},
+    {"Последняя искра у меня.", {}, "the speaker's own spark and her coming, which her portrait in the box shows"},
+    {"Прочь с дороги!",
+     {"LBattleView gridAttackers LBattleCardView[0]", "LBattleView gridAttackers LBattleCardView[1]",
+      "LBattleView gridAttackers LBattleCardView[2]"}},
+    {"Сначала пройди мимо нас.",
+     {"LBattleView gridAttackers LBattleCardView[0]", "LBattleView gridAttackers LBattleCardView[1]",
+      "LBattleView gridAttackers LBattleCardView[2]"}},
+    {"Опять гости?",
+     {"LBattleView gridAttackers LBattleCardView[0]", "LBattleView gridAttackers LBattleCardView[1]",
+      "LBattleView gridAttackers LBattleCardView[2]"}},
+    {"Верни искру Фонаря, и мы сразу уйдём.", {"LBattleView defender5"}},
+    {"Слышите? Деревья шепчут",
+     {},
+     "the trees of the forest and a troll at a bridge further on, none of which is on the field"},
+    {"Тогда идём к мосту.", {}, "the bridge further on, which is not on the field"},
+    {"Моя блестяшка!", {}, "the spark that the troll holds, which the field does not draw"},
+    {"Зажжём Фонарь,", {}, "the lantern, far away on its hill"},
+    {"Ква! Ступайте по кочкам.", {}, "the marsh's tussocks, which are the field's backdrop and nothing on it"},
+    {"Я просто бревно.", {"LBattleView defender5"}},
+    {"У брёвен не светится в животе.", {"LBattleView defender5"}},
+    {"Разбойники забрали все орехи!", {}, "the robbers and their loot, who are not on the field yet"},
+    {"Что упало в роще, то моё.", {}, "the grove's law, which nothing on the field shows"},
+    {"В пещерах держитесь за мной.", {}, "the caves ahead, which are the field's backdrop and nothing on it"},
+    {"Тысячу лет тишины.",
+     {"LBattleView gridAttackers LBattleCardView[0]", "LBattleView gridAttackers LBattleCardView[1]",
+      "LBattleView gridAttackers LBattleCardView[2]"}},
+    {"Эта зима ненастоящая.", {}, "the winter all around, which is the field's backdrop and nothing on it"},
+    {"Искра вмёрзла в мой трон.", {}, "the spark in the ruler's throne, which the field does not draw"},
+    {"Там живёт мой дядя.", {}, "the uncle up the mountain, the land's ruler, who is not on the field yet"},
+    {"Кто топал по моей горе?!",
+     {"LBattleView gridAttackers LBattleCardView[0]", "LBattleView gridAttackers LBattleCardView[1]",
+      "LBattleView gridAttackers LBattleCardView[2]"}},
+    {"Семь искр у нас.", {}, "the sparks gathered and the lantern ahead, none of which is on the field"},
+    {"Триста лет он светил мне прямо в окно!", {}, "the lantern and the ruler's window, which the field does not draw"},
+    {"Можно было просто повесить шторы.", {}, "curtains that were never hung"},
+    {"Шторы... Почему мне никто не сказал?", {}, "the curtains of the line before"},
+    {"Фонарь горит.", {}, "the lantern lit again, far away on its hill"},
 
-    // The campaign's map, its fights and its victories.
+    // The campaign's map, its fights and its victories. At a victory the result's figures and mark stay in sight
+    // under every line (VICTORY below); a line that speaks of what opens elsewhere has nothing more to keep there.
+    {"Вот это бой!", {}, "the fight just won and the village it leads to"},
+    {"Втроём восемь земель не пройти.", {}, "companions yet to be found, in the shop"},
+    {"Дальше враги крепче.", {"LCampaignRewardView LRewardView LCardViewSmall"}},
+    {"Элитная глава пройдена!", {"LCampaignRewardView LRewardView LCardViewSmall"}},
+    // Below the panel the smaller screen has no room for the box beside a second row of loot: it stands at the top,
+    // over the victory's title, which is all that it hides.
+    {"Смотрите, материалы для эволюции!", {"LCampaignRewardView LRewardView LCardViewSmall"}},
+    {"О вас уже говорят.", {}, "friends, whom the friends' screen and the helper's offer after it show"},
+    {"В лесу открылись тайные тропы.", {}, "the special campaigns, which the map shows next"},
+    {"В пройденные земли вернулась Хмарь", {}, "the elite campaigns, which the map shows next"},
+    {"У каждого особого похода свои дни и часы.", {"LCampaignEntry LCampaignMapCellView"}},
+    {"Вас приглашают на арену!", {}, "the arena, which the village leads to next"},
+    {"Таким героям рады в любой гильдии.", {}, "the guilds, which the village leads to next"},
+    {"Слышите топот?", {}, "the mounts, which the village leads to next"},
+    {"Кузнец снова разжёг горн.", {}, "the forge, which the village leads to next"},
+    {"Вам открыто испытание:", {}, "the trial, which the village leads to next"},
+    {"Мне снилась дверь в Страну снов.", {}, "the dreamland, which the village leads to next"},
+    {"Эти свитки учат новым приёмам.", {}, "the skills, which the altar leads to next"},
+    {"Четыре искры наши!", {}, "the heroic campaigns, which the map shows next"},
+    {"В героических походах выпадают осколки великих героев.", {"LCampaignRewardView LRewardView LCardViewSmall"}},
+    {"Сумка тяжелеет.", {}, "the bag, which is not on this screen"},
     {"Отлично идём! За бой без потерь дают оценку S.", {"LCampaignRewardView spriteRating"}},
-    // On the smaller screen a second row of loot lies beside the portrait, under the frame's edge: the box stands as
-    // low
-    // as it can, and above the panel it would hide the victory's title. The loot's middle stays in sight.
-    {"Смотрите, материалы для эволюции!", {"LCampaignRewardView LRewardView"}},
+    {"Первая искра упала на Солнечную опушку.", {"LCampaignMapCellView has \"Солнечная опушка\""}},
+    {"Отряд готов к походу.", {"LCampaignEntry LCampaignMapCellView[0]"}},
+    {"В деревне проснулись духи.", {"btnHomeStage"}},
+    {"Включите «Авто»", {"btnAutoMove", "LBattleView gridAttackers LBattleCardView"}},
+    {"Вот особые походы:", {"LCampaignEntry btnActivity"}},
+    {"Это ещё не все. Переверните страницу.", {"LCampaignEntry btnPageNext"}},
+    {"Открылись элитные походы.", {"LCampaignEntry btnElite"}},
+    {"Здесь враги опаснее,", {"LCampaignEntry LCampaignMapCellView[0]"}},
+    {"Героические походы ждут вас здесь.", {"LCampaignEntry btnHero"}},
+    {"Попыток в день немного.", {"LCampaignEntry LCampaignMapCellView[0]"}},
 
     // The home screen, the seven-day packs, the naming, the team, the cards, the stages, the shop and the arena.
     {"На зов откликнулись девять героев",
@@ -62,6 +136,14 @@ constexpr Subject SUBJECTS[] = {
      {"LEnhancePreviewView viewEnhancedCard", "LEnhancePreviewView viewProgress",
       "LEnhancePreviewView viewMainResult"}},
 };
+
+/// A row without targets says why its line speaks of nothing on its screen.
+constexpr bool isEveryEmptyRowExplained() {
+    for (const Subject& subject : SUBJECTS)
+        if (subject.subjects.size() == 0 && subject.why.empty()) return false;
+    return true;
+}
+static_assert(isEveryEmptyRowExplained(), "a line that speaks of nothing on its screen says why");
 
 /// What a victory's result shows, which stays in sight under whatever line stands over it: the coins, the experience,
 /// its bar and the mark.
