@@ -54,8 +54,9 @@ constexpr Subject SUBJECTS[] = {
      {"LBattleView gridAttackers LBattleCardView[0]", "LBattleView gridAttackers LBattleCardView[1]",
       "LBattleView gridAttackers LBattleCardView[2]"}},
     {"Опять гости?",
-     {"LBattleView gridAttackers LBattleCardView[0]", "LBattleView gridAttackers LBattleCardView[1]",
-      "LBattleView gridAttackers LBattleCardView[2]"}},
+     {},
+     "the team, which each player lines up his own way: its front row stands above the box, whose room at the "
+     "foot of the field covers the back row, since none between the two sides or above the enemies holds it"},
     {"Верни искру Фонаря, и мы сразу уйдём.", {"LBattleView defender5"}},
     {"Слышите? Деревья шепчут",
      {},
@@ -70,19 +71,23 @@ constexpr Subject SUBJECTS[] = {
     {"Что упало в роще, то моё.", {}, "the grove's law, which nothing on the field shows"},
     {"В пещерах держитесь за мной.", {}, "the caves ahead, which are the field's backdrop and nothing on it"},
     {"Тысячу лет тишины.",
-     {"LBattleView gridAttackers LBattleCardView[0]", "LBattleView gridAttackers LBattleCardView[1]",
-      "LBattleView gridAttackers LBattleCardView[2]"}},
+     {},
+     "the team, which each player lines up his own way: its front row stands above the box, whose room at the "
+     "foot of the field covers the back row, since none between the two sides or above the enemies holds it"},
     {"Эта зима ненастоящая.", {}, "the winter all around, which is the field's backdrop and nothing on it"},
     {"Искра вмёрзла в мой трон.", {}, "the spark in the ruler's throne, which the field does not draw"},
     {"Там живёт мой дядя.", {}, "the uncle up the mountain, the land's ruler, who is not on the field yet"},
     {"Кто топал по моей горе?!",
-     {"LBattleView gridAttackers LBattleCardView[0]", "LBattleView gridAttackers LBattleCardView[1]",
-      "LBattleView gridAttackers LBattleCardView[2]"}},
+     {},
+     "the team, which each player lines up his own way: its front row stands above the box, whose room at the "
+     "foot of the field covers the back row, since none between the two sides or above the enemies holds it"},
     {"Семь искр у нас.", {}, "the sparks gathered and the lantern ahead, none of which is on the field"},
     {"Триста лет он светил мне прямо в окно!", {}, "the lantern and the ruler's window, which the field does not draw"},
     {"Можно было просто повесить шторы.", {}, "curtains that were never hung"},
     {"Шторы... Почему мне никто не сказал?", {}, "the curtains of the line before"},
-    {"Фонарь горит.", {}, "the lantern lit again, far away on its hill"},
+    {"Фонарь горит.",
+     {},
+     "the lantern lit again, far away on its hill, and the team, whose back row the box covers as at the ruler's words"},
 
     // The campaign's map, its fights and its victories. At a victory the result's figures and mark stay in sight
     // under every line (VICTORY below); a line that speaks of what opens elsewhere has nothing more to keep there.
