@@ -162,8 +162,9 @@ constexpr Subject SUBJECTS[] = {
     {"Лидерства хватает на всех", {"LInfoBarForSelectCards lblCap", "btnExpandEquip"}},
     {"Отряд в сборе", {"LBandAdjustmentView LUserCardViewMedium has spriteCard"}},
 
-    {"Старых друзей связывают узы", {"LPartnersView LPartnerCellView"}},
-    {"С каждой победой узы крепнут", {"LPartnersView LPartnerCellView"}},
+    // The first of the hero's bonds, with its heroes; a hero of many bonds has the others below, where the box is.
+    {"Старых друзей связывают узы", {"LPartnersView LPartnerCellView[0]"}},
+    {"С каждой победой узы крепнут", {"LPartnersView LPartnerCellView[0]"}},
     {"У каждого героя своё снаряжение", {"LMainCardForEquipView LCardCellViewBase[0]"}},
 
     {"На лугу шуршит", {"LStageCellView has \"Ромашковый луг\""}},
