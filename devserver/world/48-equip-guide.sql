@@ -8,7 +8,7 @@ INSERT INTO equip_guide VALUES
     (146, 1, 100, 'За монеты снаряжение растёт в уровне. Усилим его, насколько хватит монет!'),
     (147, 1, 60, 'На наибольшем уровне снаряжение может перейти в новую форму. Откройте «Эволюцию».'),
     (148, 1, 100, 'Для эволюции нужны материалы и монеты. Нажмите «Развить снаряжение»!'),
-    (149, 1, 60, 'Снаряжение стало сильнее. Вернёмся в поход!');
+    (149, 1, 0, 'Снаряжение стало сильнее. Вернёмся в поход!');
 
 INSERT INTO dialogue_configs (dialogue_id, card_id, name, content, "temp", show_continue_button, location, char_pos, background)
 SELECT 48000 + equip_guide.rowid, card_id, name, line, points, NOT points, location, 1, iif(location >= 80, 1, iif(location <= 20, 2, 0))

@@ -12,7 +12,7 @@ INSERT INTO spirit_guide VALUES
     (61, 1, 30, 'Коснитесь карточки, чтобы выбрать духа.'),
     (62, 1, 50, 'Вот он. Выберите его.'),
     (63, 1, 30, 'Дух сражается вместе с отрядом, если он в бою. Нажмите «В бой».'),
-    (64, 1, 40, 'Готово! Перед каждым боем дух издаст боевой клич. Вперёд, в поход!');
+    (64, 1, 100, 'Готово! Перед каждым боем дух издаст боевой клич. Вперёд, в поход!');
 
 INSERT INTO dialogue_configs (dialogue_id, card_id, name, content, "temp", show_continue_button, location, char_pos, background)
 SELECT 56000 + spirit_guide.rowid, card_id, name, line, points, NOT points, location, 1, iif(location >= 80, 1, iif(location <= 20, 2, 0))

@@ -52,6 +52,11 @@ void expectPointing(Session& session, Arguments& arguments) {
     checkGuidePlacement(session, *openDialog());
 }
 
+void expectPlaced(Session& session, Arguments&) {
+    if (!session.runUntil(openDialog)) throw Failure("no conversation is open");
+    checkGuidePlacement(session, *openDialog());
+}
+
 void dismiss(Session& session, Arguments&) {
     if (!session.runUntil(openDialog)) throw Failure("no conversation is open");
     openDialog()->close();
@@ -62,6 +67,8 @@ const Verb verbs[] = {
     {"guide", "ID [flags BITS]", "puts the client's guide at that conversation, as an earlier screen would", setGuide},
     {"guided", "ID", "expects that to be the guide's current conversation", expectGuide},
     {"pointed", "TARGET", "waits until a conversation asks for a tap on the target", expectPointing},
+    {"placed", "", "expects the open conversation to leave in sight what its line points at and speaks of",
+     expectPlaced},
     {"dismiss", "", "closes the conversation without touching its target", dismiss},
 };
 
