@@ -268,7 +268,7 @@ constexpr Subject SUBJECTS[] = {
     {"Дух сражается вместе с отрядом", {"LSpiritView btnCaptain"}},
     {"Готово! Перед каждым боем дух издаст боевой клич.", {"LSpiritView btnCaptain", "LSpiritView LBattlecryItemUnit"}},
 
-    {"Карточная дуэль!", {}, "tells how a duel goes before any card is dealt; the next line points at the duel button"},
+    {"Карточная дуэль!", {"LCardsDuelView \"Карточная дуэль\""}},
     {"Нажмите «Дуэль».", {"btnDuel"}},
     {"Вот ваши карты.",
      {"CardsDuelScene atkCard1", "CardsDuelScene atkCard2", "CardsDuelScene atkCard3", "CardsDuelScene atkCard4",
