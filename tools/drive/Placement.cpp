@@ -374,12 +374,15 @@ void checkInSight(const Nodes& nodes, const engine::Rect& panel, const std::vect
 }
 
 void checkSubjects(Session& session, LDialogView& dialog, const engine::Rect& panel) {
-    const std::string text = dialog.lblText()->text();
+    // The whole line, which the box is sized for, also while it is still being typed.
+    const std::string text = dialog.lblTextTmp()->text();
     std::vector<engine::Rect> painted;
     addPainted(dialog.viewContent(), painted);
     for (const char* words : VICTORY) checkInSight(found(session, words), panel, painted, "which the victory shows");
+    bool hasRow = false;
     for (const Subject& subject : SUBJECTS) {
         if (!text.starts_with(subject.line)) continue;
+        hasRow = true;
         if (subject.over) {
             Arguments screen(subject.over);
             if (session.find(Target(screen)).empty()) continue;
@@ -391,9 +394,26 @@ void checkSubjects(Session& session, LDialogView& dialog, const engine::Rect& pa
             checkInSight(nodes, panel, painted, "of which it speaks");
         }
     }
+    if (!hasRow)
+        throw Failure("the guide's line \"" + text +
+                      "\" has no row in the driver's table of what the lines speak of: name what it speaks of on this "
+                      "screen, or say why it speaks of nothing there");
 }
 
 }  // namespace
+
+Coverage coverageOf(const std::vector<std::string>& lines) {
+    Coverage coverage;
+    const auto begins = [](const Subject& subject, const std::string& line) { return line.starts_with(subject.line); };
+    for (const std::string& line : lines)
+        if (std::none_of(std::begin(SUBJECTS), std::end(SUBJECTS),
+                         [&](const Subject& row) { return begins(row, line); }))
+            coverage.linesWithoutRow.push_back(line);
+    for (const Subject& subject : SUBJECTS)
+        if (std::none_of(lines.begin(), lines.end(), [&](const std::string& line) { return begins(subject, line); }))
+            coverage.rowsWithoutLine.emplace_back(subject.line);
+    return coverage;
+}
 
 void checkGuidePlacement(Session& session, LDialogView& dialog) {
     const Ref<LDialogView> held(&dialog);

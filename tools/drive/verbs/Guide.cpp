@@ -1,5 +1,6 @@
 #include "Classes/memory/LMemory.h"
 #include "Classes/module/LUserAchievements.h"
+#include "Classes/specs/LDialogueConfigSpec.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "engine/controls/Button.h"
 #include "engine/scene/Director.h"
@@ -63,6 +64,18 @@ void dismiss(Session& session, Arguments&) {
     session.settle();
 }
 
+void expectEveryLineConsidered(Session& session, Arguments&) {
+    if (!session.runUntil([] { return !LDialogueConfigSpec::getRecords().empty(); }))
+        throw Failure("the world's conversations are not loaded");
+    std::vector<std::string> lines;
+    for (LDialogueConfigSpec* line : LDialogueConfigSpec::getRecords()) lines.push_back(line->content());
+    const Coverage coverage = coverageOf(lines);
+    std::string missing;
+    for (const std::string& line : coverage.linesWithoutRow) missing += "\n  line without a row: \"" + line + "\"";
+    for (const std::string& row : coverage.rowsWithoutLine) missing += "\n  row of no line: \"" + row + "\"";
+    if (!missing.empty()) throw Failure("the table of what the guide's lines speak of is not whole:" + missing);
+}
+
 const Verb verbs[] = {
     {"guide", "ID [flags BITS]", "puts the client's guide at that conversation, as an earlier screen would", setGuide},
     {"guided", "ID", "expects that to be the guide's current conversation", expectGuide},
@@ -70,6 +83,10 @@ const Verb verbs[] = {
     {"placed", "", "expects the open conversation to leave in sight what its line points at and speaks of",
      expectPlaced},
     {"dismiss", "", "closes the conversation without touching its target", dismiss},
+    {"considered", "",
+     "expects a row in the table of what the guide's lines speak of for every line of the world's conversations, and a "
+     "line for every row",
+     expectEveryLineConsidered},
 };
 
 }  // namespace
