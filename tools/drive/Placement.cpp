@@ -124,6 +124,10 @@ constexpr Subject SUBJECTS[] = {
     {"Героические походы ждут вас здесь.", {"LCampaignEntry btnHero"}},
     {"Попыток в день немного.", {"LCampaignEntry LCampaignMapCellView[0]"}},
 
+    // The daily events' introductions.
+    {"Каждый день, что вы с нами,", {"LDailyLogin LDailyLoginUnit"}},
+    {"Заходите, путник!", {"LBlessingView image=eff_ramen_*.png", "LBlessingView lblDesc"}},
+
     // The home screen, the seven-day packs, the naming, the team, the cards, the stages, the shop and the arena.
     // The village's oak, whose hollow glows where the lantern is hung.
     {"Вот и наша деревня", {"LVillageScenery lantern"}},
