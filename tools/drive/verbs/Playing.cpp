@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iostream>
 
-#include "Classes/memory/LMemory.h"
-#include "Classes/module/LUser.h"
+#include "Classes/specs/CampaignProgress.h"
 #include "Classes/specs/LCampaignConfigSpec.h"
 #include "Classes/specs/LDialogueConfigSpec.h"
+#include "Classes/specs/LStageConfigSpec.h"
 #include "Classes/views/shared/LDialogView.h"
 #include "Classes/views/shared/LTalkLayer.h"
 #include "engine/base/Text.h"
@@ -38,6 +38,9 @@ constexpr struct {
     const char* sight;
     const char* move;
 } HABITS[] = {
+    // The travelling merchant's offer, which stands over anything and has no way out but to look at the pack.
+    {"LCustomGiftPackTriggerView", "tap LCustomGiftPackTriggerView btnOpen"},
+    {"LCustomGiftPackView", "tap LCustomGiftPackView onCloseTapped"},
     {"LandingScene", "tap LandingScene onPlayTapped"},
     {"LFriendAddPromptView", "tap LFriendAddPromptView onCancelTapped"},
     {"LCampaignRewardView", "tap 50%,8%"},
@@ -47,10 +50,21 @@ constexpr struct {
     {"LBandAdjustmentView", "tap LBandAdjustmentView btnFight"},
 };
 
-/// The next stage of the normal campaigns.
-std::pair<unsigned, unsigned> progress() {
-    const LUser* player = LMemory::SharedInstance()->hostProfile();
-    return player ? std::pair(player->campaign(), player->stage()) : std::pair(0u, 0u);
+/// The tab of the campaigns' map that shows each line that `clear` plays.
+constexpr struct {
+    unsigned type;
+    const char* tab;
+} LINES[] = {
+    {CAMPAIGN_NORMAL, "btnNormal"},
+    {CAMPAIGN_ELITE, "btnElite"},
+};
+
+/// The next stage of a line of campaigns. Its very last stage stays the next one once it is won, so a cleared
+/// campaign counts as one stage further.
+std::pair<unsigned, unsigned> progress(unsigned type) {
+    const CampaignProgress line = CampaignProgress::ofPlayer(type);
+    if (line.campaign != 0 && line.lastCleared >= line.campaign) return {line.campaign, line.stage + 1};
+    return {line.campaign, line.stage};
 }
 
 class Follower {
@@ -66,9 +80,16 @@ public:
     }
 
     void clear(std::pair<unsigned, unsigned> stage) {
+        const LCampaignConfigSpec* campaign = LCampaignConfigSpec::getCampaignById(stage.first);
+        const auto line = std::find_if(std::begin(LINES), std::end(LINES),
+                                       [&](const auto& line) { return campaign && line.type == campaign->type(); });
+        if (line == std::end(LINES))
+            throw Failure(engine::format("campaign %u is none of the normal or elite ones", stage.first));
+        type = line->type;
+        tab = line->tab;
         for (;;) {
-            while (idle < (progress() > stage ? LAST_REST : REST) || !sees("MainScene")) move();
-            if (progress() > stage) return;
+            while (idle < (progress(type) > stage ? LAST_REST : REST) || !sees("MainScene")) move();
+            if (progress(type) > stage) return;
             perform(wayToNextStage());
             countMove();
         }
@@ -78,8 +99,10 @@ private:
     engine::Node* sees(const std::string& words) { return session.sees(words); }
 
     std::string wayToNextStage() {
-        const auto [campaign, stage] = progress();
-        const std::string row = engine::format("LStageCellView has \"Этап %u-%u\"", campaign, stage);
+        const auto [campaign, stage] = progress(type);
+        const LStageConfigSpec* next = LStageConfigSpec::getStage(campaign, stage);
+        if (!next) throw Failure(engine::format("the line leads on to stage %u-%u, which is none", campaign, stage));
+        const std::string row = "LStageCellView has " + drive::quoted(next->info());
         const std::string land =
             "LCampaignMapCellView has " + drive::quoted(LCampaignConfigSpec::getCampaignById(campaign)->name());
         if (sees("LEventsView")) return "tap LEventsView btnClose";
@@ -87,7 +110,8 @@ private:
         if (sees("LStageView")) return "tap LStageView btnBack";
         if (!sees("LHomeView")) return "tap btnHomeStage";
         if (!sees("LCampaignEntry")) return "tap btnNavCamp";
-        if (!cast<engine::Control>(sees("LCampaignEntry btnNormal"))->isSelected()) return "tap btnNormal";
+        if (!cast<engine::Control>(sees(std::string("LCampaignEntry ") + tab))->isSelected())
+            return std::string("tap ") + tab;
         return sees(land) ? "tap " + land : "tap btnPageNext";
     }
 
@@ -165,6 +189,9 @@ private:
     Session& session;
     bool restarts;
     bool takesPictures;
+    /// The line of campaigns that `clear` plays, and the map's tab that shows it.
+    unsigned type = CAMPAIGN_NORMAL;
+    const char* tab = "btnNormal";
     double idle = 0;
     int moves = 0;
 };
@@ -185,7 +212,9 @@ const Verb verbs[] = {
     {"follow", "[restarting] [shooting] until TARGET",
      "plays as the game leads; may restart once at each conversation, or take a picture of each step", follow},
     {"clear", "[restarting] [shooting] CAMPAIGN STAGE",
-     "the same, and chooses stage after stage until that one is won and the guide has had its say", clear},
+     "the same, and chooses stage after stage of the normal or the elite map until that one is won and the guide has "
+     "had its say",
+     clear},
 };
 
 }  // namespace
